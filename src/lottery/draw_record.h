@@ -1,0 +1,81 @@
+#pragma once
+// One past draw, its two file forms, its sort key and the file-level check.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lottery/lottery_def.h"
+
+namespace tessor {
+
+enum class DateForm { DayFirst = 1, MonthFirst = 2 };  // DD/MM/YYYY, MM/DD/YYYY
+
+struct DrawRecord {
+    static constexpr std::size_t Size = 192;
+    static constexpr std::size_t PackedSize = 128;
+    static constexpr int TierSlots = 19;
+    struct Tier {
+        std::int32_t winners = 0, amount = 0;
+    };
+
+    std::array<char, 12> date{};  // 10 characters and a zero
+    std::int32_t drawNumber = 0;
+    std::array<std::int16_t, 6> numbers{};
+    std::array<std::int16_t, 2> bonus{};
+    std::array<Tier, TierSlots> tiers{};
+    std::int32_t jackpotWinners = 0;
+    std::int32_t jackpotAmount = 0;
+
+    std::string DateText() const;
+    void SetDate(std::string_view text);
+
+    static DrawRecord FromBytes(std::span<const std::uint8_t, Size> bytes);
+    std::array<std::uint8_t, Size> ToBytes() const;
+    // The 128-byte form: the "+2" slots and slots 17, 18 are not kept.
+    static DrawRecord FromPackedBytes(std::span<const std::uint8_t, PackedSize> bytes);
+    std::array<std::uint8_t, PackedSize> ToPackedBytes() const;
+
+    friend bool operator==(const DrawRecord&, const DrawRecord&) = default;
+};
+
+// The slots the 128-byte record keeps, in file order.
+inline constexpr std::array<int, 11> PackedTierSlots = {0, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15};
+
+struct DateParts {
+    int day = 0, month = 0, year = 0;
+};
+// Reads "a/b/c" in the given form; false unless three integers separated by "/" are there.
+bool ReadDate(std::string_view text, DateForm form, DateParts* out);
+std::string FormatDate(const DateParts& d, DateForm form);
+// Swaps the first two fields of a "%02d/%02d/%04d" date.
+std::string SwapDayMonth(std::string_view date);
+int DaysInMonth(int month, int year);
+// 0 Sunday .. 6 Saturday
+int WeekDay(const DateParts& d);
+
+// 10 * (day number from 1 Jan 1960 = 1) + draw number, or -1 before 1960.
+int DrawKeyOf(std::string_view date, int drawNumber, DateForm form);
+
+// The file-level validation of a record read from the history file (date in DD/MM/YYYY).
+bool CheckDrawRecord(const DrawRecord& record, const LotteryDef& def);
+
+// The date as lists show it: with "-" and the draw number for lotteries with several draws a day.
+std::string DrawDateLabel(const DrawRecord& record, const LotteryDef& def);
+
+bool IsRollover(const DrawRecord& draw, const LotteryDef& def);
+
+struct Prize {
+    int result = -1;          // slot 0..18, 14..19 for a jackpot, -1 for none
+    bool jackpot = false;
+    std::string amountText;   // FormatMoney with currency, "Jackpot" for a jackpot of 0, else empty for 0
+};
+// mainNumbers: the line's main numbers (NumbersDrawn of them); lineBonus: the line's bonus numbers
+// (used only with a separate bonus set, 0 where absent).
+Prize PrizeOf(std::span<const int> mainNumbers, std::span<const int> lineBonus, const DrawRecord& draw,
+              const LotteryDef& def);
+
+}  // namespace tessor
