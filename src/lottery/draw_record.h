@@ -20,6 +20,7 @@ struct DrawRecord {
     static constexpr int TierSlots = 19;
     struct Tier {
         std::int32_t winners = 0, amount = 0;
+        friend bool operator==(const Tier&, const Tier&) = default;
     };
 
     std::array<char, 12> date{};  // 10 characters and a zero
