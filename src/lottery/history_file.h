@@ -1,0 +1,57 @@
+#pragma once
+// Reading and writing the history file's bytes: the record loop of a history load (week-day selection,
+// range mode, validation) and the packing of a history for a save. No files are touched here.
+
+#include <climits>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "lottery/draw_history.h"
+#include "lottery/draw_record.h"
+#include "lottery/lottery_def.h"
+
+namespace tessor {
+
+struct HistoryReadOptions {
+    DateForm form = DateForm::DayFirst;  // the form dates are held in memory
+    bool allDays = false;                // ignore DrawDays
+    bool rangeMode = false;              // load only the draws from fromKey to toKey
+    int fromKey = INT_MIN;
+    int toKey = INT_MAX;
+};
+
+// One entry of the "Draws from" or "to" list of the draws bar.
+struct DateListEntry {
+    std::string label;  // the date in the memory form, with "-n" for several draws a day
+    int key = -1;
+    friend bool operator==(const DateListEntry&, const DateListEntry&) = default;
+};
+
+struct HistoryReadResult {
+    DrawHistory history;
+    std::vector<DateListEntry> fromList, toList;
+    int fromSelected = -1;  // in range mode: where the chosen keys were met, -1 when not
+    int toSelected = -1;
+    bool corrupt = false;      // reading ended at an invalid record
+    bool outOfMemory = false;  // reading ended for want of memory
+};
+
+// Reads the records of a history file (128 or 192 bytes each, as the definition says) until the bytes run
+// short. Invalid records end the reading; duplicates and dates before 1960 are dropped.
+HistoryReadResult ReadHistoryRecords(std::span<const std::uint8_t> bytes, const LotteryDef& def,
+                                     const HistoryReadOptions& options);
+
+// The history file's bytes for a history held in the given form: most recent first, dates DD/MM/YYYY.
+std::vector<std::uint8_t> WriteHistoryRecords(const DrawHistory& history, const LotteryDef& def, DateForm form);
+
+// Week day (0 Sunday .. 6 Saturday) of a date text in the given form; -1 when it does not read as a date.
+int WeekDayOfDate(const std::string& date, DateForm form);
+
+// True when DrawDays lets this week day's draws be used (DrawDays 0 uses every draw).
+inline bool DrawDaySelected(int drawDays, int weekDay) {
+    return drawDays == 0 || (weekDay >= 0 && weekDay < 7 && (drawDays >> weekDay & 1) != 0);
+}
+
+}  // namespace tessor
