@@ -125,7 +125,7 @@ LOTTERIES = [
         flags=JACKPOT_6P0 | TIER_5P0 | TIER_4P0 | TIER_3P0 | TIER_2P0,
         schedule={2: 1, 5: 2},  # Wednesday, and two draws on Saturday
         draw_days=0,
-        price=1, tickets=5_000_000, fund_permille=500,
+        price=1, tickets=8_000_000, fund_permille=500,
         fixed={5: 1, 8: 10},
         pooled={11: 300, 14: 150, JACKPOT: 550},
         jackpot_seed=3_000_000, must_win_after=8,
