@@ -19,6 +19,8 @@
 #include "lottery/draw_record.h"
 #include "lottery/file_io.h"
 #include "lottery/lottery_def.h"
+#include "lottery/workspace.h"
+#include "support/fake_ports.h"
 
 namespace tessor {
 namespace {
@@ -46,6 +48,8 @@ struct FirstDraw {
 struct DemoLottery {
     const char* stem;
     const char* name;
+    const char* shapeText;  // status bar
+    const char* lineSetFile;
     int prizeFlags, highest, drawn, multiple, bonusBalls, separate, bonusSetSize;
     const char* currency;
     int currencyBefore;
@@ -58,182 +62,79 @@ struct DemoLottery {
     int boards, boardCols;
     XY boardStep, margins, block, dimensions, couponNumber;
     int printCouponNumber;
-    int bonusGridCols;
-    XY bonusOffset;  // of the bonus grid from the main grid
+    int bonusGridCols = 0;
+    XY bonusOffset{};  // of the bonus grid from the main grid
     int outerNumbers;
-    std::vector<UserGroupRanges::Range> widthRanges, sumRanges;
+    std::vector<UserGroupRanges::Range> widthRanges{}, sumRanges{};
     std::size_t recordSize, draws;
     FirstDraw first;
 };
 
 const std::vector<DemoLottery>& Demos() {
     using namespace prize;
+    // clang-format off
     static const std::vector<DemoLottery> demos = {
-        {"demo649",
-         "Demo Lotto 6/49",
-         Jackpot6p0 | Tier5p1 | Tier5p0 | Tier4p0 | Tier3p0,
-         49,
-         6,
-         0,
-         1,
-         0,
-         0,
-         "$",
-         1,
-         "$1,234,567",
-         0,
-         {3, 6},
-         7,
-         {45, 40},
-         10,
-         5,
-         {360, 330},
-         {150, 420},
-         {25, 35},
-         {2005, 1130},
-         {1700, 100},
-         1,
-         0,
-         {},
-         24,
-         {{5, 20}, {21, 30}, {31, 38}, {39, 48}},
-         {{21, 110}, {111, 140}, {141, 170}, {171, 279}},
-         128,
-         1043,
-         {"28/11/2026",
-          0,
-          {3, 6, 31, 38, 41, 46},
-          {19, 0},
-          {{8, {97946, 10}}, {11, {5078, 203}}, {14, {99, 4343}}, {15, {2, 129016}}},
-          0,
-          0}},
-        {"demo535",
-         "Demo Five 5/35",
-         Jackpot5p0 | Tier4p0 | Tier3p0 | Tier2p0,
-         35,
-         5,
-         0,
-         0,
-         0,
-         0,
-         "kr",
-         0,
-         "1,234,567 kr",
-         0x12,
-         {1, 4},
-         7,
-         {45, 45},
-         8,
-         4,
-         {380, 280},
-         {120, 380},
-         {30, 35},
-         {1675, 985},
-         {0, 0},
-         0,
-         0,
-         {},
-         20,
-         {},
-         {},
-         128,
-         1043,
-         {"26/11/2026",
-          0,
-          {9, 14, 18, 21, 24, 0},
-          {0, 0},
-          {{5, {18421, 5}}, {8, {2115, 46}}, {11, {69, 819}}},
-          1,
-          227302}},
-        {"demo550",
-         "Demo Euro 5/50 + 2/12",
-         Jackpot5p2 | Tier5p1 | Tier5p0 | Tier4p2 | Tier4p1 | Tier4p0 | Tier3p2 | Tier3p1 | Tier3p0 |
-             Tier2p2 | Tier2p1 | Tier2p0 | Tier1p2,
-         50,
-         5,
-         0,
-         2,
-         1,
-         12,
-         "EUR",
-         0,
-         "1,234,567 EUR",
-         0,
-         {2, 5},
-         10,
-         {40, 40},
-         5,
-         5,
-         {460, 0},
-         {100, 300},
-         {25, 30},
-         {2440, 720},
-         {100, 100},
-         0,
-         6,
-         {80, 240},
-         26,
-         {},
-         {},
-         192,
-         1043,
-         {"27/11/2026",
-          0,
-          {5, 7, 28, 36, 40, 0},
-          {2, 12},
-          {{4, {125430, 11}},
-           {5, {1172455, 4}},
-           {6, {471368, 6}},
-           {7, {23990, 33}},
-           {8, {77349, 15}},
-           {9, {32712, 30}},
-           {10, {1683, 176}},
-           {11, {1778, 222}},
-           {12, {771, 385}},
-           {13, {38, 5213}},
-           {14, {6, 66033}},
-           {15, {1, 693356}}},
-          0,
-          0}},
-        {"demo659",
-         "Demo Lotto 6/59 Twice Daily",
-         Jackpot6p0 | Tier5p0 | Tier4p0 | Tier3p0 | Tier2p0,
-         59,
-         6,
-         1,
-         0,
-         0,
-         0,
-         "NZ$",
-         1,
-         "NZ$1,234,567",
-         0,
-         {3, 6},
-         10,
-         {40, 40},
-         6,
-         3,
-         {450, 300},
-         {150, 350},
-         {25, 30},
-         {1550, 990},
-         {1300, 80},
-         1,
-         0,
-         {},
-         27,
-         {},
-         {},
-         128,
-         1565,
-         {"28/11/2026",
-          2,
-          {7, 11, 19, 27, 30, 54},
-          {0, 0},
-          {{5, {840036, 1}}, {8, {88762, 10}}, {11, {4303, 192}}, {14, {64, 6480}}},
-          0,
-          0}},
+        {.stem = "demo649", .name = "Demo Lotto 6/49",
+         .shapeText = "6 balls + 1 bonus ball, 49 numbers", .lineSetFile = "Lotlines.649",
+         .prizeFlags = Jackpot6p0 | Tier5p1 | Tier5p0 | Tier4p0 | Tier3p0,
+         .highest = 49, .drawn = 6, .multiple = 0, .bonusBalls = 1, .separate = 0, .bonusSetSize = 0,
+         .currency = "$", .currencyBefore = 1, .money = "$1,234,567",
+         .drawDays = 0, .weekDays = {3, 6},
+         .gridCols = 7, .cell = {45, 40}, .boards = 10, .boardCols = 5, .boardStep = {360, 330},
+         .margins = {150, 420}, .block = {25, 35}, .dimensions = {2005, 1130},
+         .couponNumber = {1700, 100}, .printCouponNumber = 1,
+         .outerNumbers = 24,
+         .widthRanges = {{5, 20}, {21, 30}, {31, 38}, {39, 48}},
+         .sumRanges = {{21, 110}, {111, 140}, {141, 170}, {171, 279}},
+         .recordSize = 128, .draws = 1043,
+         .first = {"28/11/2026", 0, {3, 6, 31, 38, 41, 46}, {19, 0},
+                   {{8, {97946, 10}}, {11, {5078, 203}}, {14, {99, 4343}}, {15, {2, 129016}}}, 0, 0}},
+        {.stem = "demo535", .name = "Demo Five 5/35",
+         .shapeText = "5 balls, 35 numbers", .lineSetFile = "Lotlines.535",
+         .prizeFlags = Jackpot5p0 | Tier4p0 | Tier3p0 | Tier2p0,
+         .highest = 35, .drawn = 5, .multiple = 0, .bonusBalls = 0, .separate = 0, .bonusSetSize = 0,
+         .currency = "kr", .currencyBefore = 0, .money = "1,234,567 kr",
+         .drawDays = 0x12, .weekDays = {1, 4},  // Monday and Thursday
+         .gridCols = 7, .cell = {45, 45}, .boards = 8, .boardCols = 4, .boardStep = {380, 280},
+         .margins = {120, 380}, .block = {30, 35}, .dimensions = {1675, 985},
+         .couponNumber = {0, 0}, .printCouponNumber = 0,
+         .outerNumbers = 20,
+         .recordSize = 128, .draws = 1043,
+         .first = {"26/11/2026", 0, {9, 14, 18, 21, 24, 0}, {0, 0},
+                   {{5, {18421, 5}}, {8, {2115, 46}}, {11, {69, 819}}}, 1, 227302}},
+        {.stem = "demo550", .name = "Demo Euro 5/50 + 2/12",
+         .shapeText = "5 balls + 2 bonus balls, 50 numbers", .lineSetFile = "Lotlines.250",
+         .prizeFlags = Jackpot5p2 | Tier5p1 | Tier5p0 | Tier4p2 | Tier4p1 | Tier4p0 | Tier3p2 | Tier3p1 |
+                       Tier3p0 | Tier2p2 | Tier2p1 | Tier2p0 | Tier1p2,
+         .highest = 50, .drawn = 5, .multiple = 0, .bonusBalls = 2, .separate = 1, .bonusSetSize = 12,
+         .currency = "EUR", .currencyBefore = 0, .money = "1,234,567 EUR",
+         .drawDays = 0, .weekDays = {2, 5},
+         .gridCols = 10, .cell = {40, 40}, .boards = 5, .boardCols = 5, .boardStep = {460, 0},
+         .margins = {100, 300}, .block = {25, 30}, .dimensions = {2440, 720},
+         .couponNumber = {100, 100}, .printCouponNumber = 0,
+         .bonusGridCols = 6, .bonusOffset = {80, 240},
+         .outerNumbers = 26,
+         .recordSize = 192, .draws = 1043,
+         .first = {"27/11/2026", 0, {5, 7, 28, 36, 40, 0}, {2, 12},
+                   {{4, {125430, 11}}, {5, {1172455, 4}}, {6, {471368, 6}}, {7, {23990, 33}},
+                    {8, {77349, 15}}, {9, {32712, 30}}, {10, {1683, 176}}, {11, {1778, 222}},
+                    {12, {771, 385}}, {13, {38, 5213}}, {14, {6, 66033}}, {15, {1, 693356}}},
+                   0, 0}},
+        {.stem = "demo659", .name = "Demo Lotto 6/59 Twice Daily",
+         .shapeText = "6 balls, 59 numbers", .lineSetFile = "Lotlines.659",
+         .prizeFlags = Jackpot6p0 | Tier5p0 | Tier4p0 | Tier3p0 | Tier2p0,
+         .highest = 59, .drawn = 6, .multiple = 1, .bonusBalls = 0, .separate = 0, .bonusSetSize = 0,
+         .currency = "NZ$", .currencyBefore = 1, .money = "NZ$1,234,567",
+         .drawDays = 0, .weekDays = {3, 6},
+         .gridCols = 10, .cell = {40, 40}, .boards = 6, .boardCols = 3, .boardStep = {450, 300},
+         .margins = {150, 350}, .block = {25, 30}, .dimensions = {1550, 990},
+         .couponNumber = {1300, 80}, .printCouponNumber = 1,
+         .outerNumbers = 27,
+         .recordSize = 128, .draws = 1565,
+         .first = {"28/11/2026", 2, {7, 11, 19, 27, 30, 54}, {0, 0},
+                   {{5, {840036, 1}}, {8, {88762, 10}}, {11, {4303, 192}}, {14, {64, 6480}}}, 0, 0}},
     };
+    // clang-format on
     return demos;
 }
 
@@ -482,6 +383,46 @@ TEST_P(DemoDataTest, HistoryFileHoldsValidDrawsMostRecentFirst) {
     }
     EXPECT_GT(rollovers, 0);
     EXPECT_GT(jackpots, 0);
+}
+
+// What run.sh does: a fresh working folder with the demo files, opened as at start-up.
+TEST_P(DemoDataTest, OpensInAFreshWorkingFolderWithEveryDraw) {
+    const DemoLottery& lot = GetParam();
+    const std::filesystem::path dir =
+        std::filesystem::path(testing::TempDir()) / (std::string("tessor_demo_open_") + lot.stem);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string lotFile = std::string(lot.stem) + ".lot";
+    for (const char* ext : {".lot", ".hst"})
+        std::filesystem::copy_file(kUpdates / (std::string(lot.stem) + ext),
+                                   dir / (std::string(lot.stem) + ext));
+
+    test::FakePrompt prompt;
+    test::MemorySettings settings;
+    test::FixedClock clock;
+    Workspace ws(dir, prompt, settings, clock);
+    ASSERT_TRUE(ws.LoadLotteryDefinition(lotFile));
+    ws.SetCurrentLotteryFile(lotFile);
+    ASSERT_TRUE(ws.OpenLottery(false, nullptr, false));
+    EXPECT_TRUE(prompt.Texts().empty());
+    EXPECT_EQ(ws.History().Count(), lot.draws);  // DrawDays, where set, names every draw day
+    EXPECT_EQ(ws.DrawsInUse(), static_cast<int>(lot.draws));
+    EXPECT_EQ(ws.WinningFilterDraws(), 50);
+    EXPECT_EQ(ws.History().At(1).DateText(), lot.first.date);
+    EXPECT_EQ(ws.Derived().LineCount, Combinations(lot.drawn, lot.highest));
+    EXPECT_EQ(ws.StatusShapeText(), lot.shapeText);
+    EXPECT_EQ(ws.LineSetFileName(), lot.lineSetFile);
+    EXPECT_EQ(ws.Ranges().width[0].lowest, lot.widthRanges.empty() ? 0 : lot.widthRanges[0].lowest);
+
+    // The update server delivers only the definition block: such a file loads too, with empty ranges.
+    std::filesystem::resize_file(dir / lotFile, LotteryDef::Size);
+    ASSERT_TRUE(ws.LoadLotteryDefinition(lotFile));
+    EXPECT_EQ(ws.Def().Name.Text(), lot.name);
+    ws.LoadUserGroupRanges();
+    EXPECT_TRUE(ws.Ranges().width[0].IsEmpty());
+    EXPECT_TRUE(ws.Ranges().sum[0].IsEmpty());
+    EXPECT_TRUE(prompt.Texts().empty());
+    std::filesystem::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, DemoDataTest, testing::ValuesIn(Demos()),
