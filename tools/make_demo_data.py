@@ -183,7 +183,7 @@ class Rng:
 
     def winners(self, num, den):
         """A random count around num/den: binomial for small means, +-6 % for large ones."""
-        if num * 1 < 32 * den:
+        if num < 32 * den:
             trials = 256
             threshold = (num << 32) // (den * trials)  # P(success) = mean / trials
             return sum(1 for _ in range(trials) if self.next32() < threshold)
