@@ -1,0 +1,331 @@
+#include "build/line_list.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <utility>
+
+namespace tessor {
+
+namespace {
+constexpr std::int32_t Cap = LineChunk::Capacity;
+
+bool KeyLess(const Line& a, const Line& b) { return a.Key() < b.Key(); }
+
+// LSD radix sort of n keys, one byte per pass; bytes that all keys share are skipped (the bonus bytes of
+// a freshly built list, byte 5 of a 5-number lottery). Returns the buffer that holds the result.
+std::uint64_t* RadixSort(std::uint64_t* keys, std::uint64_t* scratch, std::size_t n) {
+    std::array<std::array<std::size_t, 256>, 8> counts{};
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint64_t k = keys[i];
+        for (int b = 0; b < 8; ++b) ++counts[b][(k >> (8 * b)) & 0xff];
+    }
+    std::uint64_t* from = keys;
+    std::uint64_t* to = scratch;
+    for (int b = 0; b < 8; ++b) {
+        auto& c = counts[b];
+        if (c[(from[0] >> (8 * b)) & 0xff] == n) continue;
+        std::size_t sum = 0;
+        for (auto& slot : c) {
+            const std::size_t v = slot;
+            slot = sum;
+            sum += v;
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint64_t k = from[i];
+            to[c[(k >> (8 * b)) & 0xff]++] = k;
+        }
+        std::swap(from, to);
+    }
+    return from;
+}
+}  // namespace
+
+LineList::~LineList() {
+    Clear(false);
+    ReleaseSpare();
+}
+
+LineList::LineList(LineList&& other) noexcept { *this = std::move(other); }
+
+LineList& LineList::operator=(LineList&& other) noexcept {
+    if (this == &other) return *this;
+    Clear(false);
+    ReleaseSpare();
+    m_head = std::exchange(other.m_head, nullptr);
+    m_tail = std::exchange(other.m_tail, nullptr);
+    m_count = std::exchange(other.m_count, 0);
+    m_spare = std::exchange(other.m_spare, nullptr);
+    m_spareCount = std::exchange(other.m_spareCount, 0);
+    m_allocated = std::exchange(other.m_allocated, 0);
+    m_chunkLimit = other.m_chunkLimit;
+    return *this;
+}
+
+LineChunk* LineList::NewChunk() {
+    LineChunk* c = m_spare;
+    if (c != nullptr) {
+        m_spare = c->next;
+        --m_spareCount;
+    } else {
+        if (m_chunkLimit >= 0 && m_allocated >= m_chunkLimit) return nullptr;
+        // Raw storage: the slots are written before they are read, so nothing is cleared here (clearing
+        // would touch every page of the chunk twice).
+        c = static_cast<LineChunk*>(std::malloc(sizeof(LineChunk)));
+        if (c == nullptr) return nullptr;
+        ++m_allocated;
+    }
+    c->first = 0;
+    c->end = 0;
+    c->next = c;
+    c->prev = c;
+    return c;
+}
+
+void LineList::RecycleChunk(LineChunk* c) {
+    c->next = m_spare;
+    m_spare = c;
+    ++m_spareCount;
+}
+
+void LineList::FreeChunk(LineChunk* c) {
+    std::free(c);
+    --m_allocated;
+}
+
+void LineList::LinkAfter(LineChunk* c, LineChunk* where) {
+    c->prev = where;
+    c->next = where->next;
+    where->next->prev = c;
+    where->next = c;
+    if (where == m_tail) m_tail = c;
+}
+
+void LineList::Clear(bool keepCapacity) {
+    if (m_head != nullptr) {
+        LineChunk* c = m_head;
+        do {
+            LineChunk* next = c->next;
+            if (keepCapacity) {
+                RecycleChunk(c);
+            } else {
+                FreeChunk(c);
+            }
+            c = next;
+        } while (c != m_head);
+    }
+    m_head = m_tail = nullptr;
+    m_count = 0;
+}
+
+void LineList::ReleaseSpare() {
+    while (m_spare != nullptr) {
+        LineChunk* next = m_spare->next;
+        FreeChunk(m_spare);
+        m_spare = next;
+    }
+    m_spareCount = 0;
+}
+
+bool LineList::Reserve(std::int64_t lines) {
+    std::int64_t room = m_spareCount * Cap + (m_tail != nullptr ? Cap - m_tail->end : 0);
+    while (m_count + room < lines) {
+        if (m_chunkLimit >= 0 && m_allocated >= m_chunkLimit) return false;
+        auto* c = static_cast<LineChunk*>(std::malloc(sizeof(LineChunk)));
+        if (c == nullptr) return false;
+        ++m_allocated;
+        RecycleChunk(c);
+        room += Cap;
+    }
+    return true;
+}
+
+bool LineList::AppendToNewChunk(const Line& line) {
+    LineChunk* c = NewChunk();
+    if (c == nullptr) return false;
+    if (m_head == nullptr) {
+        m_head = m_tail = c;
+    } else {
+        LinkAfter(c, m_tail);
+    }
+    c->slots[0] = line;
+    c->end = 1;
+    ++m_count;
+    return true;
+}
+
+void LineList::PopFront() {
+    if (m_count == 0) return;
+    LineChunk* h = m_head;
+    ++h->first;
+    --m_count;
+    if (h->first < h->end) return;
+    if (h->next != h) {
+        // The next chunk becomes the first one; the tail stays where it was.
+        LineChunk* next = h->next;
+        next->prev = m_tail;
+        m_tail->next = next;
+        m_head = next;
+        FreeChunk(h);
+    } else {
+        h->first = h->end = 0;
+    }
+}
+
+bool LineList::CopyFrom(const LineList& other) {
+    if (&other == this) return true;
+    Clear(true);
+    bool ok = true;
+    other.ForEachRun([&](std::span<const Line> run) {
+        for (const Line& line : run) {
+            if (!ok) return;
+            ok = Append(line);
+        }
+    });
+    return ok;
+}
+
+void LineList::TakeOver(LineList& other) {
+    if (&other == this) return;
+    Clear(false);
+    std::int64_t chunks = 0;
+    if (other.m_head != nullptr) {
+        const LineChunk* c = other.m_head;
+        do {
+            ++chunks;
+            c = c->next;
+        } while (c != other.m_head);
+    }
+    m_head = std::exchange(other.m_head, nullptr);
+    m_tail = std::exchange(other.m_tail, nullptr);
+    m_count = std::exchange(other.m_count, 0);
+    m_allocated += chunks;
+    other.m_allocated -= chunks;
+}
+
+bool LineList::IsSorted() const {
+    if (m_count < 2) return true;
+    bool sorted = true;
+    std::uint64_t previous = 0;
+    ForEachRun([&](std::span<const Line> run) {
+        if (!sorted) return;
+        for (const Line& line : run) {
+            const std::uint64_t k = line.Key();
+            if (k < previous) {
+                sorted = false;
+                return;
+            }
+            previous = k;
+        }
+    });
+    return sorted;
+}
+
+void LineList::Sort() {
+    if (m_count < 2 || IsSorted()) return;
+    const auto n = static_cast<std::size_t>(m_count);
+    std::unique_ptr<std::uint64_t[]> keys(new (std::nothrow) std::uint64_t[n]);
+    std::unique_ptr<std::uint64_t[]> scratch(keys ? new (std::nothrow) std::uint64_t[n] : nullptr);
+    if (!keys || !scratch) {
+        keys.reset();
+        SortInPlace();
+        return;
+    }
+    std::size_t i = 0;
+    ForEachRun([&](std::span<const Line> run) {
+        for (const Line& line : run) keys[i++] = line.Key();
+    });
+    const std::uint64_t* sorted = RadixSort(keys.get(), scratch.get(), n);
+    i = 0;
+    ForEachRun([&](std::span<Line> run) {
+        for (Line& line : run) line = Line::FromKey(sorted[i++]);
+    });
+}
+
+void LineList::SortInPlace() {
+    if (m_count < 2) return;
+    // Each chunk is sorted where it lies, then neighbouring runs of chunks are merged, doubling the run
+    // length each round. std::inplace_merge uses a buffer when it can get one and merges without one
+    // otherwise, so this never needs memory to succeed.
+    std::int64_t chunks = 0;
+    LineChunk* c = m_head;
+    do {
+        std::sort(c->slots + c->first, c->slots + c->end, KeyLess);
+        ++chunks;
+        c = c->next;
+    } while (c != m_head);
+    // Chunks past the end of the ring are shown as null, the end of iteration.
+    auto advance = [&](LineChunk* from, std::int64_t steps) -> LineChunk* {
+        for (; from != nullptr && steps > 0; --steps) from = from->next == m_head ? nullptr : from->next;
+        return from;
+    };
+    auto at = [&](LineChunk* chunk) { return chunk ? iterator(this, chunk, chunk->first) : end(); };
+    for (std::int64_t width = 1; width < chunks; width *= 2) {
+        LineChunk* left = m_head;
+        while (left != nullptr) {
+            LineChunk* middle = advance(left, width);
+            if (middle == nullptr) break;
+            LineChunk* right = advance(middle, width);
+            std::inplace_merge(at(left), at(middle), at(right), KeyLess);
+            left = right;
+        }
+    }
+}
+
+InsertResult LineList::InsertInOrder(const Line& line) {
+    if (m_count == 0) return Append(line) ? InsertResult::Inserted : InsertResult::OutOfMemory;
+    const std::uint64_t key = line.Key();
+    LineChunk* c = m_tail;
+    std::int32_t i = c->end - 1;
+    for (;;) {
+        const std::uint64_t k = c->slots[i].Key();
+        if (k == key) return InsertResult::Duplicate;
+        if (k < key) break;
+        if (i > c->first) {
+            --i;
+        } else if (c != m_head) {
+            c = c->prev;
+            i = c->end - 1;
+        } else {
+            // Smaller than every line: it goes first.
+            return InsertAt(m_head, m_head->first, line) ? InsertResult::Inserted : InsertResult::OutOfMemory;
+        }
+    }
+    if (c == m_tail && i + 1 == c->end) {
+        return Append(line) ? InsertResult::Inserted : InsertResult::OutOfMemory;
+    }
+    return InsertAt(c, i + 1, line) ? InsertResult::Inserted : InsertResult::OutOfMemory;
+}
+
+bool LineList::InsertAt(LineChunk* c, std::int32_t at, const Line& line) {
+    if (at == c->first && c->first > 0) {
+        c->slots[--c->first] = line;
+    } else if (c->end < Cap) {
+        std::memmove(c->slots + at + 1, c->slots + at, sizeof(Line) * static_cast<std::size_t>(c->end - at));
+        c->slots[at] = line;
+        ++c->end;
+    } else if (c->first > 0) {
+        std::memmove(c->slots + c->first - 1, c->slots + c->first,
+                     sizeof(Line) * static_cast<std::size_t>(at - c->first));
+        --c->first;
+        c->slots[at - 1] = line;
+    } else {
+        // A full chunk: a new chunk after it takes its upper half, and the line goes into whichever half
+        // its place lies in.
+        LineChunk* n = NewChunk();
+        if (n == nullptr) return false;
+        LinkAfter(n, c);
+        constexpr std::int32_t half = Cap / 2;
+        std::memcpy(n->slots, c->slots + half, sizeof(Line) * (Cap - half));
+        n->end = Cap - half;
+        c->end = half;
+        return at <= half ? InsertAt(c, at, line) : InsertAt(n, at - half, line);
+    }
+    ++m_count;
+    return true;
+}
+
+}  // namespace tessor

@@ -1,0 +1,22 @@
+#pragma once
+// The user-visible texts of the line-building layer, exactly as the program shows them.
+// printf-style formats are filled with fmt::sprintf. "Out of memory." is msg::OutOfMemory of the lottery
+// layer.
+
+namespace tessor::msg {
+
+inline constexpr const char* TitleAlreadyUsed = "This title has already been used.";
+inline constexpr const char* LineSetCorrupt = "Line set \"%s\" is corrupt (line %d).";
+inline constexpr const char* LineOutOfSequence = "An out of sequence line has been detected: %s";
+inline constexpr const char* DeleteLineSetQuestion = "Delete line set:  \"%s\"?";
+inline constexpr const char* LoadLinesQuestion =
+    "You already have some lines loaded. Do you want\nto replace these lines or add to them?";
+inline constexpr const char* LoadLinesReplace = "&Replace";
+inline constexpr const char* LoadLinesAdd = "&Add";
+inline constexpr const char* LoadLinesCancel = "Cancel";
+// A title is written between "[" and "]" on a line of its own, so it cannot hold either of these.
+inline constexpr const char* BadLineSetTitle = "A line set title cannot contain \"]\" or control characters.";
+
+inline constexpr const char* UntitledLines = "Untitled";
+
+}  // namespace tessor::msg
