@@ -1,0 +1,92 @@
+#include "cli/cli_support.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "lottery/file_io.h"
+
+namespace tessor::cli {
+
+void CliPrompt::Tell(const std::string& text, Icon icon) {
+    std::FILE* out = icon == Icon::Information ? stdout : stderr;
+    std::fprintf(out, "%s\n", text.c_str());
+}
+
+Answer CliPrompt::Ask(const std::string& text, Buttons buttons, Icon) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+    switch (buttons) {
+        case Buttons::Ok:
+            return Answer::Ok;
+        case Buttons::OkCancel:
+            return okCancelAnswer;
+        case Buttons::YesNo:
+        case Buttons::YesNoCancel:
+            return yesNoAnswer;
+        case Buttons::RetryCancel:
+            return Answer::Cancel;
+    }
+    return Answer::Cancel;
+}
+
+int CliPrompt::Choose(const std::string& dialog, const std::vector<std::string>&, int) {
+    std::fprintf(stderr, "%s\n", dialog.c_str());
+    return choice;
+}
+
+std::string MemorySettingsStore::GetString(const std::string& section, const std::string& key,
+                                           const std::string& fallback) const {
+    auto it = m_values.find({section, key});
+    return it == m_values.end() ? fallback : it->second;
+}
+
+int MemorySettingsStore::GetInt(const std::string& section, const std::string& key, int fallback) const {
+    auto it = m_values.find({section, key});
+    if (it == m_values.end()) return fallback;
+    try {
+        return std::stoi(it->second);
+    } catch (...) {
+        return fallback;
+    }
+}
+
+void MemorySettingsStore::SetString(const std::string& section, const std::string& key, const std::string& value) {
+    m_values[{section, key}] = value;
+}
+
+void MemorySettingsStore::SetInt(const std::string& section, const std::string& key, int value) {
+    m_values[{section, key}] = std::to_string(value);
+}
+
+int Fail(const std::string& text) {
+    std::fprintf(stderr, "tessor-cli: %s\n", text.c_str());
+    return 1;
+}
+
+bool OpenLottery(Session& session, const std::string& dir, const std::string& lotFile) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) {
+        Fail(FileErrorText({std::strerror(ENOENT), dir}));
+        return false;
+    }
+    session.ws = std::make_unique<Workspace>(fs::path(dir), session.prompt, session.settings, session.clock);
+    Workspace& ws = *session.ws;
+    // A missing file would otherwise be reported as a corrupt one.
+    if (IsBareFileName(lotFile) && !fs::exists(ws.PathOf(lotFile), ec)) {
+        Fail(FileErrorText({std::strerror(ENOENT), lotFile}));
+        return false;
+    }
+    ws.SetCurrentLotteryFile(lotFile);
+    if (!ws.LoadLotteryDefinition(lotFile)) return false;
+    if (!ws.OpenLottery(false, nullptr, false)) {
+        if (!ws.Def().IsOpen()) return false;
+        // No draws yet: still a lottery to look at and to import into.
+        ws.SetUpOpenedLottery(false, nullptr, false);
+    }
+    return true;
+}
+
+}  // namespace tessor::cli

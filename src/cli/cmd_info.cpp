@@ -1,0 +1,30 @@
+// tessor-cli info LOTFILE: the lottery's name, shape, number of lines, draws held and latest draw.
+
+#include <cstdio>
+
+#include "cli/cli_support.h"
+#include "cli/command.h"
+#include "lottery/lottery_def.h"
+
+namespace tessor::cli {
+namespace {
+
+int Info(Context& context) {
+    if (context.args.size() != 1) return Fail("usage: info LOTFILE") + 1;
+    Session session;
+    if (!OpenLottery(session, context.dir, context.args[0])) return 1;
+    const Workspace& ws = *session.ws;
+    const auto lines = static_cast<std::int32_t>(ws.Derived().LineCount);
+    std::printf("Name: %s\n", ws.Def().Name.Text().c_str());
+    std::printf("Shape: %s\n", ws.StatusShapeText().c_str());
+    std::printf("Lines: %s\n", FormatMoney(ws.Def(), lines, false).c_str());
+    std::printf("Draws: %zu\n", ws.History().Count());
+    // The session holds dates in the DD/MM/YYYY form.
+    std::printf("Latest: %s\n", ws.History().Empty() ? "-" : ws.History().At(1).DateText().c_str());
+    return 0;
+}
+
+const CommandRegistration reg{"info", "info LOTFILE", Info};
+
+}  // namespace
+}  // namespace tessor::cli
