@@ -197,11 +197,12 @@ std::int64_t Combinations(int k, int n) {
 DerivedValues DeriveValues(const LotteryDef& def) {
     DerivedValues v;
     v.LineCount = Combinations(def.NumbersDrawn, def.HighestNumber);
-    const int d3 = 3 * def.NumbersDrawn;
+    // 64 bits: the check of a definition does not bound NumbersDrawn.
+    const std::int64_t d3 = 3 * static_cast<std::int64_t>(def.NumbersDrawn);
     if (d3 > 0) {
-        v.T1 = def.HighestNumber / d3;
-        v.T2 = 2 * def.HighestNumber / d3;
-        v.T3 = 4 * def.HighestNumber / d3;
+        v.T1 = static_cast<int>(def.HighestNumber / d3);
+        v.T2 = static_cast<int>(2 * static_cast<std::int64_t>(def.HighestNumber) / d3);
+        v.T3 = static_cast<int>(4 * static_cast<std::int64_t>(def.HighestNumber) / d3);
     }
     v.maxBonusNumber = def.MaxBonusNumber();
     return v;
