@@ -14,9 +14,13 @@ void BuildOptions::SetAllowFailSets(int n) {
     minFailSets = std::min(minFailSets, allowFailSets);
 }
 
-void BuildOptions::SetMinFailCategories(int m) { minFailCategories = std::clamp(m, 0, allowFailCategories); }
+void BuildOptions::SetMinFailCategories(int m) {
+    minFailCategories = std::clamp(m, 0, allowFailCategories);
+}
 
-void BuildOptions::SetMinFailSets(int m) { minFailSets = std::clamp(m, 0, allowFailSets); }
+void BuildOptions::SetMinFailSets(int m) {
+    minFailSets = std::clamp(m, 0, allowFailSets);
+}
 
 bool BuildOptions::SetBuildReduced(bool on) {
     if (on && advancedOptions) return false;

@@ -109,6 +109,8 @@ bool NumbersCorrectOffered(int numbersCorrect, int numbersDrawn);
 // The passes of a reduced build: one per winning entry required, twice as many for "Maximum returns".
 int ReducedBuildPasses(const ReductionSetup& setup);
 // A reduced build runs forward first, except with an odd number of passes above 1.
-inline bool ReducedBuildStartsBackward(int passes) { return passes > 1 && passes % 2 == 1; }
+inline bool ReducedBuildStartsBackward(int passes) {
+    return passes > 1 && passes % 2 == 1;
+}
 
 }  // namespace tessor

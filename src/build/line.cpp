@@ -30,10 +30,16 @@ void AppendNumber(std::string& out, unsigned v) {
     out += static_cast<char>('0' + v % 10);
 }
 
-int MainCount(const LineShape& shape) { return shape.numbersDrawn == 5 ? 5 : 6; }
+int MainCount(const LineShape& shape) {
+    return shape.numbersDrawn == 5 ? 5 : 6;
+}
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 struct Cursor {
     std::string_view text;

@@ -13,7 +13,9 @@ namespace tessor {
 namespace {
 constexpr std::int32_t Cap = LineChunk::Capacity;
 
-bool KeyLess(const Line& a, const Line& b) { return a.Key() < b.Key(); }
+bool KeyLess(const Line& a, const Line& b) {
+    return a.Key() < b.Key();
+}
 
 // LSD radix sort of n keys, one byte per pass; bytes that all keys share are skipped (the bonus bytes of
 // a freshly built list, byte 5 of a 5-number lottery). Returns the buffer that holds the result.
@@ -49,7 +51,9 @@ LineList::~LineList() {
     ReleaseSpare();
 }
 
-LineList::LineList(LineList&& other) noexcept { *this = std::move(other); }
+LineList::LineList(LineList&& other) noexcept {
+    *this = std::move(other);
+}
 
 LineList& LineList::operator=(LineList&& other) noexcept {
     if (this == &other) return *this;

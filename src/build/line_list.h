@@ -28,7 +28,7 @@ class LineList {
     template <bool Const>
     class Iter;
 
-public:
+  public:
     using iterator = Iter<false>;
     using const_iterator = Iter<true>;
     using reverse_iterator = std::reverse_iterator<iterator>;
@@ -58,10 +58,15 @@ public:
     // caller shows "Out of memory."); the list is then unchanged.
     [[nodiscard]] bool Append(const Line& line) {
         LineChunk* tail = m_tail;
-        if (tail != nullptr && tail->end < LineChunk::Capacity) {
-            tail->slots[tail->end++] = line;
-            ++m_count;
-            return true;
+        if (tail != nullptr) {
+            const std::int32_t end = tail->end;
+            if (end < LineChunk::Capacity) {
+                // The byte store of the line may alias anything, so it comes last.
+                tail->end = end + 1;
+                ++m_count;
+                tail->slots[end] = line;
+                return true;
+            }
         }
         return AppendToNewChunk(line);
     }
@@ -147,14 +152,14 @@ public:
     const_reverse_iterator rbegin() const { return const_reverse_iterator(end()); }
     const_reverse_iterator rend() const { return const_reverse_iterator(begin()); }
 
-private:
+  private:
     // A bidirectional iterator over the live slots. The end position has no chunk; stepping back from it
     // reaches the tail's last line.
     template <bool Const>
     class Iter {
         using ListPtr = std::conditional_t<Const, const LineList*, LineList*>;
 
-    public:
+      public:
         using iterator_category = std::bidirectional_iterator_tag;
         using value_type = Line;
         using difference_type = std::ptrdiff_t;
@@ -162,7 +167,8 @@ private:
         using reference = std::conditional_t<Const, const Line&, Line&>;
 
         Iter() = default;
-        Iter(ListPtr list, LineChunk* chunk, std::int32_t index) : m_list(list), m_chunk(chunk), m_index(index) {}
+        Iter(ListPtr list, LineChunk* chunk, std::int32_t index)
+            : m_list(list), m_chunk(chunk), m_index(index) {}
         operator Iter<true>() const { return Iter<true>(m_list, m_chunk, m_index); }
 
         reference operator*() const { return m_chunk->slots[m_index]; }
@@ -205,14 +211,14 @@ private:
             return a.m_chunk == b.m_chunk && a.m_index == b.m_index;
         }
 
-    private:
+      private:
         ListPtr m_list = nullptr;
         LineChunk* m_chunk = nullptr;
         std::int32_t m_index = 0;
     };
 
-    LineChunk* NewChunk();             // from the spare chunks or the heap; null when memory ran out
-    void RecycleChunk(LineChunk* c);   // to the spare chunks
+    LineChunk* NewChunk();            // from the spare chunks or the heap; null when memory ran out
+    void RecycleChunk(LineChunk* c);  // to the spare chunks
     void FreeChunk(LineChunk* c);
     bool AppendToNewChunk(const Line& line);
     void LinkAfter(LineChunk* c, LineChunk* where);

@@ -33,9 +33,9 @@ std::vector<std::string> OfferedTitles(const std::vector<std::string>& titles);
 
 // What the "Save Line Set" dialog starts with.
 struct SaveLineSetDefaults {
-    std::string title;   // the current title; empty for "Untitled" (any case)
-    bool updateEnabled;  // "&Update current set" is enabled only with a title in the edit
-    bool updateSelected; // ... and is then the choice; "&New line set" otherwise
+    std::string title;    // the current title; empty for "Untitled" (any case)
+    bool updateEnabled;   // "&Update current set" is enabled only with a title in the edit
+    bool updateSelected;  // ... and is then the choice; "&New line set" otherwise
 };
 SaveLineSetDefaults SaveDefaults(const std::string& currentTitle);
 
@@ -56,15 +56,16 @@ enum class LoadStatus {
 
 struct LoadResult {
     LoadStatus status = LoadStatus::Failed;
-    bool replaced = false;         // "&Replace": the caller also forgets the kept full list of a reduction
-    std::int64_t linesRead = 0;    // lines of the set taken into the list
+    bool replaced = false;       // "&Replace": the caller also forgets the kept full list of a reduction
+    std::int64_t linesRead = 0;  // lines of the set taken into the list
 };
 
 enum class DeleteStatus { Deleted, Cancelled, Failed };
 
 class LineSetFile {
-public:
-    LineSetFile(std::filesystem::path path, const LineShape& shape) : m_path(std::move(path)), m_shape(shape) {}
+  public:
+    LineSetFile(std::filesystem::path path, const LineShape& shape)
+        : m_path(std::move(path)), m_shape(shape) {}
 
     const std::filesystem::path& Path() const { return m_path; }
 
@@ -80,8 +81,8 @@ public:
     // Saves the lines at the end of the file under title. With update, the set titled currentTitle is
     // removed first (so an update under a new title replaces the current set). The title must not be
     // the title of another set, unless update is chosen and it equals currentTitle.
-    SaveStatus Save(const std::string& title, const LineList& lines, bool update, const std::string& currentTitle,
-                    Prompt& prompt) const;
+    SaveStatus Save(const std::string& title, const LineList& lines, bool update,
+                    const std::string& currentTitle, Prompt& prompt) const;
 
     // Loads the set of that title into lines. When lines already holds lines, "Load lines" asks whether
     // to replace them or add to them. The set is read in full before the list changes, so a corrupt
@@ -96,7 +97,7 @@ public:
     // file is left empty.
     DeleteStatus Delete(const std::string& title, Prompt& prompt) const;
 
-private:
+  private:
     std::optional<std::string> ReadText(FileError* error) const;
     LoadResult ReadSet(std::string_view text, const std::string& title, LineList& into, Prompt& prompt) const;
 

@@ -16,13 +16,13 @@ BuildOptions Counts(int n, int m, int sn, int sm) {
 
 TEST(BuildOptionsTest, MinimumFollowsTheMaximum) {
     struct Case {
-        int n, m;        // before
-        int newN;        // the "fail up to" value set
+        int n, m;  // before
+        int newN;  // the "fail up to" value set
         int wantN, wantM;
     };
     const Case cases[] = {
-        {3, 2, 1, 1, 1},   // lowering N lowers M with it
-        {3, 2, 5, 5, 2},   // raising N keeps M
+        {3, 2, 1, 1, 1},  // lowering N lowers M with it
+        {3, 2, 5, 5, 2},  // raising N keeps M
         {3, 3, 0, 0, 0},
         {2, 1, -4, 0, 0},  // never negative
     };
@@ -74,18 +74,18 @@ TEST(BuildOptionsTest, AcceptingTheDialog) {
 
     const Case cases[] = {
         {"nothing changed", withMustPass, withMustPass, true, withMustPass, std::nullopt, false, false},
-        {"categories off clears must-pass", withMustPass, Counts(0, 0, 3, 1), true, clearedMustPass, true, true,
-         false},
+        {"categories off clears must-pass", withMustPass, Counts(0, 0, 3, 1), true, clearedMustPass, true,
+         true, false},
         {"lower but not off keeps must-pass", withMustPass, Counts(1, 1, 3, 1), false, keptMustPass, false,
          false, false},
-        {"sets off asks for the locks to go", Counts(0, 0, 3, 1), Counts(0, 0, 0, 0), true, Counts(0, 0, 0, 0),
-         true, false, true},
+        {"sets off asks for the locks to go", Counts(0, 0, 3, 1), Counts(0, 0, 0, 0), true,
+         Counts(0, 0, 0, 0), true, false, true},
         {"sets that were off stay without rebuild", Counts(0, 0, 0, 0), Counts(0, 0, 0, 0), true,
          Counts(0, 0, 0, 0), std::nullopt, false, false},
         {"typed values are brought into range", Counts(0, 0, 0, 0), Counts(50, 30, 5000, 7), false,
          Counts(20, 20, 999, 7), false, false, false},
-        {"M above N is lowered", Counts(0, 0, 0, 0), Counts(2, 5, 1, 3), true, Counts(2, 2, 1, 1), true, false,
-         false},
+        {"M above N is lowered", Counts(0, 0, 0, 0), Counts(2, 5, 1, 3), true, Counts(2, 2, 1, 1), true,
+         false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -134,7 +134,7 @@ TEST(BuildOptionsTest, ReducedBuildPasses) {
         int entries, maxReturns, passes;
         bool backward;
     };
-    const Case cases[] = {{1, 0, 1, false}, {2, 0, 2, false}, {3, 0, 3, true},  {5, 0, 5, true},
+    const Case cases[] = {{1, 0, 1, false},   {2, 0, 2, false}, {3, 0, 3, true},   {5, 0, 5, true},
                           {10, 0, 10, false}, {1, 1, 2, false}, {5, 1, 10, false}, {3, 1, 6, false}};
     for (const auto& c : cases) {
         ReductionSetup setup;

@@ -270,7 +270,8 @@ TEST(LineListTest, InsertInOrderKeepsOrderAndRefusesDuplicates) {
     std::vector<Line> fullExpected;
     for (int i = 0; i < 10000; ++i) fullExpected.push_back(Numbered(2 * i));
     for (std::uint32_t v : {5001u, 1u})
-        fullExpected.insert(std::lower_bound(fullExpected.begin(), fullExpected.end(), Numbered(v)), Numbered(v));
+        fullExpected.insert(std::lower_bound(fullExpected.begin(), fullExpected.end(), Numbered(v)),
+                            Numbered(v));
     ExpectContents(full, fullExpected);
 }
 

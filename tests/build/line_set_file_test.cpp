@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "build/messages.h"
 #include "lottery/lottery_def.h"
@@ -18,8 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 using test::FakePrompt;
 
-const LineShape Shape649{6, 49, 1, false, 0};                  // bonus ball from the main numbers
-const LineShape Shape535Separate{5, 35, 2, true, 12};          // two bonus balls from a set of 12
+const LineShape Shape649{6, 49, 1, false, 0};          // bonus ball from the main numbers
+const LineShape Shape535Separate{5, 35, 2, true, 12};  // two bonus balls from a set of 12
 const LineShape Shape659Separate1{6, 59, 1, true, 10};
 
 Line L(std::initializer_list<int> bytes) {
@@ -105,11 +105,10 @@ TEST(LineSetFileNameTest, ShapeDigits) {
 }
 
 class LineSetFileTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("tessor_lineset_" + std::to_string(::getpid()) + "_" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("tessor_lineset_" + std::to_string(::getpid()) + "_" +
+                                           testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -144,13 +143,16 @@ TEST_F(LineSetFileTest, SaveIntoNewFileThenLoadGivesTheSameLines) {
     EXPECT_TRUE(titles->empty());
     EXPECT_TRUE(fs::exists(file.Path()));  // created empty before the title is asked for
 
-    const LineList lines = ListOf({L({1, 2, 3, 4, 5, 6}), L({1, 2, 3, 4, 5, 7, 12}), L({3, 9, 10, 20, 30, 49})});
+    const LineList lines =
+        ListOf({L({1, 2, 3, 4, 5, 6}), L({1, 2, 3, 4, 5, 7, 12}), L({3, 9, 10, 20, 30, 49})});
     ASSERT_EQ(file.Save("Week 1", lines, false, "", prompt), SaveStatus::Saved);
     const std::string first =
-        "\r\n[Week 1]\r\n 1\t 2\t 3\t 4\t 5\t 6\r\n 1\t 2\t 3\t 4\t 5\t 7\t+12\r\n 3\t 9\t10\t20\t30\t49\r\n\r\n";
+        "\r\n[Week 1]\r\n 1\t 2\t 3\t 4\t 5\t 6\r\n 1\t 2\t 3\t 4\t 5\t 7\t+12\r\n 3\t "
+        "9\t10\t20\t30\t49\r\n\r\n";
     EXPECT_EQ(Bytes(file.Path()), first);
 
-    ASSERT_EQ(file.Save("Week 2", ListOf({L({7, 8, 9, 10, 11, 12})}), false, "Week 1", prompt), SaveStatus::Saved);
+    ASSERT_EQ(file.Save("Week 2", ListOf({L({7, 8, 9, 10, 11, 12})}), false, "Week 1", prompt),
+              SaveStatus::Saved);
     EXPECT_EQ(Bytes(file.Path()), first + "[Week 2]\r\n 7\t 8\t 9\t10\t11\t12\r\n\r\n");
     EXPECT_EQ(file.Titles(prompt), (std::vector<std::string>{"Week 1", "Week 2"}));
 
@@ -190,8 +192,10 @@ TEST_F(LineSetFileTest, TitleRulesAndUpdate) {
     const std::string before = Bytes(file.Path());
 
     // A used title is refused unless it is the current set being updated.
-    EXPECT_EQ(file.Save("A", ListOf({L({9, 10, 11, 12, 13, 14})}), false, "A", prompt), SaveStatus::TitleRefused);
-    EXPECT_EQ(file.Save("B", ListOf({L({9, 10, 11, 12, 13, 14})}), true, "A", prompt), SaveStatus::TitleRefused);
+    EXPECT_EQ(file.Save("A", ListOf({L({9, 10, 11, 12, 13, 14})}), false, "A", prompt),
+              SaveStatus::TitleRefused);
+    EXPECT_EQ(file.Save("B", ListOf({L({9, 10, 11, 12, 13, 14})}), true, "A", prompt),
+              SaveStatus::TitleRefused);
     EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{msg::TitleAlreadyUsed, msg::TitleAlreadyUsed}));
     EXPECT_EQ(file.Save("", ListOf({}), false, "", prompt), SaveStatus::EmptyTitle);
     EXPECT_EQ(file.Save("x]y", ListOf({}), false, "", prompt), SaveStatus::TitleRefused);
@@ -247,8 +251,7 @@ TEST_F(LineSetFileTest, BadAndOutOfSequenceLines) {
     LoadResult r = file.Load("repeat", lines, prompt);
     EXPECT_EQ(r.status, LoadStatus::Loaded);
     EXPECT_EQ(r.linesRead, 2);
-    EXPECT_EQ(Contents(lines),
-              (std::vector<Line>{L({1, 2, 3, 4, 5, 6}), L({2, 3, 4, 5, 6, 7}), kept}));
+    EXPECT_EQ(Contents(lines), (std::vector<Line>{L({1, 2, 3, 4, 5, 6}), L({2, 3, 4, 5, 6, 7}), kept}));
     EXPECT_EQ(prompt.Texts().back(), "An out of sequence line has been detected: 2 3 4 5 6 7");
 
     // A line is in sequence when any of its fields is above the previous one; the sort mends the order.
