@@ -209,6 +209,7 @@ int FillTestTable(FilterRecord& record) {
     std::array<int, CategoryCount> position{};
     OrderTests(record, position);
 
+    record.lastDrawFlags[0] = 0;  // the pad of a 5-number line is no number of the draw
     const bool tolerant = record.allowFailNow >= 1;
     for (int c = 0; c < GroupCategoryCount; ++c) {
         auto& row = record.accept[c];

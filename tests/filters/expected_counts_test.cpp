@@ -240,6 +240,24 @@ TEST_P(EveryShape, GroupOfFollowsTheRules) {
             for (int j = i + 1; j < k; ++j) idx[j] = idx[j - 1] + 1;
         }
     } else {
+        // Every reachable width and sum, so that each group boundary is met.
+        for (int w = k - 1; w < n; ++w) {
+            std::vector<int> line;
+            for (int i = 1; i < k; ++i) line.push_back(i);
+            line.push_back(1 + w);
+            check(line);
+        }
+        for (int sum = k * (k + 1) / 2; sum <= k * n - k * (k - 1) / 2; ++sum) {
+            std::vector<int> line;
+            for (int i = 1; i <= k; ++i) line.push_back(i);
+            int more = sum - k * (k + 1) / 2;
+            for (int i = k - 1; i >= 0 && more > 0; --i) {
+                const int raise = std::min(more, n - (k - 1 - i) - line[i]);
+                line[i] += raise;
+                more -= raise;
+            }
+            check(line);
+        }
         for (int sample = 0; sample < 4000; ++sample) {
             std::shuffle(pool.begin(), pool.end(), random);
             check(std::vector<int>(pool.begin(), pool.begin() + k));
