@@ -114,6 +114,25 @@ BENCHMARK(BM_SortRandom)
     ->Args({BuildLines, 1})
     ->Unit(benchmark::kMillisecond);
 
+// A loaded set added to the lines held: two ascending runs of half a build each.
+void BM_SortTwoRuns(benchmark::State& state) {
+    LineList list;
+    for (auto _ : state) {
+        state.PauseTiming();
+        list.Clear(true);
+        for (int half = 0; half < 2; ++half) {
+            int i = 0;
+            ForEvery649Line([&](const Line& line) {
+                if (i++ % 2 == half && !list.Append(line)) std::abort();
+            });
+        }
+        state.ResumeTiming();
+        list.Sort();
+    }
+    state.SetItemsProcessed(state.iterations() * BuildLines);
+}
+BENCHMARK(BM_SortTwoRuns)->Unit(benchmark::kMillisecond);
+
 void BM_SortPresorted(benchmark::State& state) {
     LineList list;
     Fill(list);

@@ -4,8 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
-#include <new>
+#include <sys/mman.h>
 #include <utility>
 
 namespace tessor {
@@ -16,6 +15,39 @@ constexpr std::int32_t Cap = LineChunk::Capacity;
 bool KeyLess(const Line& a, const Line& b) {
     return a.Key() < b.Key();
 }
+
+// Room for n keys. Large buffers are asked for in huge pages where the system offers them: a sort of a
+// few million lines otherwise spends most of its time faulting in fresh pages.
+class KeyBuffer {
+public:
+    explicit KeyBuffer(std::size_t n) {
+        if (n == 0) return;
+        constexpr std::size_t huge = std::size_t{1} << 21;
+        const std::size_t bytes = n * sizeof(std::uint64_t);
+        if (bytes >= huge) {
+            m_keys = static_cast<std::uint64_t*>(std::aligned_alloc(huge, (bytes + huge - 1) / huge * huge));
+#ifdef MADV_HUGEPAGE
+            if (m_keys) ::madvise(m_keys, bytes, MADV_HUGEPAGE);
+#endif
+        } else {
+            m_keys = static_cast<std::uint64_t*>(std::malloc(bytes));
+        }
+    }
+    KeyBuffer(const KeyBuffer&) = delete;
+    KeyBuffer& operator=(const KeyBuffer&) = delete;
+    ~KeyBuffer() { Release(); }
+    void Release() {
+        std::free(m_keys);
+        m_keys = nullptr;
+    }
+
+    explicit operator bool() const { return m_keys != nullptr; }
+    std::uint64_t* get() const { return m_keys; }
+    std::uint64_t& operator[](std::size_t i) const { return m_keys[i]; }
+
+private:
+    std::uint64_t* m_keys = nullptr;
+};
 
 // LSD radix sort of n keys, one byte per pass; bytes that all keys share are skipped (the bonus bytes of
 // a freshly built list, byte 5 of a 5-number lottery). Returns the buffer that holds the result.
@@ -229,12 +261,39 @@ bool LineList::IsSorted() const {
 }
 
 void LineList::Sort() {
-    if (m_count < 2 || IsSorted()) return;
+    if (m_count < 2) return;
+    // Lists to be sorted are often made of a few ascending runs (a loaded set added to the lines held, the
+    // passes of a reduced build): those are merged; anything else is radix sorted.
+    constexpr std::size_t MaxRuns = 64;
+    std::array<std::size_t, MaxRuns + 1> runStart{};
+    std::size_t runs = 1;
+    {
+        std::size_t i = 0;
+        std::uint64_t previous = 0;
+        ForEachRun([&](std::span<const Line> run) {
+            if (runs > MaxRuns) return;
+            for (const Line& line : run) {
+                const std::uint64_t k = line.Key();
+                if (k < previous) {
+                    if (runs == MaxRuns) {
+                        ++runs;
+                        return;
+                    }
+                    runStart[runs++] = i;
+                }
+                previous = k;
+                ++i;
+            }
+        });
+    }
+    if (runs == 1) return;
+
     const auto n = static_cast<std::size_t>(m_count);
-    std::unique_ptr<std::uint64_t[]> keys(new (std::nothrow) std::uint64_t[n]);
-    std::unique_ptr<std::uint64_t[]> scratch(keys ? new (std::nothrow) std::uint64_t[n] : nullptr);
+    KeyBuffer keys(n);
+    KeyBuffer scratch(keys ? n : 0);
     if (!keys || !scratch) {
-        keys.reset();
+        // Without room for the keys, the sort that needs none.
+        keys.Release();
         SortInPlace();
         return;
     }
@@ -242,7 +301,28 @@ void LineList::Sort() {
     ForEachRun([&](std::span<const Line> run) {
         for (const Line& line : run) keys[i++] = line.Key();
     });
-    const std::uint64_t* sorted = RadixSort(keys.get(), scratch.get(), n);
+    const std::uint64_t* sorted;
+    if (runs <= MaxRuns) {
+        std::uint64_t* from = keys.get();
+        std::uint64_t* to = scratch.get();
+        runStart[runs] = n;
+        while (runs > 1) {
+            std::size_t merged = 0;
+            for (std::size_t r = 0; r < runs; r += 2) {
+                const std::size_t a = runStart[r];
+                const std::size_t b = runStart[std::min(r + 1, runs)];
+                const std::size_t c = runStart[std::min(r + 2, runs)];
+                std::merge(from + a, from + b, from + b, from + c, to + a);
+                runStart[merged++] = a;
+            }
+            runStart[merged] = n;
+            runs = merged;
+            std::swap(from, to);
+        }
+        sorted = from;
+    } else {
+        sorted = RadixSort(keys.get(), scratch.get(), n);
+    }
     i = 0;
     ForEachRun([&](std::span<Line> run) {
         for (Line& line : run) line = Line::FromKey(sorted[i++]);

@@ -240,6 +240,27 @@ TEST(LineListTest, SortOfPresortedAndReversedLists) {
     }
 }
 
+TEST(LineListTest, SortOfListsMadeOfAscendingRuns) {
+    std::mt19937 rng(7);
+    for (int runs : {2, 3, 5, 64, 65, 300}) {
+        SCOPED_TRACE(runs);
+        LineList list;
+        std::vector<Line> expected;
+        for (int r = 0; r < runs; ++r) {
+            std::vector<Line> run;
+            const int length = std::uniform_int_distribution<int>(1, 900)(rng);
+            std::uniform_int_distribution<std::uint32_t> value(0, 2000);  // overlapping runs, duplicates
+            for (int i = 0; i < length; ++i) run.push_back(Numbered(value(rng)));
+            std::sort(run.begin(), run.end());
+            for (const Line& line : run) ASSERT_TRUE(list.Append(line));
+            expected.insert(expected.end(), run.begin(), run.end());
+        }
+        std::sort(expected.begin(), expected.end());
+        list.Sort();
+        ExpectContents(list, expected);
+    }
+}
+
 TEST(LineListTest, InsertInOrderKeepsOrderAndRefusesDuplicates) {
     std::mt19937 rng(99);
     std::uniform_int_distribution<std::uint32_t> pick(0, 40000);
