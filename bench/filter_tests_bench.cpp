@@ -50,13 +50,13 @@ FilterRecord TypicalRecord(int allowFail) {
     }();
     FilterRecord r;
     auto& s = r.config.selected;
-    s[0][2] = s[0][3] = s[0][4] = 1;                   // Odd - Even 2-4 .. 4-2
-    s[1][2] = s[1][3] = s[1][4] = 1;                   // Low - High
-    s[3][0] = s[3][1] = 1;                             // Consecutive: none or one pair
-    s[4][3] = s[4][4] = s[4][5] = s[4][6] = 1;         // Width 26 and up
-    s[5][4] = s[5][5] = s[5][6] = 1;                   // Sum 141 - 200
-    s[6][1] = s[6][2] = s[6][4] = 1;                   // Last Digit
-    s[9][1] = s[9][2] = s[9][4] = s[9][5] = 1;         // 7 Horizontal
+    s[0][2] = s[0][3] = s[0][4] = 1;                           // Odd - Even 2-4 .. 4-2
+    s[1][2] = s[1][3] = s[1][4] = 1;                           // Low - High
+    s[3][0] = s[3][1] = 1;                                     // Consecutive: none or one pair
+    s[4][3] = s[4][4] = s[4][5] = s[4][6] = 1;                 // Width 26 and up
+    s[5][4] = s[5][5] = s[5][6] = 1;                           // Sum 141 - 200
+    s[6][1] = s[6][2] = s[6][4] = 1;                           // Last Digit
+    s[9][1] = s[9][2] = s[9][4] = s[9][5] = 1;                 // 7 Horizontal
     s[15][0] = s[15][1] = s[15][2] = s[15][3] = s[15][4] = 1;  // 1st to 2nd
     r.config.allowFailCategories = allowFail;
     r.allowFailNow = allowFail;
@@ -115,7 +115,16 @@ void BM_GroupTest(benchmark::State& state) {
     benchmark::DoNotOptimize(passed);
     state.SetItemsProcessed(state.iterations() * std::int64_t(block.size()));
 }
-BENCHMARK(BM_GroupTest)->ArgName("category")->Arg(0)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(9)->Arg(15)->Arg(20);
+BENCHMARK(BM_GroupTest)
+    ->ArgName("category")
+    ->Arg(0)
+    ->Arg(3)
+    ->Arg(4)
+    ->Arg(5)
+    ->Arg(6)
+    ->Arg(9)
+    ->Arg(15)
+    ->Arg(20);
 
 }  // namespace
 }  // namespace tessor

@@ -26,8 +26,8 @@ int Catalogue(Context& context) {
         for (int g = first; g < first + MaxGroups; ++g) {
             if (!catalogue.HasLabel(c, g)) continue;
             std::printf("%d\t%d\t%s\t%lld\t%s\t%s\n", c, g, catalogue.Label(c, g).c_str(),
-                        static_cast<long long>(catalogue.ExpectedCount(c, g)), catalogue.PercentText(c, g).c_str(),
-                        catalogue.EveryText(c, g).c_str());
+                        static_cast<long long>(catalogue.ExpectedCount(c, g)),
+                        catalogue.PercentText(c, g).c_str(), catalogue.EveryText(c, g).c_str());
         }
     }
     return 0;

@@ -44,7 +44,8 @@ int Classify(Context& context) {
     std::uint8_t line[6] = {};
     for (int i = 0; i < drawn; ++i) line[i] = static_cast<std::uint8_t>(numbers[i]);
 
-    for (int c = 0; c < GroupCategoryCount; ++c) std::printf("%d\t%d\n", c, catalogue.GroupOf(c, line, ws.History()));
+    for (int c = 0; c < GroupCategoryCount; ++c)
+        std::printf("%d\t%d\n", c, catalogue.GroupOf(c, line, ws.History()));
     return 0;
 }
 

@@ -15,7 +15,9 @@ namespace {
 
 const std::string kNone;
 
-int SlotOf(int c, int g) { return IsUserCategory(c) ? g - 1 : g; }
+int SlotOf(int c, int g) {
+    return IsUserCategory(c) ? g - 1 : g;
+}
 bool ValidSlot(int c, int g) {
     const int slot = SlotOf(c, g);
     return c >= 0 && c < GroupCategoryCount && slot >= 0 && slot < MaxGroups;
@@ -212,8 +214,10 @@ int FilterCatalogue::GroupOf(int c, std::span<const std::uint8_t> line, const Dr
     return GroupOf(c, line, history.Empty() ? nullptr : &history.At(1));
 }
 
-std::optional<std::string> CategoryRefusal(int c, const FilterCatalogue& catalogue, const DrawHistory& history) {
-    if (c == category::OuterInner && !catalogue.IsOuterInnerAvailable()) return std::string(msg::OuterInnerUnavailable);
+std::optional<std::string> CategoryRefusal(int c, const FilterCatalogue& catalogue,
+                                           const DrawHistory& history) {
+    if (c == category::OuterInner && !catalogue.IsOuterInnerAvailable())
+        return std::string(msg::OuterInnerUnavailable);
     if (c == category::WithLastDraw && history.Empty()) return std::string(msg::NoPreviousDraws);
     return std::nullopt;
 }

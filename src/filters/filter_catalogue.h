@@ -20,7 +20,7 @@
 namespace tessor {
 
 class FilterCatalogue {
-public:
+  public:
     // Prepares the catalogue for the lottery. Returns false and leaves the catalogue empty when the shape
     // is not supported (no group category can then be used).
     bool SetUpCatalogue(const LotteryDef& def, const UserGroupRanges& ranges);
@@ -56,7 +56,7 @@ public:
 
     const GroupTables& Tables() const { return m_tables; }
 
-private:
+  private:
     void SetUpUserLabels(const UserGroupRanges& ranges);
     void SetUpTexts(int c);
 
@@ -75,7 +75,8 @@ std::array<std::int32_t, 101> DrawFlags(const DrawRecord& draw, int numbersDrawn
 
 // The message shown when category c cannot be chosen for this lottery ("Outer - Inner" without
 // outer/inner data, "With Last Draw" without draws); none when it can.
-std::optional<std::string> CategoryRefusal(int c, const FilterCatalogue& catalogue, const DrawHistory& history);
+std::optional<std::string> CategoryRefusal(int c, const FilterCatalogue& catalogue,
+                                           const DrawHistory& history);
 
 // The figures beside a group: "%5.1f%%" of 100 * count / total and "%7.1f" of total / count.
 std::string PercentText(std::int64_t count, std::int64_t total);

@@ -53,13 +53,15 @@ AddResult AddBonusBalls(FilterConfig& config, std::span<const int> values, int b
     return {true, {}};
 }
 
-void RemoveBonusBalls(FilterConfig& config) { config.bonusChoice.clear(); }
+void RemoveBonusBalls(FilterConfig& config) {
+    config.bonusChoice.clear();
+}
 
 namespace {
 
 template <class Filter>
-AddResult AddComboFilter(std::array<Filter, MaxComboFilters>& filters, std::array<std::int32_t, MaxGroups>& marks,
-                         const Filter& filter) {
+AddResult AddComboFilter(std::array<Filter, MaxComboFilters>& filters,
+                         std::array<std::int32_t, MaxGroups>& marks, const Filter& filter) {
     for (int f = 0; f < MaxComboFilters; ++f) {
         if (filters[f].active) continue;
         filters[f] = filter;
@@ -71,8 +73,9 @@ AddResult AddComboFilter(std::array<Filter, MaxComboFilters>& filters, std::arra
 }
 
 template <class Filter>
-AddResult AddComboFilters(std::array<Filter, MaxComboFilters>& filters, std::array<std::int32_t, MaxGroups>& marks,
-                          std::span<const Filter> more, const char* droppedMessage) {
+AddResult AddComboFilters(std::array<Filter, MaxComboFilters>& filters,
+                          std::array<std::int32_t, MaxGroups>& marks, std::span<const Filter> more,
+                          const char* droppedMessage) {
     int dropped = 0;
     for (const Filter& f : more) {
         if (!AddComboFilter(filters, marks, f).added) ++dropped;
@@ -82,7 +85,8 @@ AddResult AddComboFilters(std::array<Filter, MaxComboFilters>& filters, std::arr
 }
 
 template <class Filter>
-AddResult AddCombo(Filter& filter, const std::array<std::int32_t, Filter::Size>& combo, const char* repeated) {
+AddResult AddCombo(Filter& filter, const std::array<std::int32_t, Filter::Size>& combo,
+                   const char* repeated) {
     auto sorted = combo;
     std::sort(sorted.begin(), sorted.end());
     const int count = filter.Count();
@@ -125,7 +129,9 @@ void RemoveTriadFilter(FilterConfig& config, int index) {
     config.selected[category::NumberTriads][index] = 0;
 }
 
-AddResult AddPair(PairFilter& filter, int a, int b) { return AddCombo(filter, {a, b}, msg::PairRepeated); }
+AddResult AddPair(PairFilter& filter, int a, int b) {
+    return AddCombo(filter, {a, b}, msg::PairRepeated);
+}
 AddResult AddTriad(TriadFilter& filter, int a, int b, int c) {
     return AddCombo(filter, {a, b, c}, msg::TriadRepeated);
 }

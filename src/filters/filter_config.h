@@ -20,7 +20,8 @@ namespace tessor {
 struct FilterConfig {
     // 1 for each selected group; user groups j = 1..11 at index j - 1.
     std::array<std::array<std::int32_t, MaxGroups>, CategoryCount> selected{};
-    std::array<std::int32_t, GroupCategoryCount> mustPass{};  // a miss rejects at once, failures allowed or not
+    std::array<std::int32_t, GroupCategoryCount>
+        mustPass{};                        // a miss rejects at once, failures allowed or not
     std::int32_t allowFailCategories = 0;  // "&Accept entries which fail up to"
     std::int32_t minFailCategories = 0;    // "and at least"
     std::int32_t allowFailSets = 0;        // number sets a line may fail
@@ -30,8 +31,9 @@ struct FilterConfig {
     std::vector<NumberSet> numberSets;            // in list order
     std::array<PairFilter, MaxComboFilters> pairFilters{};
     std::array<TriadFilter, MaxComboFilters> triadFilters{};
-    std::array<std::int32_t, 7> historyFlags{};  // [1] 1 "only accept", 0 "Reject"; [2..6] ticked match counts
-    std::vector<std::int32_t> bonusChoice;       // chosen bonus values, ascending (zero terminator implied)
+    std::array<std::int32_t, 7>
+        historyFlags{};                     // [1] 1 "only accept", 0 "Reject"; [2..6] ticked match counts
+    std::vector<std::int32_t> bonusChoice;  // chosen bonus values, ascending (zero terminator implied)
 
     int BankerCount() const { return selected[category::Bankers][0]; }
     // A category is in use when an entry of its row is nonzero.

@@ -11,7 +11,8 @@ using Bytes = const std::uint8_t*;
 
 std::uint64_t LineMask(Bytes n) {
     // Bit 0 stands for the pad of a 5-number line and is never part of a filter's numbers.
-    return ((1ull << n[0]) | (1ull << n[1]) | (1ull << n[2]) | (1ull << n[3]) | (1ull << n[4]) | (1ull << n[5])) &
+    return ((1ull << n[0]) | (1ull << n[1]) | (1ull << n[2]) | (1ull << n[3]) | (1ull << n[4]) |
+            (1ull << n[5])) &
            ~1ull;
 }
 
@@ -19,17 +20,28 @@ template <int C>
 inline int GroupIndex(const FilterRecord& e) {
     const Bytes n = e.current.data();
     const GroupTables& t = e.tables;
-    if constexpr (C == 0) return classify::Count(t.odd, n);
-    else if constexpr (C == 1) return classify::Count(t.low, n);
-    else if constexpr (C == 2) return classify::Count(t.outer, n);
-    else if constexpr (C == 3) return classify::Consecutive(t, n);
-    else if constexpr (C == 4) return t.widthGroup[classify::Width(n, t.lastIndex)];
-    else if constexpr (C == 5) return t.sumGroup[classify::Sum(n)];
-    else if constexpr (C == 8) return classify::Count(e.lastDrawFlags, n);
-    else if constexpr (C >= 15 && C <= 19) return classify::Spacing(t, C - 15, n);
-    else if constexpr (C == 20) return t.userWidthGroup[classify::Width(n, t.lastIndex)];
-    else if constexpr (C == 21) return t.userSumGroup[classify::Sum(n)];
-    else return classify::Pattern(t, PatternSlotOf(C), n);
+    if constexpr (C == 0)
+        return classify::Count(t.odd, n);
+    else if constexpr (C == 1)
+        return classify::Count(t.low, n);
+    else if constexpr (C == 2)
+        return classify::Count(t.outer, n);
+    else if constexpr (C == 3)
+        return classify::Consecutive(t, n);
+    else if constexpr (C == 4)
+        return t.widthGroup[classify::Width(n, t.lastIndex)];
+    else if constexpr (C == 5)
+        return t.sumGroup[classify::Sum(n)];
+    else if constexpr (C == 8)
+        return classify::Count(e.lastDrawFlags, n);
+    else if constexpr (C >= 15 && C <= 19)
+        return classify::Spacing(t, C - 15, n);
+    else if constexpr (C == 20)
+        return t.userWidthGroup[classify::Width(n, t.lastIndex)];
+    else if constexpr (C == 21)
+        return t.userSumGroup[classify::Sum(n)];
+    else
+        return classify::Pattern(t, PatternSlotOf(C), n);
 }
 
 template <int C>
@@ -61,7 +73,8 @@ bool SetPasses(const FilterRecord::PreparedSet& s, Bytes n) {
     return count >= s.minCount && count <= s.maxCount;
 }
 
-int CombosPass(const std::array<FilterRecord::PreparedCombos, MaxComboFilters>& filters, int active, Bytes n) {
+int CombosPass(const std::array<FilterRecord::PreparedCombos, MaxComboFilters>& filters, int active,
+               Bytes n) {
     const std::uint64_t line = LineMask(n);
     for (int f = 0; f < active; ++f) {
         const auto& filter = filters[f];
@@ -72,10 +85,13 @@ int CombosPass(const std::array<FilterRecord::PreparedCombos, MaxComboFilters>& 
     return 1;
 }
 
-std::uint64_t NumberBit(int n) { return n >= 1 && n <= 63 ? 1ull << n : 0; }
+std::uint64_t NumberBit(int n) {
+    return n >= 1 && n <= 63 ? 1ull << n : 0;
+}
 
 template <class Filter>
-int PrepareCombos(const std::array<Filter, MaxComboFilters>& filters, std::array<FilterRecord::PreparedCombos, MaxComboFilters>& out) {
+int PrepareCombos(const std::array<Filter, MaxComboFilters>& filters,
+                  std::array<FilterRecord::PreparedCombos, MaxComboFilters>& out) {
     int active = 0;
     for (const Filter& f : filters) {
         if (!f.active) continue;
@@ -100,15 +116,23 @@ int PrepareCombos(const std::array<Filter, MaxComboFilters>& filters, std::array
 
 }  // namespace
 
-FilterTest StrictTest(int c) { return c >= 0 && c < GroupCategoryCount ? kStrict[c] : nullptr; }
-FilterTest TolerantTest(int c) { return c >= 0 && c < GroupCategoryCount ? kTolerant[c] : nullptr; }
+FilterTest StrictTest(int c) {
+    return c >= 0 && c < GroupCategoryCount ? kStrict[c] : nullptr;
+}
+FilterTest TolerantTest(int c) {
+    return c >= 0 && c < GroupCategoryCount ? kTolerant[c] : nullptr;
+}
 
 int BankersTest(FilterRecord& e) {
     return classify::Count(e.bankers, e.current.data()) == e.config.selected[category::Bankers][0];
 }
 
-int PairsTest(FilterRecord& e) { return CombosPass(e.pairs, e.pairCount, e.current.data()); }
-int TriadsTest(FilterRecord& e) { return CombosPass(e.triads, e.triadCount, e.current.data()); }
+int PairsTest(FilterRecord& e) {
+    return CombosPass(e.pairs, e.pairCount, e.current.data());
+}
+int TriadsTest(FilterRecord& e) {
+    return CombosPass(e.triads, e.triadCount, e.current.data());
+}
 
 int AllSetsTest(FilterRecord& e) {
     const Bytes n = e.current.data();
@@ -143,7 +167,9 @@ int HistoryTest(FilterRecord& e) {
     return flags[1] == 0;
 }
 
-void LoadLotteryData(FilterRecord& record, const FilterCatalogue& catalogue) { record.tables = catalogue.Tables(); }
+void LoadLotteryData(FilterRecord& record, const FilterCatalogue& catalogue) {
+    record.tables = catalogue.Tables();
+}
 
 void LoadDraws(FilterRecord& record, const DrawHistory& history, int drawsInUse) {
     const int k = record.tables.drawn;
@@ -229,8 +255,10 @@ int FillTestTable(FilterRecord& record) {
     if (position[category::NumberPairs] >= 0) record.tests[position[category::NumberPairs]] = &PairsTest;
     if (position[category::NumberTriads] >= 0) record.tests[position[category::NumberTriads]] = &TriadsTest;
     if (position[category::NumberSets] >= 0)
-        record.tests[position[category::NumberSets]] = config.allowFailSets < 1 ? &AllSetsTest : &TolerantSetsTest;
-    if (position[category::HistoryFilter] >= 0) record.tests[position[category::HistoryFilter]] = &HistoryTest;
+        record.tests[position[category::NumberSets]] =
+            config.allowFailSets < 1 ? &AllSetsTest : &TolerantSetsTest;
+    if (position[category::HistoryFilter] >= 0)
+        record.tests[position[category::HistoryFilter]] = &HistoryTest;
     return position[category::HistoryFilter] >= 0 ? 1 : 0;
 }
 

@@ -19,13 +19,15 @@ constexpr int kDiag5[2][25] = {
     {1, 2, 2, 1, 0, 2, 2, 1, 0, 3, 2, 1, 0, 3, 4, 1, 0, 3, 4, 4, 0, 3, 4, 4, 3},
 };
 constexpr int kDiag7[2][49] = {
-    {0, 1, 2, 3, 3, 2, 1, 4, 0, 1, 2, 3, 3, 2, 5, 4, 0, 1, 2, 3, 3, 6, 5, 4, 0, 1,
-     2, 3, 6, 6, 5, 4, 0, 1, 2, 5, 6, 6, 5, 4, 0, 1, 4, 5, 6, 6, 5, 4, 0},
-    {4, 5, 6, 6, 5, 4, 0, 5, 6, 6, 5, 4, 0, 1, 6, 6, 5, 4, 0, 1, 2, 6, 5, 4, 0, 1,
-     2, 3, 5, 4, 0, 1, 2, 3, 3, 4, 0, 1, 2, 3, 3, 2, 0, 1, 2, 3, 3, 2, 1},
+    {0, 1, 2, 3, 3, 2, 1, 4, 0, 1, 2, 3, 3, 2, 5, 4, 0, 1, 2, 3, 3, 6, 5, 4, 0,
+     1, 2, 3, 6, 6, 5, 4, 0, 1, 2, 5, 6, 6, 5, 4, 0, 1, 4, 5, 6, 6, 5, 4, 0},
+    {4, 5, 6, 6, 5, 4, 0, 5, 6, 6, 5, 4, 0, 1, 6, 6, 5, 4, 0, 1, 2, 6, 5, 4, 0,
+     1, 2, 3, 5, 4, 0, 1, 2, 3, 3, 4, 0, 1, 2, 3, 3, 2, 0, 1, 2, 3, 3, 2, 1},
 };
 
-int RoundDiv(int a, int b) { return (2 * a + b) / (2 * b); }
+int RoundDiv(int a, int b) {
+    return (2 * a + b) / (2 * b);
+}
 
 // Sum group before the shape's number of groups is applied.
 int FixedSumGroup(int s) {
@@ -44,14 +46,16 @@ int PatternIndexOfParts(const std::vector<int>& parts) {
     return (p1 << 4) | (p2 << 2) | p3;
 }
 
-int LowCount(int n) { return n == 37 ? 19 : n / 2; }
+int LowCount(int n) {
+    return n == 37 ? 19 : n / 2;
+}
 bool IsLow(int highest, int n) {
     if (highest == 37) return n <= 18 || n == 20;
     return n <= highest / 2;
 }
 
-void FillRangeTable(std::int32_t* table, int size, const std::array<UserGroupRanges::Range, 11>& ranges, int from,
-                    int to) {
+void FillRangeTable(std::int32_t* table, int size, const std::array<UserGroupRanges::Range, 11>& ranges,
+                    int from, int to) {
     std::fill(table, table + size, 0);
     const auto nextUsed = [&](int j) {
         while (j < 11 && ranges[j].IsEmpty()) ++j;
@@ -67,8 +71,8 @@ void FillRangeTable(std::int32_t* table, int size, const std::array<UserGroupRan
 
 // Adds, for every way of placing k numbers into classes of the given sizes, its number of lines to the
 // group of its pattern.
-void CountPatterns(const std::vector<int>& sizes, int drawn, const std::array<std::uint8_t, 128>& patternGroup,
-                   std::array<std::int64_t, 11>& out) {
+void CountPatterns(const std::vector<int>& sizes, int drawn,
+                   const std::array<std::uint8_t, 128>& patternGroup, std::array<std::int64_t, 11>& out) {
     std::vector<int> counts(sizes.size(), 0);
     const auto recurse = [&](auto&& self, std::size_t cls, int left, std::int64_t ways) -> void {
         if (cls == sizes.size()) {
@@ -192,7 +196,8 @@ GroupTables BuildGroupTables(const LotteryDef& def, const UserGroupRanges& range
         t.widthGroup[w] = std::uint8_t(g);
     }
     const int sumGroups = k == 5 ? shape->sumGroups5 : shape->sumGroups6;
-    for (int s = 0; s < int(t.sumGroup.size()); ++s) t.sumGroup[s] = std::uint8_t(std::min(FixedSumGroup(s), sumGroups - 1));
+    for (int s = 0; s < int(t.sumGroup.size()); ++s)
+        t.sumGroup[s] = std::uint8_t(std::min(FixedSumGroup(s), sumGroups - 1));
 
     for (int slot = 0; slot < PatternSlots; ++slot) {
         const int c = slot == 0 ? 6 : slot == 1 ? 7 : slot + 7;
@@ -217,7 +222,9 @@ GroupTables BuildGroupTables(const LotteryDef& def, const UserGroupRanges& range
     }
 
     for (int d = 0; d < 256; ++d) {
-        t.spacingGroup[d] = d <= 3 ? std::uint8_t(std::max(d - 1, 0)) : d <= 9 ? std::uint8_t((d - 4) / 2 + 3) : 6;
+        t.spacingGroup[d] = d <= 3   ? std::uint8_t(std::max(d - 1, 0))
+                            : d <= 9 ? std::uint8_t((d - 4) / 2 + 3)
+                                     : 6;
     }
 
     // Expected counts of the counting categories.

@@ -17,25 +17,27 @@ namespace tessor {
 
 // The pattern categories 6, 7 and 9..14 use slots 0..7 of the pattern tables.
 inline constexpr int PatternSlots = 8;
-inline constexpr int PatternSlotOf(int c) { return c == 6 ? 0 : c == 7 ? 1 : c - 7; }
+inline constexpr int PatternSlotOf(int c) {
+    return c == 6 ? 0 : c == 7 ? 1 : c - 7;
+}
 
 // The master list of six-number patterns (class sizes in descending order), by master index.
 inline constexpr std::array<std::array<int, 6>, 11> MasterPatterns = {{{1, 1, 1, 1, 1, 1},
-                                                                        {2, 1, 1, 1, 1, 0},
-                                                                        {2, 2, 1, 1, 0, 0},
-                                                                        {2, 2, 2, 0, 0, 0},
-                                                                        {3, 1, 1, 1, 0, 0},
-                                                                        {3, 2, 1, 0, 0, 0},
-                                                                        {3, 3, 0, 0, 0, 0},
-                                                                        {4, 1, 1, 0, 0, 0},
-                                                                        {4, 2, 0, 0, 0, 0},
-                                                                        {5, 1, 0, 0, 0, 0},
-                                                                        {6, 0, 0, 0, 0, 0}}};
+                                                                       {2, 1, 1, 1, 1, 0},
+                                                                       {2, 2, 1, 1, 0, 0},
+                                                                       {2, 2, 2, 0, 0, 0},
+                                                                       {3, 1, 1, 1, 0, 0},
+                                                                       {3, 2, 1, 0, 0, 0},
+                                                                       {3, 3, 0, 0, 0, 0},
+                                                                       {4, 1, 1, 0, 0, 0},
+                                                                       {4, 2, 0, 0, 0, 0},
+                                                                       {5, 1, 0, 0, 0, 0},
+                                                                       {6, 0, 0, 0, 0, 0}}};
 
 struct GroupTables {
-    int highest = 0;    // N; 0 while no lottery of a supported shape is set up
-    int drawn = 0;      // k
-    int lastIndex = 0;  // k - 1: the byte of the last real number
+    int highest = 0;                // N; 0 while no lottery of a supported shape is set up
+    int drawn = 0;                  // k
+    int lastIndex = 0;              // k - 1: the byte of the last real number
     std::array<bool, 22> exists{};  // the category exists for this lottery
 
     std::array<std::uint8_t, 64> odd{}, low{}, outer{};  // by number: 1 when it counts
@@ -73,8 +75,12 @@ inline int Consecutive(const GroupTables& t, Bytes n) {
     return t.consecutive[bits];
 }
 
-inline int Width(Bytes n, int lastIndex) { return n[lastIndex] - n[0]; }
-inline int Sum(Bytes n) { return n[0] + n[1] + n[2] + n[3] + n[4] + n[5]; }
+inline int Width(Bytes n, int lastIndex) {
+    return n[lastIndex] - n[0];
+}
+inline int Sum(Bytes n) {
+    return n[0] + n[1] + n[2] + n[3] + n[4] + n[5];
+}
 
 // From the class counters to an index of the pattern: the number of classes holding at least one, at least
 // two and at least three numbers identify every partition of six.
@@ -82,7 +88,9 @@ inline int PatternIndex(std::uint64_t counters) {
     constexpr std::uint64_t high = 0x8888888888888888ull, ones = 0x1111111111111111ull;
     // Adding 8 - j to each counter (at most 6) sets its top bit exactly when it holds at least j; the
     // multiplication sums the top bits into the highest nibble (at most 6, so no carry is lost).
-    const auto atLeast = [&](std::uint64_t add) { return int(((((counters + add) & high) >> 3) * ones) >> 60); };
+    const auto atLeast = [&](std::uint64_t add) {
+        return int(((((counters + add) & high) >> 3) * ones) >> 60);
+    };
     return (atLeast(0x7777777777777777ull) << 4) | (atLeast(0x6666666666666666ull) << 2) |
            atLeast(0x5555555555555555ull);
 }
@@ -101,17 +109,32 @@ inline int Spacing(const GroupTables& t, int i, Bytes n) {
 template <class Flags>
 inline int Group(const GroupTables& t, int c, Bytes n, const Flags& lastDraw) {
     switch (c) {
-        case 0: return Count(t.odd, n);
-        case 1: return Count(t.low, n);
-        case 2: return Count(t.outer, n);
-        case 3: return Consecutive(t, n);
-        case 4: return t.widthGroup[Width(n, t.lastIndex)];
-        case 5: return t.sumGroup[Sum(n)];
-        case 8: return Count(lastDraw, n);
-        case 15: case 16: case 17: case 18: case 19: return Spacing(t, c - 15, n);
-        case 20: return t.userWidthGroup[Width(n, t.lastIndex)];
-        case 21: return t.userSumGroup[Sum(n)];
-        default: return Pattern(t, PatternSlotOf(c), n);
+        case 0:
+            return Count(t.odd, n);
+        case 1:
+            return Count(t.low, n);
+        case 2:
+            return Count(t.outer, n);
+        case 3:
+            return Consecutive(t, n);
+        case 4:
+            return t.widthGroup[Width(n, t.lastIndex)];
+        case 5:
+            return t.sumGroup[Sum(n)];
+        case 8:
+            return Count(lastDraw, n);
+        case 15:
+        case 16:
+        case 17:
+        case 18:
+        case 19:
+            return Spacing(t, c - 15, n);
+        case 20:
+            return t.userWidthGroup[Width(n, t.lastIndex)];
+        case 21:
+            return t.userSumGroup[Sum(n)];
+        default:
+            return Pattern(t, PatternSlotOf(c), n);
     }
 }
 

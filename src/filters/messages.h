@@ -11,15 +11,18 @@ inline constexpr const char* OuterInnerUnavailable =
 inline constexpr const char* NoPreviousDraws = "Data on previous draws is not available.";
 
 // Adding number filters to a filter set.
-inline constexpr const char* BankersExist = "A Bankers filter could not be added\nas a Bankers filter already exists.";
+inline constexpr const char* BankersExist =
+    "A Bankers filter could not be added\nas a Bankers filter already exists.";
 inline constexpr const char* BonusBallsExist =
     "A Bonus Balls filter could not be added\nas a Bonus Balls filter already exists.";
 inline constexpr const char* AtLeastTwoBonusBalls = "You must select at least 2 bonus balls.";
 inline constexpr const char* PairFiltersDropped =
-    "Number Pair filters are limited to a maximum of 3. In consequence,\n%d Number Pair filters(s) could not be "
+    "Number Pair filters are limited to a maximum of 3. In consequence,\n%d Number Pair filters(s) could not "
+    "be "
     "added.";
 inline constexpr const char* TriadFiltersDropped =
-    "Number Triad filters are limited to a maximum of 3. In consequence,\n%d Number Triad filter(s) could not "
+    "Number Triad filters are limited to a maximum of 3. In consequence,\n%d Number Triad filter(s) could "
+    "not "
     "be added.";
 inline constexpr const char* PairRepeated = "This number pair has already been selected.";
 inline constexpr const char* TriadRepeated = "This number triad has already been selected.";
@@ -41,12 +44,34 @@ inline constexpr const char* EveryFormat = "%7.1f";
 inline constexpr const char* EveryTooLong = "     -";
 
 // Category names, by category number. Names 9..14 depend on the lottery's shape and are left empty here.
-inline constexpr const char* CategoryNames[28] = {
-    "Odd - Even",    "Low - High",    "Outer - Inner",  "Consecutive", "Width of Line", "Sum of Line",
-    "Last Digit",    "Sum of Digits", "With Last Draw", "",            "",              "",
-    "",              "",              "",               "1st to 2nd",  "2nd to 3rd",    "3rd to 4th",
-    "4th to 5th",    "5th to 6th",    "Width of Line",  "Sum of Line", "Bankers",       "Number Sets",
-    "Number Pairs",  "Number Triads", "History Filter", "Bonus Balls"};
+inline constexpr const char* CategoryNames[28] = {"Odd - Even",
+                                                  "Low - High",
+                                                  "Outer - Inner",
+                                                  "Consecutive",
+                                                  "Width of Line",
+                                                  "Sum of Line",
+                                                  "Last Digit",
+                                                  "Sum of Digits",
+                                                  "With Last Draw",
+                                                  "",
+                                                  "",
+                                                  "",
+                                                  "",
+                                                  "",
+                                                  "",
+                                                  "1st to 2nd",
+                                                  "2nd to 3rd",
+                                                  "3rd to 4th",
+                                                  "4th to 5th",
+                                                  "5th to 6th",
+                                                  "Width of Line",
+                                                  "Sum of Line",
+                                                  "Bankers",
+                                                  "Number Sets",
+                                                  "Number Pairs",
+                                                  "Number Triads",
+                                                  "History Filter",
+                                                  "Bonus Balls"};
 
 inline constexpr const char* LastDrawLabels[6] = {"None", "One", "Two", "Three", "Four", "Five"};
 inline constexpr const char* SpacingLabels[7] = {"0", "1", "2", "3 - 4", "5 - 6", "7 - 8", "9+"};

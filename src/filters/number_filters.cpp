@@ -20,7 +20,8 @@ std::int64_t SetPassCount(const NumberSet& set, int highest, int drawn) {
         return count;
     }
     const int s = set.MemberCount(highest);
-    for (int j = set.minCount; j <= set.maxCount; ++j) count += Combinations(j, s) * Combinations(drawn - j, highest - s);
+    for (int j = set.minCount; j <= set.maxCount; ++j)
+        count += Combinations(j, s) * Combinations(drawn - j, highest - s);
     return count;
 }
 
@@ -32,8 +33,12 @@ int CountUpToZero(const std::array<std::int32_t, MaxCombos>& first) {
 }
 }  // namespace
 
-int PairFilter::Count() const { return CountUpToZero(first); }
-int TriadFilter::Count() const { return CountUpToZero(first); }
+int PairFilter::Count() const {
+    return CountUpToZero(first);
+}
+int TriadFilter::Count() const {
+    return CountUpToZero(first);
+}
 
 std::int64_t LinesWithBankers(int highest, int drawn, int bankerCount) {
     return Combinations(drawn - bankerCount, highest - bankerCount);

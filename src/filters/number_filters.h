@@ -26,7 +26,7 @@ struct NumberSet {
 // The number of lines of k from 1..N that pass the set alone.
 std::int64_t SetPassCount(const NumberSet& set, int highest, int drawn);
 
-inline constexpr int MaxCombos = 28;  // pairs or triads per filter
+inline constexpr int MaxCombos = 28;       // pairs or triads per filter
 inline constexpr int MaxComboFilters = 3;  // filters of each kind per filter set
 
 // A Number Pairs filter (category 24): the pairs (first[i], second[i]) end at the first 0 in `first`.

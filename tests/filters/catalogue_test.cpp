@@ -37,15 +37,15 @@ TEST(Catalogue, ClassifiesTheExamples) {
         {49, 6, {1, 2, 3, 4, 5, 6}, 9, 10, "6-0-0-0-0-0"},  // 7 Horizontal: all in the first row
         {49, 6, {1, 2, 3, 4, 5, 6}, 15, 0, "0"},
         {49, 6, {1, 2, 3, 4, 5, 6}, 19, 0, "0"},
-        {49, 6, {1, 9, 17, 25, 33, 41}, 11, 10, "6-0-0-0-0-0"},  // 7 Diagonal A: the main diagonal
+        {49, 6, {1, 9, 17, 25, 33, 41}, 11, 10, "6-0-0-0-0-0"},   // 7 Diagonal A: the main diagonal
         {49, 6, {7, 13, 19, 25, 31, 37}, 12, 10, "6-0-0-0-0-0"},  // 7 Diagonal B: the other one
-        {49, 6, {10, 11, 12, 20, 30, 40}, 13, 4, "3-1-1-1-0"},   // Decades
-        {49, 6, {1, 12, 13, 24, 37, 49}, 14, 2, "2-2-2-0"},      // Dozens: 37..49 is the last of four
-        {49, 6, {5, 14, 23, 32, 41, 49}, 7, 9, "5-1-0-0-0-0"},   // Sum of Digits: 5, 14, 23, 32, 41
-        {49, 6, {3, 13, 23, 33, 43, 44}, 6, 9, "5-1-0-0-0-0"},   // Last Digit
-        {49, 6, {1, 3, 6, 10, 15, 25}, 16, 2, "2"},              // 2nd to 3rd: 3 apart, 2 skipped
-        {49, 6, {1, 3, 6, 10, 15, 25}, 17, 3, "3 - 4"},          // 4 apart
-        {49, 6, {1, 3, 6, 10, 15, 25}, 19, 6, "9+"},             // 10 apart
+        {49, 6, {10, 11, 12, 20, 30, 40}, 13, 4, "3-1-1-1-0"},    // Decades
+        {49, 6, {1, 12, 13, 24, 37, 49}, 14, 2, "2-2-2-0"},       // Dozens: 37..49 is the last of four
+        {49, 6, {5, 14, 23, 32, 41, 49}, 7, 9, "5-1-0-0-0-0"},    // Sum of Digits: 5, 14, 23, 32, 41
+        {49, 6, {3, 13, 23, 33, 43, 44}, 6, 9, "5-1-0-0-0-0"},    // Last Digit
+        {49, 6, {1, 3, 6, 10, 15, 25}, 16, 2, "2"},               // 2nd to 3rd: 3 apart, 2 skipped
+        {49, 6, {1, 3, 6, 10, 15, 25}, 17, 3, "3 - 4"},           // 4 apart
+        {49, 6, {1, 3, 6, 10, 15, 25}, 19, 6, "9+"},              // 10 apart
         {49, 5, {1, 2, 3, 4, 5}, 3, 9, "5-0-0-0-0"},
         {49, 5, {1, 2, 3, 4, 5}, 4, 0, " 5 - 15"},  // width 4
         {49, 5, {1, 2, 3, 4, 5}, 5, 0, " 15 - 80"},
@@ -57,8 +57,8 @@ TEST(Catalogue, ClassifiesTheExamples) {
         {30, 6, {1, 4, 7, 10, 13, 16}, 14, 8, "6-0-0"},
         {30, 6, {1, 4, 7, 10, 13, 16}, 13, 6, "4-2-0"},
         {37, 6, {19, 20, 21, 22, 23, 24}, 1, 1, "1 - 5"},  // 20 is low, 19 is not
-        {50, 5, {1, 2, 3, 11, 12}, 10, 5, "3-2-0-0-0"},     // 10 Horizontal
-        {51, 6, {1, 2, 18, 19, 35, 36}, 9, 1, "2-2-2"},     // 17 Horizontal, three classes
+        {50, 5, {1, 2, 3, 11, 12}, 10, 5, "3-2-0-0-0"},    // 10 Horizontal
+        {51, 6, {1, 2, 18, 19, 35, 36}, 9, 1, "2-2-2"},    // 17 Horizontal, three classes
         {51, 6, {1, 2, 3, 18, 19, 35}, 9, 3, "3-2-1"},
         {39, 6, {1, 2, 10, 11, 20, 30}, 9, 1, "2-2-1-1"},  // Decades, four classes
         {39, 5, {1, 2, 10, 20, 30}, 9, 0, "2-1-1-1"},
@@ -76,7 +76,8 @@ TEST(Catalogue, ClassifiesTheExamples) {
 
 TEST(Catalogue, NamesCategoriesForTheShape) {
     const FilterCatalogue c49 = Catalogue(49, 6);
-    const char* names49[] = {"7 Horizontal", "7 Vertical", "7 Diagonal A", "7 Diagonal B", "Decades", "Dozens"};
+    const char* names49[] = {"7 Horizontal", "7 Vertical", "7 Diagonal A",
+                             "7 Diagonal B", "Decades",    "Dozens"};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(names49[i], c49.CategoryName(9 + i));
     EXPECT_EQ("Odd - Even", c49.CategoryName(0));
     EXPECT_EQ("5th to 6th", c49.CategoryName(19));

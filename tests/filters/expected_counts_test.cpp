@@ -39,7 +39,7 @@ UserGroupRanges SomeRanges() {
 }
 
 class Enumerator {
-public:
+  public:
     Enumerator(const GroupTables& t, const std::array<std::int32_t, 101>& lastDraw)
         : t_(t), n_(t.highest), k_(t.drawn) {
         for (int x = 0; x <= n_; ++x) {
@@ -83,7 +83,7 @@ public:
     // By category and group number (user groups 1..11).
     const std::array<std::array<std::int64_t, 12>, 22>& Counts() const { return count_; }
 
-private:
+  private:
     struct State {
         int flags[4] = {};
         int sum = 0;
@@ -188,8 +188,8 @@ TEST_P(EveryShape, ExpectedCountsEqualEnumeration) {
         const bool user = IsUserCategory(c);
         std::int64_t total = 0;
         for (int g = user ? 1 : 0; g < (user ? 12 : 11); ++g) {
-            const std::int64_t expected = c == 8 ? Combinations(g, k) * Combinations(k - g, n - k)
-                                                 : cat.ExpectedCount(c, g);
+            const std::int64_t expected =
+                c == 8 ? Combinations(g, k) * Combinations(k - g, n - k) : cat.ExpectedCount(c, g);
             EXPECT_EQ(expected, e.Counts()[c][g]) << "category " << c << " group " << g;
             total += cat.ExpectedCount(c, g);
         }
@@ -223,7 +223,8 @@ TEST_P(EveryShape, GroupOfFollowsTheRules) {
         const auto bytes = testing::Bytes(line);
         for (int c = 0; c < GroupCategoryCount; ++c) {
             const int want = cat.CategoryExists(c) ? testing::ReferenceGroup(ref, c, line) : -1;
-            ASSERT_EQ(want, cat.GroupOf(c, bytes, &draw)) << "category " << c << " line " << testing::Joined(line);
+            ASSERT_EQ(want, cat.GroupOf(c, bytes, &draw))
+                << "category " << c << " line " << testing::Joined(line);
         }
     };
     if (n == 25) {

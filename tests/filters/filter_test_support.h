@@ -51,8 +51,9 @@ inline std::array<std::uint8_t, 6> Bytes(std::vector<int> numbers) {
 // ---- the reference classification ----
 
 inline const std::vector<std::string>& MasterList() {
-    static const std::vector<std::string> list = {"1-1-1-1-1-1", "2-1-1-1-1", "2-2-1-1", "2-2-2", "3-1-1-1", "3-2-1",
-                                                  "3-3",         "4-1-1",     "4-2",     "5-1",   "6"};
+    static const std::vector<std::string> list = {"1-1-1-1-1-1", "2-1-1-1-1", "2-2-1-1", "2-2-2",
+                                                  "3-1-1-1",     "3-2-1",     "3-3",     "4-1-1",
+                                                  "4-2",         "5-1",       "6"};
     return list;
 }
 
@@ -74,11 +75,38 @@ inline int MasterIndex(const std::vector<int>& sizes) {
 
 // The diagonal grids, row by row as the layouts show them.
 inline int DiagonalClass(const std::string& name, int n) {
-    static const char* a5 = "01221" "30122" "43012" "44301" "34430";
-    static const char* b5 = "12210" "22103" "21034" "10344" "03443";
-    static const char* a7 = "0123321" "4012332" "5401233" "6540123" "6654012" "5665401" "4566540";
-    static const char* b7 = "4566540" "5665401" "6654012" "6540123" "5401233" "4012332" "0123321";
-    const char* grid = name == "5 Diagonal A" ? a5 : name == "5 Diagonal B" ? b5 : name == "7 Diagonal A" ? a7 : b7;
+    static const char* a5 =
+        "01221"
+        "30122"
+        "43012"
+        "44301"
+        "34430";
+    static const char* b5 =
+        "12210"
+        "22103"
+        "21034"
+        "10344"
+        "03443";
+    static const char* a7 =
+        "0123321"
+        "4012332"
+        "5401233"
+        "6540123"
+        "6654012"
+        "5665401"
+        "4566540";
+    static const char* b7 =
+        "4566540"
+        "5665401"
+        "6654012"
+        "6540123"
+        "5401233"
+        "4012332"
+        "0123321";
+    const char* grid = name == "5 Diagonal A"   ? a5
+                       : name == "5 Diagonal B" ? b5
+                       : name == "7 Diagonal A" ? a7
+                                                : b7;
     return grid[n - 1] - '0';
 }
 
@@ -100,8 +128,8 @@ inline int ReferenceClass(const std::string& name, int highest, int n) {
 
 struct ReferenceLottery {
     int highest = 0, drawn = 0;
-    std::vector<int> outer;        // by number
-    std::set<int> lastDraw;        // main numbers of the most recent draw
+    std::vector<int> outer;  // by number
+    std::set<int> lastDraw;  // main numbers of the most recent draw
     UserGroupRanges ranges{};
     const FilterCatalogue* catalogue = nullptr;  // for the shape's names and label texts
 };
@@ -114,14 +142,19 @@ inline int ReferenceGroup(const ReferenceLottery& L, int c, const std::vector<in
     int sum = 0;
     for (int n : line) sum += n;
     switch (c) {
-        case 0: return count([](int n) { return n % 2 == 1; });
-        case 1: return count([&](int n) { return N == 37 ? (n <= 18 || n == 20) : n <= N / 2; });
-        case 2: return count([&](int n) { return L.outer[n] == 1; });
+        case 0:
+            return count([](int n) { return n % 2 == 1; });
+        case 1:
+            return count([&](int n) { return N == 37 ? (n <= 18 || n == 20) : n <= N / 2; });
+        case 2:
+            return count([&](int n) { return L.outer[n] == 1; });
         case 3: {
             std::vector<int> runs{1};
             for (std::size_t i = 1; i < line.size(); ++i) {
-                if (line[i] == line[i - 1] + 1) ++runs.back();
-                else runs.push_back(1);
+                if (line[i] == line[i - 1] + 1)
+                    ++runs.back();
+                else
+                    runs.push_back(1);
             }
             if (k == 5) runs.push_back(1);
             return MasterIndex(runs);
@@ -140,14 +173,20 @@ inline int ReferenceGroup(const ReferenceLottery& L, int c, const std::vector<in
             const int fixed = sum <= 80 ? 0 : sum <= 220 ? (sum - 81) / 20 + 1 : sum <= 300 ? 8 : 9;
             return std::min(fixed, groups - 1);
         }
-        case 8: return count([&](int n) { return L.lastDraw.count(n) > 0; });
-        case 15: case 16: case 17: case 18: case 19: {
+        case 8:
+            return count([&](int n) { return L.lastDraw.count(n) > 0; });
+        case 15:
+        case 16:
+        case 17:
+        case 18:
+        case 19: {
             const int i = c - 15;
             if (i + 1 >= k) return -1;
             const int d = line[i + 1] - line[i];
             return d <= 3 ? d - 1 : d <= 5 ? 3 : d <= 7 ? 4 : d <= 9 ? 5 : 6;
         }
-        case 20: case 21: {
+        case 20:
+        case 21: {
             const auto& rs = c == 20 ? L.ranges.width : L.ranges.sum;
             const int v = c == 20 ? width : sum;
             for (int j = 0; j < 11; ++j) {
@@ -156,7 +195,9 @@ inline int ReferenceGroup(const ReferenceLottery& L, int c, const std::vector<in
             return -1;
         }
         default: {
-            const std::string name = c == 6 ? "Last Digit" : c == 7 ? "Sum of Digits" : L.catalogue->CategoryName(c);
+            const std::string name = c == 6   ? "Last Digit"
+                                     : c == 7 ? "Sum of Digits"
+                                              : L.catalogue->CategoryName(c);
             if (c >= 9 && !L.catalogue->CategoryExists(c)) return -1;
             std::map<int, int> sizes;
             std::set<int> classes;

@@ -12,7 +12,8 @@
 namespace tessor {
 namespace {
 
-NumberSet Set(std::vector<int> members, int minCount, int maxCount, int ballPosition = 0, bool locked = false) {
+NumberSet Set(std::vector<int> members, int minCount, int maxCount, int ballPosition = 0,
+              bool locked = false) {
     NumberSet s;
     for (int n : members) s.members[n] = 1;
     s.minCount = minCount;
@@ -60,8 +61,8 @@ std::vector<std::int64_t> Counts(const FilterRecord& r) {
 
 TEST(NumberFilters, PrepareNumberSetsDropsCountsAndSorts) {
     FilterRecord r = Record(49, 6);
-    const NumberSet wide = Set(Range(1, 30), 1, 6);     // most lines
-    const NumberSet narrow = Set(Range(1, 6), 2, 2);    // fewer
+    const NumberSet wide = Set(Range(1, 30), 1, 6);      // most lines
+    const NumberSet narrow = Set(Range(1, 6), 2, 2);     // fewer
     const NumberSet narrow2 = Set(Range(11, 16), 2, 2);  // the same count as narrow
     NumberSet preset = Set(Range(1, 3), 1, 1);
     preset.passCount = 7;  // already counted: kept as it is
@@ -71,7 +72,7 @@ TEST(NumberFilters, PrepareNumberSetsDropsCountsAndSorts) {
     PrepareNumberSets(r);
     ASSERT_EQ(4u, r.config.numberSets.size());  // the two without members among 1..49 are gone
     EXPECT_EQ(7, r.config.numberSets[0].passCount);
-    EXPECT_EQ(r.config.numberSets[1].members[1], 1);   // narrow before narrow2: equal counts keep their order
+    EXPECT_EQ(r.config.numberSets[1].members[1], 1);  // narrow before narrow2: equal counts keep their order
     EXPECT_EQ(r.config.numberSets[2].members[11], 1);
     EXPECT_EQ(SetPassCount(wide, 49, 6), r.config.numberSets[3].passCount);
     EXPECT_EQ(3, r.setsMayPass);
@@ -140,8 +141,10 @@ TEST(NumberFilters, AddingRefusesWhatDoesNotFit) {
     const std::vector<PairFilter> five(5, pairs);
     const AddResult loaded = AddPairFilters(config, five);
     EXPECT_EQ(fmt::sprintf(msg::PairFiltersDropped, 2), loaded.message);
-    EXPECT_EQ("Number Pair filters are limited to a maximum of 3. In consequence,\n2 Number Pair filters(s) could not be added.",
-              loaded.message);
+    EXPECT_EQ(
+        "Number Pair filters are limited to a maximum of 3. In consequence,\n2 Number Pair filters(s) could "
+        "not be added.",
+        loaded.message);
     EXPECT_EQ((std::array<std::int32_t, 11>{1, 1, 1}), config.selected[category::NumberPairs]);
     RemovePairFilter(config, 1);
     EXPECT_EQ((std::array<std::int32_t, 11>{1, 0, 1}), config.selected[category::NumberPairs]);

@@ -32,7 +32,8 @@ Lottery MakeLottery(int n, int k) {
     for (int d = 0; d < 12; ++d) {
         DrawRecord draw;
         draw.SetDate(fmt::format("{:02d}/01/2004", d + 1));
-        for (int i = 0; i < k; ++i) draw.numbers[i] = std::int16_t(d == 11 ? (i < 3 ? i + 1 : 37 + i) : 1 + (d * 7 + i * 5) % n);
+        for (int i = 0; i < k; ++i)
+            draw.numbers[i] = std::int16_t(d == 11 ? (i < 3 ? i + 1 : 37 + i) : 1 + (d * 7 + i * 5) % n);
         std::sort(draw.numbers.begin(), draw.numbers.begin() + k);
         l.history.InsertDraw(draw, DateForm::DayFirst);
     }
@@ -95,10 +96,10 @@ TEST(TestTable, EmptySelectionLetsEveryLinePass) {
 TEST(TestTable, OrdersCheapestFirst) {
     const Lottery l = MakeLottery(50, 6);
     FilterConfig config;
-    config.selected[1][3] = 1;   // Low - High 3 - 3: as many lines as Odd - Even 3 - 3 for N = 50
+    config.selected[1][3] = 1;  // Low - High 3 - 3: as many lines as Odd - Even 3 - 3 for N = 50
     config.selected[0][3] = 1;
-    config.selected[5][1] = 1;   // Sum 81 - 100: few lines
-    config.selected[3][0] = 1;   // Consecutive: many
+    config.selected[5][1] = 1;  // Sum 81 - 100: few lines
+    config.selected[3][0] = 1;  // Consecutive: many
     config.selected[3][1] = 1;
     EXPECT_EQ((std::vector<int>{5, 0, 1, 3}), Order(Prepared(l, config)));
 
@@ -157,16 +158,16 @@ TEST(TestTable, StrictAndTolerantTests) {
     config.selected[5][4] = config.selected[5][5] = 1;
     config.mustPass[0] = 1;
     const ToleranceCase cases[] = {
-        {{2, 3, 20, 31, 40, 45}, 0, 0, true, 0},   // passes everything: sum 141
-        {{1, 2, 3, 30, 31, 32}, 0, 0, false, 0},   // sum 99 misses, no failures allowed
-        {{1, 2, 3, 30, 31, 32}, 1, 0, true, 1},    // misses only the sum
-        {{1, 3, 5, 30, 32, 49}, 1, 0, false, 0},   // 4 odd: the must-pass category, rejected at once
-        {{1, 2, 3, 4, 31, 32}, 1, 0, false, 2},    // misses sum and low - high: rejected at the second
+        {{2, 3, 20, 31, 40, 45}, 0, 0, true, 0},  // passes everything: sum 141
+        {{1, 2, 3, 30, 31, 32}, 0, 0, false, 0},  // sum 99 misses, no failures allowed
+        {{1, 2, 3, 30, 31, 32}, 1, 0, true, 1},   // misses only the sum
+        {{1, 3, 5, 30, 32, 49}, 1, 0, false, 0},  // 4 odd: the must-pass category, rejected at once
+        {{1, 2, 3, 4, 31, 32}, 1, 0, false, 2},   // misses sum and low - high: rejected at the second
         {{1, 2, 3, 4, 31, 32}, 2, 0, true, 2},
         {{2, 3, 20, 31, 40, 45}, 2, 1, false, 0},  // must miss at least one
         {{1, 2, 3, 30, 31, 32}, 2, 1, true, 1},
         {{1, 2, 3, 4, 31, 32}, 2, 1, true, 2},
-        {{2, 3, 4, 6, 8, 31}, 2, 1, false, 0},     // 2 odd: a miss of the must-pass category
+        {{2, 3, 4, 6, 8, 31}, 2, 1, false, 0},  // 2 odd: a miss of the must-pass category
     };
     for (const auto& c : cases) {
         config.allowFailCategories = c.allowFail;
@@ -208,8 +209,8 @@ TEST(TestTable, GroupTestsAgreeWithTheCatalogue) {
                     const int g = cat.GroupOf(c, testing::Bytes(line), l.history);
                     const int slot = IsUserCategory(c) ? g - 1 : g;
                     const bool selected = g >= 0 && slot >= 0 && config.selected[c][slot];
-                    ASSERT_EQ(selected, Accepts(strict, line))
-                        << "N " << n << " category " << c << " group " << g << " line " << testing::Joined(line);
+                    ASSERT_EQ(selected, Accepts(strict, line)) << "N " << n << " category " << c << " group "
+                                                               << g << " line " << testing::Joined(line);
                     ASSERT_TRUE(Accepts(tolerant, line));
                     ASSERT_EQ(selected ? 0 : 1, tolerant.failCount);
                 }
@@ -274,10 +275,10 @@ TEST(TestTable, BankersPairsAndTriads) {
     triads.maxCount = 1;
     AddTriadFilter(pairsConfig, triads);
     FilterRecord p = Prepared(l, pairsConfig);
-    EXPECT_TRUE(Accepts(p, {1, 2, 3, 4, 10, 11}));     // two pairs (and one triad)
-    EXPECT_FALSE(Accepts(p, {1, 2, 3, 10, 11, 12}));   // one pair
-    EXPECT_FALSE(Accepts(p, {1, 2, 3, 4, 5, 9}));      // three pairs
-    EXPECT_TRUE(Accepts(p, {1, 2, 5, 9, 20, 21}));     // no triad
+    EXPECT_TRUE(Accepts(p, {1, 2, 3, 4, 10, 11}));    // two pairs (and one triad)
+    EXPECT_FALSE(Accepts(p, {1, 2, 3, 10, 11, 12}));  // one pair
+    EXPECT_FALSE(Accepts(p, {1, 2, 3, 4, 5, 9}));     // three pairs
+    EXPECT_TRUE(Accepts(p, {1, 2, 5, 9, 20, 21}));    // no triad
     // A second pair filter must be met as well.
     PairFilter other;
     AddPair(other, 40, 41);
@@ -309,15 +310,15 @@ TEST(TestTable, NumberSets) {
     for (const NumberSet& s : {low, first, high}) AddNumberSet(config, s);
     FilterRecord all = Prepared(l, config);
     EXPECT_TRUE(Accepts(all, {2, 7, 20, 30, 35, 45}));
-    EXPECT_FALSE(Accepts(all, {6, 7, 20, 30, 35, 45}));    // smallest is 6
-    EXPECT_FALSE(Accepts(all, {2, 7, 8, 9, 35, 45}));      // four of 1..10
-    EXPECT_FALSE(Accepts(all, {2, 7, 20, 30, 44, 45}));    // two of 40..49
+    EXPECT_FALSE(Accepts(all, {6, 7, 20, 30, 35, 45}));  // smallest is 6
+    EXPECT_FALSE(Accepts(all, {2, 7, 8, 9, 35, 45}));    // four of 1..10
+    EXPECT_FALSE(Accepts(all, {2, 7, 20, 30, 44, 45}));  // two of 40..49
 
     config.allowFailSets = 1;
     FilterRecord one = Prepared(l, config);
-    EXPECT_TRUE(Accepts(one, {6, 7, 20, 30, 35, 45}));     // one unlocked set missed
-    EXPECT_FALSE(Accepts(one, {6, 7, 8, 9, 10, 45}));      // two missed
-    EXPECT_FALSE(Accepts(one, {2, 7, 20, 30, 44, 45}));    // the locked set missed
+    EXPECT_TRUE(Accepts(one, {6, 7, 20, 30, 35, 45}));   // one unlocked set missed
+    EXPECT_FALSE(Accepts(one, {6, 7, 8, 9, 10, 45}));    // two missed
+    EXPECT_FALSE(Accepts(one, {2, 7, 20, 30, 44, 45}));  // the locked set missed
     config.minFailSets = 1;
     FilterRecord mustFail = Prepared(l, config);
     EXPECT_EQ(2, mustFail.setsMayPass);
@@ -332,9 +333,9 @@ TEST(TestTable, HistoryFilter) {
     const int three[] = {3};
     SetHistoryFilter(config, false, three);
     FilterRecord reject = Prepared(l, config, 10);
-    EXPECT_FALSE(Accepts(reject, {1, 2, 3, 10, 20, 30}));   // 3 with the most recent draw
-    EXPECT_TRUE(Accepts(reject, {1, 2, 10, 20, 30, 45}));   // 2
-    EXPECT_TRUE(Accepts(reject, {1, 2, 3, 40, 45, 46}));    // 4
+    EXPECT_FALSE(Accepts(reject, {1, 2, 3, 10, 20, 30}));  // 3 with the most recent draw
+    EXPECT_TRUE(Accepts(reject, {1, 2, 10, 20, 30, 45}));  // 2
+    EXPECT_TRUE(Accepts(reject, {1, 2, 3, 40, 45, 46}));   // 4
     // 6, 11, 16 are three numbers of the fifth most recent draw and of no draw before it.
     EXPECT_FALSE(Accepts(reject, {6, 11, 16, 45, 46, 48}));
     FilterRecord fourDraws = Prepared(l, config, 4);
