@@ -203,6 +203,13 @@ TEST(Catalogue, OuterInnerOnlyWithCouponData) {
     EXPECT_EQ("2 - 4", with.Label(2, 2));
     // 1..7 is the top row; 9 and 10 are inside.
     EXPECT_EQ(4, with.GroupOf(2, Bytes({1, 2, 3, 4, 9, 10}), nullptr));
+    // Flags without group sizes are no outer/inner data.
+    LotteryDef flagsOnly = MakeDef(49, 6, true);
+    flagsOnly.Coupon.OuterGroupSizes.fill(0);
+    FilterCatalogue noSizes;
+    noSizes.SetUpCatalogue(flagsOnly, {});
+    EXPECT_FALSE(noSizes.IsOuterInnerAvailable());
+    EXPECT_EQ(-1, noSizes.GroupOf(2, Bytes({1, 2, 3, 4, 9, 10}), nullptr));
     // The counts are the stored ones, whatever the flags say.
     LotteryDef def = MakeDef(49, 6, true);
     def.Coupon.OuterGroupSizes[3] = 12345;
