@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "filters/filter_config.h"
+
 namespace tessor {
 
 void BuildOptions::SetAllowFailCategories(int n) {
@@ -70,6 +72,28 @@ BuildOptionsOutcome AcceptBuildOptions(BuildOptions& stored, const BuildOptions&
     }
     outcome.clearSetLocks = setsOff;
     return outcome;
+}
+
+BuildOptions FailureOptionsOf(const FilterConfig& config) {
+    BuildOptions options;
+    options.allowFailCategories = config.allowFailCategories;
+    options.minFailCategories = config.minFailCategories;
+    options.allowFailSets = config.allowFailSets;
+    options.minFailSets = config.minFailSets;
+    options.mustPass = config.mustPass;
+    return options;
+}
+
+void StoreFailureOptions(const BuildOptions& options, FilterConfig& config) {
+    config.allowFailCategories = options.allowFailCategories;
+    config.minFailCategories = options.minFailCategories;
+    config.allowFailSets = options.allowFailSets;
+    config.minFailSets = options.minFailSets;
+    config.mustPass = options.mustPass;
+}
+
+void ClearNumberSetLocks(FilterConfig& config) {
+    for (auto& set : config.numberSets) set.locked = 0;
 }
 
 FailureChoice AllowFailOnOpening(const BuildOptions& options, int categoriesSelected) {

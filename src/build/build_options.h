@@ -7,7 +7,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "filters/filter_category.h"
+
 namespace tessor {
+
+struct FilterConfig;
 
 // What a run of the build engine does (the values are the ones the dialogs return).
 enum class BuildMode : std::int32_t {
@@ -17,7 +21,6 @@ enum class BuildMode : std::int32_t {
     ListFailingLines = 7,
 };
 
-inline constexpr int GroupCategoryCount = 22;  // categories 0..21 can be allowed to fail
 inline constexpr int MaxAllowFailSets = 999;
 
 struct BuildOptions {
@@ -77,6 +80,13 @@ struct BuildOptionsOutcome {
 // ranges) replace those of `stored`, and the flags are cleared that no longer matter.
 BuildOptionsOutcome AcceptBuildOptions(BuildOptions& stored, const BuildOptions& edited,
                                        const BuildOptionsRanges& ranges, bool filtersListed);
+
+// The four counts and the must-pass flags live in the filter configuration the tests read (and that
+// filter sets save); these move them between it and the options. The check boxes are not part of it.
+BuildOptions FailureOptionsOf(const FilterConfig& config);
+void StoreFailureOptions(const BuildOptions& options, FilterConfig& config);
+// Number-set failures switched off: every set's lock goes.
+void ClearNumberSetLocks(FilterConfig& config);
 
 // The "Allow Some Filters to Fail" dialog works on the categories that have a selected group.
 struct FailureChoice {

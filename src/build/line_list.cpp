@@ -1,10 +1,10 @@
 #include "build/line_list.h"
 
+#include <sys/mman.h>
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
-#include <sys/mman.h>
 #include <utility>
 
 namespace tessor {
@@ -19,7 +19,7 @@ bool KeyLess(const Line& a, const Line& b) {
 // Room for n keys. Large buffers are asked for in huge pages where the system offers them: a sort of a
 // few million lines otherwise spends most of its time faulting in fresh pages.
 class KeyBuffer {
-public:
+  public:
     explicit KeyBuffer(std::size_t n) {
         if (n == 0) return;
         constexpr std::size_t huge = std::size_t{1} << 21;
@@ -35,17 +35,25 @@ public:
     }
     KeyBuffer(const KeyBuffer&) = delete;
     KeyBuffer& operator=(const KeyBuffer&) = delete;
-    ~KeyBuffer() { Release(); }
+    ~KeyBuffer() {
+        Release();
+    }
     void Release() {
         std::free(m_keys);
         m_keys = nullptr;
     }
 
-    explicit operator bool() const { return m_keys != nullptr; }
-    std::uint64_t* get() const { return m_keys; }
-    std::uint64_t& operator[](std::size_t i) const { return m_keys[i]; }
+    explicit operator bool() const {
+        return m_keys != nullptr;
+    }
+    std::uint64_t* get() const {
+        return m_keys;
+    }
+    std::uint64_t& operator[](std::size_t i) const {
+        return m_keys[i];
+    }
 
-private:
+  private:
     std::uint64_t* m_keys = nullptr;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "filters/filter_config.h"
+
 namespace tessor {
 namespace {
 
@@ -112,6 +114,25 @@ TEST(BuildOptionsTest, AcceptingTheDialog) {
     AcceptBuildOptions(stored, boxes, ranges, true);
     EXPECT_EQ(stored.buildReduced, 1);
     EXPECT_EQ(stored.advancedOptions, 0);
+}
+
+TEST(BuildOptionsTest, FailureOptionsTravelWithTheFilterConfiguration) {
+    FilterConfig config;
+    config.numberSets.resize(2);
+    config.numberSets[0].locked = 1;
+    config.numberSets[1].locked = 1;
+    BuildOptions edited = Counts(3, 1, 2, 2);
+    edited.mustPass[7] = 1;
+    StoreFailureOptions(edited, config);
+    EXPECT_EQ(FailureOptionsOf(config), edited);
+
+    BuildOptions stored = FailureOptionsOf(config);
+    const BuildOptionsOutcome out = AcceptBuildOptions(stored, Counts(3, 1, 0, 0), {}, true);
+    StoreFailureOptions(stored, config);
+    if (out.clearSetLocks) ClearNumberSetLocks(config);
+    EXPECT_EQ(config.allowFailSets, 0);
+    EXPECT_EQ(config.mustPass[7], 1);
+    EXPECT_EQ(config.numberSets[0].locked + config.numberSets[1].locked, 0);
 }
 
 TEST(BuildOptionsTest, AllowFailDialogWorksWithinTheSelectedCategories) {
