@@ -52,7 +52,8 @@ int MemorySettingsStore::GetInt(const std::string& section, const std::string& k
     }
 }
 
-void MemorySettingsStore::SetString(const std::string& section, const std::string& key, const std::string& value) {
+void MemorySettingsStore::SetString(const std::string& section, const std::string& key,
+                                    const std::string& value) {
     m_values[{section, key}] = value;
 }
 

@@ -16,7 +16,7 @@ namespace tessor::cli {
 // Information goes to stdout, everything else to stderr. Questions are not asked: they take the answers
 // the command set from its flags.
 class CliPrompt final : public Prompt {
-public:
+  public:
     Answer okCancelAnswer = Answer::Ok;  // bad import lines: skip them
     Answer yesNoAnswer = Answer::No;     // keep what is stored
     int choice = -1;                     // option dialogs: as if closed
@@ -28,14 +28,14 @@ public:
 
 // Settings held for one command only; the command line has no settings of its own.
 class MemorySettingsStore final : public SettingsStore {
-public:
+  public:
     std::string GetString(const std::string& section, const std::string& key,
                           const std::string& fallback) const override;
     int GetInt(const std::string& section, const std::string& key, int fallback) const override;
     void SetString(const std::string& section, const std::string& key, const std::string& value) override;
     void SetInt(const std::string& section, const std::string& key, int value) override;
 
-private:
+  private:
     std::map<std::pair<std::string, std::string>, std::string> m_values;
 };
 

@@ -54,7 +54,8 @@ HistoryReadResult ReadHistoryRecords(std::span<const std::uint8_t> bytes, const 
                         result.toList.push_back(ListEntry(record, def, options.form, key));
                     }
                     if (key > options.toKey) continue;
-                    if (key == options.fromKey) result.fromSelected = static_cast<int>(result.fromList.size());
+                    if (key == options.fromKey)
+                        result.fromSelected = static_cast<int>(result.fromList.size());
                     result.fromList.push_back(ListEntry(record, def, options.form, key));
                 } else {
                     DateListEntry entry = ListEntry(record, def, options.form, key);
@@ -85,7 +86,8 @@ HistoryReadResult ReadHistoryRecords(std::span<const std::uint8_t> bytes, const 
     return result;
 }
 
-std::vector<std::uint8_t> WriteHistoryRecords(const DrawHistory& history, const LotteryDef& def, DateForm form) {
+std::vector<std::uint8_t> WriteHistoryRecords(const DrawHistory& history, const LotteryDef& def,
+                                              DateForm form) {
     const bool full = def.HistoryRecordSize() == DrawRecord::Size;
     std::vector<std::uint8_t> out;
     out.reserve(history.Count() * (full ? DrawRecord::Size : DrawRecord::PackedSize));

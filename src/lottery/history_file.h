@@ -44,7 +44,8 @@ HistoryReadResult ReadHistoryRecords(std::span<const std::uint8_t> bytes, const 
                                      const HistoryReadOptions& options);
 
 // The history file's bytes for a history held in the given form: most recent first, dates DD/MM/YYYY.
-std::vector<std::uint8_t> WriteHistoryRecords(const DrawHistory& history, const LotteryDef& def, DateForm form);
+std::vector<std::uint8_t> WriteHistoryRecords(const DrawHistory& history, const LotteryDef& def,
+                                              DateForm form);
 
 // Week day (0 Sunday .. 6 Saturday) of a date text in the given form; -1 when it does not read as a date.
 int WeekDayOfDate(const std::string& date, DateForm form);

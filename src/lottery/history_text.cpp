@@ -28,10 +28,16 @@ std::vector<int> AmountSlots(const LotteryDef& def) {
     return {PackedTierSlots.begin(), PackedTierSlots.end()};
 }
 
-int NumbersOf(const LotteryDef& def) { return std::clamp(def.NumbersDrawn, 0, 6); }
-int BonusOf(const LotteryDef& def) { return std::clamp(def.BonusBallsDrawn, 0, 2); }
+int NumbersOf(const LotteryDef& def) {
+    return std::clamp(def.NumbersDrawn, 0, 6);
+}
+int BonusOf(const LotteryDef& def) {
+    return std::clamp(def.BonusBallsDrawn, 0, 2);
+}
 
-bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool IsSpace(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
 
 std::vector<std::string_view> Fields(std::string_view line) {
     std::vector<std::string_view> fields;
@@ -146,7 +152,8 @@ ImportDateStatus ParseImportDate(std::string_view token, const LotteryDef& def, 
     return ImportDateStatus::Ok;
 }
 
-ImportLine ParseImportLine(std::string_view line, const LotteryDef& def, DateForm form, const LocalDateTime& now) {
+ImportLine ParseImportLine(std::string_view line, const LotteryDef& def, DateForm form,
+                           const LocalDateTime& now) {
     ImportLine result;
     // Headings and blank lines: shorter than 10 characters or not starting with a non-zero number.
     std::size_t pos = 0;
@@ -207,7 +214,8 @@ ImportLine ParseImportLine(std::string_view line, const LotteryDef& def, DateFor
             result.kind = ImportLine::Kind::InvalidPayout;
             return result;
         }
-        for (std::size_t i = 0; i < slots.size(); ++i) r.tiers[slots[i]] = {amounts[2 * i], amounts[2 * i + 1]};
+        for (std::size_t i = 0; i < slots.size(); ++i)
+            r.tiers[slots[i]] = {amounts[2 * i], amounts[2 * i + 1]};
         r.jackpotWinners = amounts[needed - 2];
         r.jackpotAmount = amounts[needed - 1];
     }
@@ -272,9 +280,10 @@ ImportResult ImportHistory(Workspace& ws, const std::filesystem::path& file) {
         if (duplicate) {
             if (rejectAll) continue;
             if (!acceptAll) {
-                const int choice = prompt.Choose(
-                    fmt::sprintf(msg::DuplicateDate, parsed.date.text),
-                    {msg::DuplicateAccept, msg::DuplicateAcceptAll, msg::DuplicateRejectAll, msg::DuplicateCancel}, 0);
+                const int choice = prompt.Choose(fmt::sprintf(msg::DuplicateDate, parsed.date.text),
+                                                 {msg::DuplicateAccept, msg::DuplicateAcceptAll,
+                                                  msg::DuplicateRejectAll, msg::DuplicateCancel},
+                                                 0);
                 if (choice == 1) {
                     acceptAll = true;
                 } else if (choice == 2) {

@@ -44,7 +44,8 @@ struct ImportLine {
     int key = -1;         // DrawKey of the date, set from InvalidNumbers on
     DrawRecord record{};  // set for Draw: numbers sorted, amounts when the line has them
 };
-ImportLine ParseImportLine(std::string_view line, const LotteryDef& def, DateForm form, const LocalDateTime& now);
+ImportLine ParseImportLine(std::string_view line, const LotteryDef& def, DateForm form,
+                           const LocalDateTime& now);
 
 // The format description shown before an import.
 std::string ImportFormatText(const LotteryDef& def, DateForm form);

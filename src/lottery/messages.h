@@ -36,10 +36,14 @@ inline constexpr const char* TitleDaysOnly = "only";
 inline constexpr const char* DefaultFilterFile = "tessor.f%02d";
 inline constexpr const char* LineSetFile = "Lotlines.%d%d";
 inline constexpr const char* WinningFilterBasis =
-    "Winning filters for this lottery will be calculated using\nthe last %d draws. This calculation could take a\n"
-    "long time to perform.\n\nDo you want to reset the basis for this calculation\nto the last 50 draws?";
+    "Winning filters for this lottery will be calculated using\n"
+    "the last %d draws. This calculation could take a\n"
+    "long time to perform.\n\n"
+    "Do you want to reset the basis for this calculation\n"
+    "to the last 50 draws?";
 inline constexpr const char* MissingHistoryTitle = "Missing Lottery History";
-inline constexpr const char* MissingHistory = "The history data for this lottery is missing. It can be downloaded";
+inline constexpr const char* MissingHistory =
+    "The history data for this lottery is missing. It can be downloaded";
 inline constexpr const char* DownloadHistoryNow = "&Download History Data Now";
 inline constexpr const char* DownloadHistoryLater = "Download &Later";
 // A name read from a lottery file or the settings that is not a plain file name in the working folder.
@@ -59,28 +63,34 @@ inline constexpr const char* ImportFormat0x5 =
     "Lottery data can be imported from a text file using the following format:\n\n%s%s n1 n2 n3 n4 n5\n\n"
     "where %s is the date of the draw,\n%sand n1, n2... are the numbers drawn.";
 inline constexpr const char* ImportFormat1x6 =
-    "Lottery data can be imported from a text file using the following format:\n\n%s%s n1 n2 n3 n4 n5 n6 Bn\n\n"
+    "Lottery data can be imported from a text file using the following format:\n\n"
+    "%s%s n1 n2 n3 n4 n5 n6 Bn\n\n"
     "where %s is the date of the draw,\n%sn1, n2... are the numbers drawn,\nand Bn is the bonus number.";
 inline constexpr const char* ImportFormat1x5 =
     "Lottery data can be imported from a text file using the following format:\n\n%s%s n1 n2 n3 n4 n5 Bn\n\n"
     "where %s is the date of the draw,\n%sn1, n2... are the numbers drawn\nand Bn is the bonus number.";
 inline constexpr const char* ImportFormat2x6 =
-    "Lottery data can be imported from a text file using the following format:\n\n%s%s n1 n2 n3 n4 n5 n6 Bn1 Bn2\n\n"
-    "where %s is the date of the draw,\n%sn1, n2... are the numbers drawn\nand Bn1 and Bn2 are the bonus numbers.";
+    "Lottery data can be imported from a text file using the following format:\n\n"
+    "%s%s n1 n2 n3 n4 n5 n6 Bn1 Bn2\n\n"
+    "where %s is the date of the draw,\n%sn1, n2... are the numbers drawn\n"
+    "and Bn1 and Bn2 are the bonus numbers.";
 inline constexpr const char* ImportFormat2x5 =
-    "Lottery data can be imported from a text file using the following format:\n\n%s%s n1 n2 n3 n4 n5 B1 B2\n\n"
-    "where %s is the date of the draw,\n%sn1, n2... are the numbers drawn\nand B1 and B2 are the bonus numbers.";
+    "Lottery data can be imported from a text file using the following format:\n\n"
+    "%s%s n1 n2 n3 n4 n5 B1 B2\n\n"
+    "where %s is the date of the draw,\n%sn1, n2... are the numbers drawn\n"
+    "and B1 and B2 are the bonus numbers.";
 inline constexpr const char* ImportDialogTitle = "Import From Text File";
 inline constexpr const char* ImportFileFilter = "Text files (*.txt) |*.txt||";
 inline constexpr const char* FutureDate = "You cannot enter a result for a future date.";
 inline constexpr const char* ImportInvalidDate =
-    "The line:\n\n%s\nhas an invalid date and will be ignored.\nSelect OK to continue or Cancel to abort data import.";
+    "The line:\n\n%s\nhas an invalid date and will be ignored.\n"
+    "Select OK to continue or Cancel to abort data import.";
 inline constexpr const char* ImportInvalidNumbers =
-    "The line:\n\n%s\ncontains invalid numbers and will be ignored.\nSelect OK to continue or Cancel to abort data "
-    "import.";
+    "The line:\n\n%s\ncontains invalid numbers and will be ignored.\n"
+    "Select OK to continue or Cancel to abort data import.";
 inline constexpr const char* ImportInvalidPayout =
-    "The line:\n\n%s\ncontains invalid payout values and will be ignored.\nSelect OK to continue or Cancel to abort "
-    "data import.";
+    "The line:\n\n%s\ncontains invalid payout values and will be ignored.\n"
+    "Select OK to continue or Cancel to abort data import.";
 inline constexpr const char* ImportTwoEntries =
     "File %s contains two entries for\n\n%s\n\nPlease correct this error and then try again.";
 inline constexpr const char* DuplicateDateTitle = "Duplicate Date";

@@ -27,7 +27,8 @@ std::string EnglishDayName(int day) {
 
 bool SameIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -43,8 +44,13 @@ Workspace::CountPause::~CountPause() {
 }
 
 Workspace::Workspace(fs::path dir, Prompt& prompt, SettingsStore& settings, Clock& clock)
-    : m_dir(std::move(dir)), m_prompt(prompt), m_settings(settings), m_clock(clock), m_dayName(EnglishDayName) {
-    m_form = m_settings.GetInt(SettingsSection, DateFormatKey, 1) == 2 ? DateForm::MonthFirst : DateForm::DayFirst;
+    : m_dir(std::move(dir)),
+      m_prompt(prompt),
+      m_settings(settings),
+      m_clock(clock),
+      m_dayName(EnglishDayName) {
+    m_form =
+        m_settings.GetInt(SettingsSection, DateFormatKey, 1) == 2 ? DateForm::MonthFirst : DateForm::DayFirst;
 }
 
 void Workspace::AddListener(WorkspaceListener* listener) {
@@ -81,7 +87,9 @@ std::string Workspace::StatusShapeText() const {
     return fmt::sprintf(format, m_def.NumbersDrawn, m_def.HighestNumber);
 }
 
-std::string Workspace::StatusFilterText() const { return m_def.FilterFileName.Text(); }
+std::string Workspace::StatusFilterText() const {
+    return m_def.FilterFileName.Text();
+}
 
 std::string Workspace::TitleText() const {
     std::string title = msg::AppTitle;
@@ -133,8 +141,8 @@ void Workspace::LoadUserGroupRanges() {
         m_ranges = UserGroupRanges{};
         return;
     }
-    m_ranges = UserGroupRanges::FromBytes(std::span<const std::uint8_t, UserGroupRanges::Size>(bytes->data(),
-                                                                                                UserGroupRanges::Size));
+    m_ranges = UserGroupRanges::FromBytes(
+        std::span<const std::uint8_t, UserGroupRanges::Size>(bytes->data(), UserGroupRanges::Size));
 }
 
 bool Workspace::SaveLotteryFile() {
@@ -206,6 +214,12 @@ void Workspace::LoadHistory(bool rangeMode, bool allDays, bool reportCorrupt) {
     if (read.corrupt && reportCorrupt) m_prompt.Tell(msg::HistoryCorrupt, Icon::Warning);
     if (read.outOfMemory) m_prompt.Tell(msg::OutOfMemory, Icon::Warning);
     m_history = std::move(read.history);
+    m_loaded.partial = rangeMode || (!allDays && m_def.DrawDays != 0);
+    m_loaded.keys.clear();
+    if (m_loaded.partial) {
+        for (const auto& e : m_history.Entries()) m_loaded.keys.push_back(e.key);
+        std::sort(m_loaded.keys.begin(), m_loaded.keys.end());
+    }
     m_bar.fromList = std::move(read.fromList);
     m_bar.toList = std::move(read.toList);
     const int count = static_cast<int>(m_history.Count());
@@ -234,11 +248,12 @@ bool Workspace::SaveHistory() {
     const std::string name = m_def.HistoryFileName.Text();
     if (!CheckBareName(name)) return false;
 
-    // With a week-day selection in force only some draws are held; the others are read from the file
-    // and written back with them. (Reloading the whole file instead would drop the changes being saved.)
+    // When the last load kept only some draws (a week-day selection or a date range), the others are read
+    // from the file and written back with them; the draws it kept are written as they are now held, so
+    // edits and deletions stay. (Reloading the whole file instead would drop the changes being saved.)
     const DrawHistory* toWrite = &m_history;
     DrawHistory merged;
-    if (m_def.DrawDays != 0) {
+    if (m_loaded.partial) {
         std::vector<std::uint8_t> bytes;
         if (!ReadHistoryFile(&bytes, false)) return false;
         HistoryReadOptions options;
@@ -247,7 +262,7 @@ bool Workspace::SaveHistory() {
         HistoryReadResult full = ReadHistoryRecords(bytes, m_def, options);
         merged = m_history;
         for (const auto& e : full.history.Entries()) {
-            if (!DrawDaySelected(m_def.DrawDays, WeekDayOfDate(e.record.DateText(), m_form)))
+            if (!std::binary_search(m_loaded.keys.begin(), m_loaded.keys.end(), e.key))
                 merged.InsertDraw(e.record, m_form);
         }
         toWrite = &merged;
@@ -284,7 +299,9 @@ void Workspace::SetDateForm(DateForm form) {
     if (form != m_form) SwapDateForm();
 }
 
-void Workspace::StoreDateForm() { m_settings.SetInt(SettingsSection, DateFormatKey, static_cast<int>(m_form)); }
+void Workspace::StoreDateForm() {
+    m_settings.SetInt(SettingsSection, DateFormatKey, static_cast<int>(m_form));
+}
 
 // ---- draws in use ----
 
@@ -331,7 +348,8 @@ void Workspace::SetDrawsInUse(int selectedPosition) {
 
 void Workspace::HistoryChanged() {
     const int count = static_cast<int>(m_history.Count());
-    const bool showsAll = !m_bar.useEntries.empty() && m_bar.useSelected == static_cast<int>(m_bar.useEntries.size()) - 1;
+    const bool showsAll =
+        !m_bar.useEntries.empty() && m_bar.useSelected == static_cast<int>(m_bar.useEntries.size()) - 1;
     if (showsAll || m_drawsInUse <= 0 || m_drawsInUse > count) m_drawsInUse = count;
     RefreshStatistics();
     FillUseSelector();
@@ -370,7 +388,8 @@ void Workspace::SetUpOpenedLottery(bool interactive, int* requestedDrawsInUse, b
     LoadUserGroupRanges();
 
     if (offerDownload && m_history.Empty()) {
-        if (m_prompt.Choose(msg::MissingHistory, {msg::DownloadHistoryNow, msg::DownloadHistoryLater}, 0) == 0)
+        if (m_prompt.Choose(msg::MissingHistory, {msg::DownloadHistoryNow, msg::DownloadHistoryLater}, 0) ==
+            0)
             m_updates->DownloadCurrentLottery();
         if (m_history.Empty())
             for (auto* l : m_listeners) l->ActivateFiltersWindow();
@@ -384,8 +403,8 @@ void Workspace::SetUpOpenedLottery(bool interactive, int* requestedDrawsInUse, b
 
     int winning = m_def.WinningFilterDraws;
     if (winning < 2 || winning > count) winning = std::min(count, 50);
-    if (winning > 300 &&
-        m_prompt.Ask(fmt::sprintf(msg::WinningFilterBasis, winning), Buttons::YesNo, Icon::Information) == Answer::Yes)
+    if (winning > 300 && m_prompt.Ask(fmt::sprintf(msg::WinningFilterBasis, winning), Buttons::YesNo,
+                                      Icon::Information) == Answer::Yes)
         winning = 50;
     m_winningFilterDraws = winning;
 
@@ -404,8 +423,9 @@ void Workspace::SetUpOpenedLottery(bool interactive, int* requestedDrawsInUse, b
         if (!usable) m_def.FilterFileName.Set(defaultFilter);
     }
 
-    m_lineSetFileName = fmt::sprintf(msg::LineSetFile, m_def.SeparateBonusSet ? m_def.BonusBallsDrawn : m_def.NumbersDrawn,
-                                     m_def.HighestNumber);
+    m_lineSetFileName =
+        fmt::sprintf(msg::LineSetFile, m_def.SeparateBonusSet ? m_def.BonusBallsDrawn : m_def.NumbersDrawn,
+                     m_def.HighestNumber);
 
     RefreshStatistics();
     for (auto* l : m_listeners) l->LotteryOpened();

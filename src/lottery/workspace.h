@@ -21,7 +21,7 @@ namespace tessor {
 // What the later layers (count thread, filters window, statistics) do when the lottery or its history
 // changes. Every hook does nothing by default, so a listener overrides only what it serves.
 class WorkspaceListener {
-public:
+  public:
     virtual ~WorkspaceListener() = default;
     // Stops a running background count (waiting at most 1000 ms); true when one was running, so that it
     // is restarted afterwards.
@@ -43,14 +43,15 @@ public:
     // expectation tables, the filters window's category list.
     virtual void RebuildForShape() {}
     virtual void ActivateFiltersWindow() {}
-    // The open is complete: title and status bar texts are new; redraw and give the focus to the active child.
+    // The open is complete: title and status bar texts are new; redraw and give the focus to the active
+    // child.
     virtual void LotteryOpened() {}
     virtual void FocusActiveChild() {}
 };
 
 // The lottery data service. Until the update client is plugged in, opening reads the local files.
 class LotteryUpdates {
-public:
+  public:
     virtual ~LotteryUpdates() = default;
     // Fetches the lottery's definition and new draws; true when the history holds a draw afterwards.
     virtual bool RefreshLottery(const std::string& /*lotteryFileName*/) { return false; }
@@ -72,7 +73,7 @@ struct DrawsBar {
 };
 
 class Workspace {
-public:
+  public:
     Workspace(std::filesystem::path dir, Prompt& prompt, SettingsStore& settings, Clock& clock);
     Workspace(const Workspace&) = delete;
     Workspace& operator=(const Workspace&) = delete;
@@ -153,18 +154,18 @@ public:
 
     // Stops the background count for the lifetime of the guard and restarts it afterwards if it ran.
     class CountPause {
-    public:
+      public:
         explicit CountPause(Workspace& ws);
         ~CountPause();
         CountPause(const CountPause&) = delete;
         CountPause& operator=(const CountPause&) = delete;
 
-    private:
+      private:
         Workspace& m_ws;
         std::vector<WorkspaceListener*> m_stopped;
     };
 
-private:
+  private:
     // A name read from a file or the settings, checked before it is used as a path; reported when not bare.
     bool CheckBareName(const std::string& name);
     bool ReadHistoryFile(std::vector<std::uint8_t>* bytes, bool createWhenMissing);
@@ -187,6 +188,12 @@ private:
     int m_drawsInUse = 0;
     int m_winningFilterDraws = 0;
     DrawsBar m_bar;
+    // Whether the last load kept only some draws of the file, and the keys of those it kept, so that a
+    // save writes back the others.
+    struct LoadedSelection {
+        bool partial = false;
+        std::vector<int> keys;  // ascending
+    } m_loaded;
     bool m_shapeChanged = false;
     std::string m_lineSetFileName;
 };

@@ -9,7 +9,8 @@ QString KeyOf(const std::string& section, const std::string& key) {
 }  // namespace
 
 QtSettingsStore::QtSettingsStore()
-    : m_settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tessor"), QStringLiteral("Tessor")) {}
+    : m_settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tessor"),
+                 QStringLiteral("Tessor")) {}
 
 QtSettingsStore::QtSettingsStore(const QString& iniPath) : m_settings(iniPath, QSettings::IniFormat) {}
 
@@ -27,7 +28,8 @@ int QtSettingsStore::GetInt(const std::string& section, const std::string& key, 
     return ok ? value : fallback;
 }
 
-void QtSettingsStore::SetString(const std::string& section, const std::string& key, const std::string& value) {
+void QtSettingsStore::SetString(const std::string& section, const std::string& key,
+                                const std::string& value) {
     m_settings.setValue(KeyOf(section, key), QString::fromStdString(value));
     m_settings.sync();
 }

@@ -10,7 +10,7 @@
 namespace tessor {
 
 class QtSettingsStore final : public SettingsStore {
-public:
+  public:
     // The user's own store (under the XDG config folder).
     QtSettingsStore();
     // A store in a given INI file, for tests and for a working folder carried with its settings.
@@ -24,7 +24,7 @@ public:
 
     QString FileName() const { return m_settings.fileName(); }
 
-private:
+  private:
     mutable QSettings m_settings;
 };
 

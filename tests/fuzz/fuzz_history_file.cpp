@@ -67,8 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < first.history.Count(); ++i) {
         const auto& a = first.history.Entries()[i];
         const auto& b = again.history.Entries()[i];
-        if (a.key != b.key || a.record.DateText() != b.record.DateText() || a.record.numbers != b.record.numbers ||
-            a.record.bonus != b.record.bonus)
+        if (a.key != b.key || a.record.DateText() != b.record.DateText() ||
+            a.record.numbers != b.record.numbers || a.record.bonus != b.record.bonus)
             std::abort();
     }
     return 0;

@@ -49,7 +49,8 @@ TEST(ParseImportDate, FormsYearsAndLimits) {
     };
     for (const auto& c : cases) {
         ImportDate out;
-        EXPECT_EQ(ParseImportDate(c.token, c.multi ? multi : plain, c.form, Today, &out), c.status) << c.token;
+        EXPECT_EQ(ParseImportDate(c.token, c.multi ? multi : plain, c.form, Today, &out), c.status)
+            << c.token;
         if (c.status == S::Ok) {
             EXPECT_EQ(out.text, c.text) << c.token;
             EXPECT_EQ(out.drawNumber, c.drawNumber) << c.token;
@@ -85,7 +86,8 @@ TEST(ParseImportLine, NumbersAmountsAndLinesThatAreNotDraws) {
         {"12/3/05", K::NotADraw},
         {"", K::NotADraw},
     };
-    for (const auto& c : cases) EXPECT_EQ(ParseImportLine(c.line, def, DateForm::DayFirst, Today).kind, c.kind) << c.line;
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseImportLine(c.line, def, DateForm::DayFirst, Today).kind, c.kind) << c.line;
 
     // Numbers in any order are stored sorted; the 24 amounts fill the packed tier slots in order.
     std::string amounts;
@@ -105,28 +107,35 @@ TEST(ParseImportLine, NumbersAmountsAndLinesThatAreNotDraws) {
 
     // A separate set of bonus balls has its own bound.
     const LotteryDef euro = SampleDef("e550.hst", 50, 5, 2, true, 12);
-    EXPECT_EQ(ParseImportLine("11/03/2005 01 02 03 04 50 11 12", euro, DateForm::DayFirst, Today).kind, K::Draw);
+    EXPECT_EQ(ParseImportLine("11/03/2005 01 02 03 04 50 11 12", euro, DateForm::DayFirst, Today).kind,
+              K::Draw);
     EXPECT_EQ(ParseImportLine("11/03/2005 01 02 03 04 50 11 13", euro, DateForm::DayFirst, Today).kind,
               K::InvalidNumbers);
 }
 
 TEST(ImportFormatText, ByShapeAndDateForm) {
-    EXPECT_EQ(ImportFormatText(SampleDef(), DateForm::DayFirst),
-              "Lottery data can be imported from a text file using the following format:\n\nDD/MM/YYYY n1 n2 n3 n4 n5 "
-              "n6 Bn\n\nwhere DD/MM/YYYY is the date of the draw,\nn1, n2... are the numbers drawn,\nand Bn is the "
-              "bonus number.");
-    EXPECT_EQ(ImportFormatText(SampleDef("m535.hst", 35, 5, 0, false, 0, true), DateForm::MonthFirst),
-              "Lottery data can be imported from a text file using the following format:\n\nMM/DD/YYYY-d n1 n2 n3 n4 "
-              "n5\n\nwhere MM/DD/YYYY is the date of the draw,\nd is the daily draw number,\nand n1, n2... are the "
-              "numbers drawn.");
+    EXPECT_EQ(
+        ImportFormatText(SampleDef(), DateForm::DayFirst),
+        "Lottery data can be imported from a text file using the following format:\n\nDD/MM/YYYY n1 n2 n3 n4 "
+        "n5 "
+        "n6 Bn\n\nwhere DD/MM/YYYY is the date of the draw,\nn1, n2... are the numbers drawn,\nand Bn is the "
+        "bonus number.");
+    EXPECT_EQ(
+        ImportFormatText(SampleDef("m535.hst", 35, 5, 0, false, 0, true), DateForm::MonthFirst),
+        "Lottery data can be imported from a text file using the following format:\n\nMM/DD/YYYY-d n1 n2 n3 "
+        "n4 "
+        "n5\n\nwhere MM/DD/YYYY is the date of the draw,\nd is the daily draw number,\nand n1, n2... are the "
+        "numbers drawn.");
     EXPECT_EQ(ImportFormatText(SampleDef("e550.hst", 50, 5, 2, true, 12), DateForm::DayFirst),
-              "Lottery data can be imported from a text file using the following format:\n\nDD/MM/YYYY n1 n2 n3 n4 n5 "
-              "B1 B2\n\nwhere DD/MM/YYYY is the date of the draw,\nn1, n2... are the numbers drawn\nand B1 and B2 are "
+              "Lottery data can be imported from a text file using the following format:\n\nDD/MM/YYYY n1 n2 "
+              "n3 n4 n5 "
+              "B1 B2\n\nwhere DD/MM/YYYY is the date of the draw,\nn1, n2... are the numbers drawn\nand B1 "
+              "and B2 are "
               "the bonus numbers.");
 }
 
 class HistoryTextTest : public WorkspaceTest {
-protected:
+  protected:
     void SetUp() override {
         WorkspaceTest::SetUp();
         clock.now = Today;
@@ -163,8 +172,9 @@ TEST_F(HistoryTextTest, ExportWritesTheImportFormWithCrLf) {
         for (int i = 0; i < n; ++i) z += " 0";
         return z;
     };
-    EXPECT_EQ(ReadText("out.txt"), "12/03/2005 03 11 17 25 33 41 07 0 0 1000 5" + zeros(18) + " 1 2500000\r\n" +
-                                       "05/03/2005 01 02 03 04 05 06 09" + zeros(24) + "\r\n");
+    EXPECT_EQ(ReadText("out.txt"), "12/03/2005 03 11 17 25 33 41 07 0 0 1000 5" + zeros(18) +
+                                       " 1 2500000\r\n" + "05/03/2005 01 02 03 04 05 06 09" + zeros(24) +
+                                       "\r\n");
 
     // Several draws a day carry "-n"; a separate set of two bonus balls has 40 amounts.
     LotteryDef euro = SampleDef("e550.hst", 50, 5, 2, true, 12, true);
@@ -197,7 +207,8 @@ TEST_F(HistoryTextTest, ReimportingAnExportMeetsEveryLineAsADuplicate) {
     prompt.Clear();
     prompt.choices = {1};
     EXPECT_EQ(ImportHistory(*ws, File("out.txt")).imported, 2);
-    EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"An entry for 12/03/2005 already exists.", Imported(2)}));
+    EXPECT_EQ(prompt.Texts(),
+              (std::vector<std::string>{"An entry for 12/03/2005 already exists.", Imported(2)}));
     EXPECT_EQ(ReadBytes(File("t649.hst")), history);
 }
 
@@ -213,7 +224,8 @@ TEST_F(HistoryTextTest, AcceptedLinesAreSavedSortedAndReplaceTheirDuplicates) {
     const ImportResult r = ImportHistory(*ws, File("in.txt"));
     EXPECT_EQ(r.status, ImportResult::Status::Imported);
     EXPECT_EQ(r.imported, 3);
-    EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"An entry for 12/03/2005 already exists.", Imported(3)}));
+    EXPECT_EQ(prompt.Texts(),
+              (std::vector<std::string>{"An entry for 12/03/2005 already exists.", Imported(3)}));
 
     Remake();
     ASSERT_TRUE(ws->LoadLotteryDefinition("t649.lot"));
@@ -281,15 +293,18 @@ TEST_F(HistoryTextTest, CancelAtALaterDuplicateKeepsTheEarlierAcceptedOneAsItWas
 }
 
 TEST_F(HistoryTextTest, TwoEntriesForOneDateAbortTheImport) {
-    OpenWith(SampleDef("m649.hst", 49, 6, 1, false, 0, true), {SampleDraw("12/03/2005", {1, 2, 3, 4, 5, 6}, {7}, 1)});
+    OpenWith(SampleDef("m649.hst", 49, 6, 1, false, 0, true),
+             {SampleDraw("12/03/2005", {1, 2, 3, 4, 5, 6}, {7}, 1)});
     const auto history = ReadBytes(File("m649.hst"));
     WriteText("twice.txt",
-              "19/03/2005-1 01 02 03 04 05 06 07\r\n19/03/2005-2 01 02 03 04 05 06 07\r\n19/03/2005-1 01 02 03 04 05 "
+              "19/03/2005-1 01 02 03 04 05 06 07\r\n19/03/2005-2 01 02 03 04 05 06 07\r\n19/03/2005-1 01 02 "
+              "03 04 05 "
               "06 08\r\n");
     EXPECT_EQ(ImportHistory(*ws, File("twice.txt")).status, ImportResult::Status::Aborted);
-    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{
-                                  "File twice.txt contains two entries for\n\n19/03/2005-1\n\nPlease correct this error "
-                                  "and then try again."});
+    EXPECT_EQ(prompt.Texts(),
+              std::vector<std::string>{
+                  "File twice.txt contains two entries for\n\n19/03/2005-1\n\nPlease correct this error "
+                  "and then try again."});
     EXPECT_EQ(ws->History().Count(), 1u);
     EXPECT_EQ(ReadBytes(File("m649.hst")), history);
 }

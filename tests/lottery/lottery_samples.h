@@ -55,7 +55,8 @@ inline DrawRecord SampleDraw(const char* date, std::vector<int> numbers, std::ve
     DrawRecord r{};
     r.SetDate(date);
     r.drawNumber = drawNumber;
-    for (std::size_t i = 0; i < numbers.size() && i < 6; ++i) r.numbers[i] = static_cast<std::int16_t>(numbers[i]);
+    for (std::size_t i = 0; i < numbers.size() && i < 6; ++i)
+        r.numbers[i] = static_cast<std::int16_t>(numbers[i]);
     for (std::size_t i = 0; i < bonus.size() && i < 2; ++i) r.bonus[i] = static_cast<std::int16_t>(bonus[i]);
     return r;
 }
@@ -96,7 +97,7 @@ inline std::vector<std::uint8_t> HistoryBytes(const LotteryDef& def, const std::
 
 // A working folder with one lottery, and a workspace on it.
 class WorkspaceTest : public ::testing::Test {
-protected:
+  protected:
     TempDir dir;
     FakePrompt prompt;
     MemorySettings settings;

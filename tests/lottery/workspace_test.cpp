@@ -37,12 +37,15 @@ struct RecordingListener : WorkspaceListener {
     void ActivateFiltersWindow() override { calls.push_back("ActivateFiltersWindow"); }
     void FocusActiveChild() override { calls.push_back("FocusActiveChild"); }
 
-    bool Called(const std::string& name) const { return std::find(calls.begin(), calls.end(), name) != calls.end(); }
+    bool Called(const std::string& name) const {
+        return std::find(calls.begin(), calls.end(), name) != calls.end();
+    }
 };
 
 // Three Saturdays and a Wednesday of March 2005, most recent first.
 std::vector<DrawRecord> MarchDraws() {
-    return {SampleDraw("19/03/2005", {1, 2, 3, 4, 5, 6}, {7}), SampleDraw("12/03/2005", {8, 9, 10, 11, 12, 13}, {14}),
+    return {SampleDraw("19/03/2005", {1, 2, 3, 4, 5, 6}, {7}),
+            SampleDraw("12/03/2005", {8, 9, 10, 11, 12, 13}, {14}),
             SampleDraw("09/03/2005", {15, 16, 17, 18, 19, 20}, {21}),
             SampleDraw("05/03/2005", {22, 23, 24, 25, 26, 27}, {28})};
 }
@@ -52,7 +55,8 @@ std::vector<DrawRecord> DailyDraws(int n) {
     std::vector<DrawRecord> draws;
     int y = 2009, m = 12, d = 31;
     for (int i = 0; i < n; ++i) {
-        draws.push_back(SampleDraw(fmt::format("{:02}/{:02}/{:04}", d, m, y).c_str(), {1, 2, 3, 4, 5, 6}, {7}));
+        draws.push_back(
+            SampleDraw(fmt::format("{:02}/{:02}/{:04}", d, m, y).c_str(), {1, 2, 3, 4, 5, 6}, {7}));
         if (--d == 0) {
             if (--m == 0) {
                 m = 12;
@@ -78,7 +82,8 @@ TEST_F(WorkspaceTest, DefinitionNamesThatCouldLeaveTheFolderAreRefusedAndTheFile
 
     EXPECT_FALSE(ws->LoadLotteryDefinition("../t649.lot"));
     EXPECT_FALSE(ws->Def().IsOpen());
-    ASSERT_EQ(prompt.Texts(), std::vector<std::string>{"\"../t649.lot\" is not the name of a file in the working folder."});
+    ASSERT_EQ(prompt.Texts(),
+              std::vector<std::string>{"\"../t649.lot\" is not the name of a file in the working folder."});
 
     // The name check of the definition compares only the lottery file's stem: "t.lot" passes with these
     // history names, which must still not be used.
@@ -107,10 +112,11 @@ TEST_F(WorkspaceTest, CorruptDefinitionIsReportedDeletedAndZeroFilled) {
     bad.HighestNumber = 55;
     WriteLottery(bad);
     EXPECT_FALSE(ws->LoadLotteryDefinition("t649.lot"));
-    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{fmt::format(
-                                  "The data held in the lottery file t649.lot is corrupt.\nThe file will be deleted and a "
-                                  "fresh copy can\nbe obtained by selecting\n'Update Results', 'All Lotteries'\nin the "
-                                  "File menu.")});
+    EXPECT_EQ(prompt.Texts(),
+              std::vector<std::string>{fmt::format(
+                  "The data held in the lottery file t649.lot is corrupt.\nThe file will be deleted and a "
+                  "fresh copy can\nbe obtained by selecting\n'Update Results', 'All Lotteries'\nin the "
+                  "File menu.")});
     EXPECT_FALSE(fs::exists(File("t649.lot")));
     EXPECT_EQ(ws->Def().HighestNumber, 0);
 }
@@ -143,7 +149,8 @@ TEST_F(WorkspaceTest, GroupRangesReadFromTheSecondBlockOrAsZerosWhenItIsShort) {
 TEST_F(WorkspaceTest, SavingWritesBothBlocksWithTheDrawsInUseAndTheSameBytesOtherwise) {
     def.DrawsInUse = 3;
     def.WinningFilterDraws = 2;
-    for (std::size_t i = 0; i < def.reserved1.size(); ++i) def.reserved1[i] = static_cast<std::uint8_t>(i * 13 + 1);
+    for (std::size_t i = 0; i < def.reserved1.size(); ++i)
+        def.reserved1[i] = static_cast<std::uint8_t>(i * 13 + 1);
     def.reserved3 = {9, 8, 7, 6};
     UserGroupRanges ranges{};
     ranges.width[2] = {10, 30};
@@ -200,7 +207,8 @@ TEST_F(WorkspaceTest, MissingHistoryFileIsCreatedEmpty) {
 TEST_F(WorkspaceTest, InvalidRecordEndsTheLoadAndIsReportedOnlyWhenAsked) {
     const LotteryDef five = SampleDef("t535.hst", 35, 5, 0);
     auto bad = SampleDraw("09/03/2005", {1, 2, 3, 4, 5, 6});  // a sixth number in a 5-number lottery
-    Install(five, {SampleDraw("19/03/2005", {1, 2, 3, 4, 5}), bad, SampleDraw("05/03/2005", {1, 2, 3, 4, 5})});
+    Install(five,
+            {SampleDraw("19/03/2005", {1, 2, 3, 4, 5}), bad, SampleDraw("05/03/2005", {1, 2, 3, 4, 5})});
     const auto original = ReadBytes(File("t535.hst"));
 
     ws->LoadHistory(false, false, true);
@@ -215,7 +223,8 @@ TEST_F(WorkspaceTest, InvalidRecordEndsTheLoadAndIsReportedOnlyWhenAsked) {
 }
 
 TEST_F(WorkspaceTest, DuplicatesOldDatesAndATrailingPartRecordAreDropped) {
-    Install(def, {SampleDraw("12/03/2005", {1, 2, 3, 4, 5, 6}, {7}), SampleDraw("12/03/2005", {8, 9, 10, 11, 12, 13}, {14}),
+    Install(def, {SampleDraw("12/03/2005", {1, 2, 3, 4, 5, 6}, {7}),
+                  SampleDraw("12/03/2005", {8, 9, 10, 11, 12, 13}, {14}),
                   SampleDraw("31/12/1959", {1, 2, 3, 4, 5, 6}, {7})});
     auto bytes = ReadBytes(File("t649.hst"));
     bytes.resize(bytes.size() + 100, 0xEE);
@@ -281,7 +290,8 @@ TEST_F(WorkspaceTest, WeekDaySelectionLoadsSomeDrawsButSavingKeepsTheOthersAndTh
     LotteryDef all = def;
     all.DrawDays = 0;
     auto written = ReadHistoryRecords(ReadBytes(File("t649.hst")), all, {});
-    EXPECT_EQ(Dates(written.history), (std::vector<std::string>{"26/03/2005", "19/03/2005", "12/03/2005", "09/03/2005"}));
+    EXPECT_EQ(Dates(written.history),
+              (std::vector<std::string>{"26/03/2005", "19/03/2005", "12/03/2005", "09/03/2005"}));
     EXPECT_EQ(Dates(ws->History()), (std::vector<std::string>{"26/03/2005", "19/03/2005", "12/03/2005"}));
     EXPECT_TRUE(prompt.shown.empty());
 }
@@ -346,6 +356,13 @@ TEST_F(WorkspaceTest, RangeModeLoadsTheChosenDatesAndKeepsTheListsUsable) {
     EXPECT_EQ(bar.fromList[bar.fromSelected].label, "28/12/2009");
     EXPECT_TRUE(listener.Called("RefreshStatistics"));
 
+    // Saving while a range is loaded keeps the draws outside it, and the change made inside it.
+    ws->MutableHistory().At(2).bonus[0] = 40;  // 29/12
+    ASSERT_TRUE(ws->SaveHistory());
+    auto written = ReadHistoryRecords(ReadBytes(File("t649.hst")), def, {});
+    EXPECT_EQ(written.history.Count(), 6u);
+    EXPECT_EQ(written.history.At(3).bonus[0], 40);
+
     // Widening the range to the oldest draw.
     ws->SelectDrawsFrom(static_cast<int>(bar.fromList.size()) - 1);
     ws->LoadHistory(true, false, true);
@@ -377,8 +394,9 @@ TEST_F(WorkspaceTest, NewUseChoicePausesTheCountAndRefreshes) {
     ws->SetDrawsInUse(1);
     EXPECT_EQ(ws->DrawsInUse(), 2);
     EXPECT_EQ(ws->Def().DrawsInUse, 2);
-    EXPECT_EQ(listener.calls, (std::vector<std::string>{"StopCount", "ClearWinningNumberSets", "RefreshStatistics",
-                                                       "RepaintFilters", "FocusActiveChild", "RestartCount"}));
+    EXPECT_EQ(listener.calls,
+              (std::vector<std::string>{"StopCount", "ClearWinningNumberSets", "RefreshStatistics",
+                                        "RepaintFilters", "FocusActiveChild", "RestartCount"}));
     listener.calls.clear();
     ws->SetDrawsInUse(5);  // no such entry
     EXPECT_EQ(ws->DrawsInUse(), 2);
@@ -432,7 +450,8 @@ TEST_F(WorkspaceTest, OpenFailsQuietlyWithoutALotteryOrWithoutDraws) {
 
     settings.SetString("Settings", "CurrentLottery", "../t649.lot");
     EXPECT_FALSE(ws->OpenLottery(false, nullptr, true));
-    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"\"../t649.lot\" is not the name of a file in the working folder."});
+    EXPECT_EQ(prompt.Texts(),
+              std::vector<std::string>{"\"../t649.lot\" is not the name of a file in the working folder."});
 }
 
 TEST_F(WorkspaceTest, DrawsInUseOnOpen) {
@@ -461,8 +480,12 @@ TEST_F(WorkspaceTest, WinningFilterDrawsOnOpenAndTheLongCalculationQuestion) {
         std::vector<Answer> answers;
         int expected;
         bool asked;
-    } cases[] = {{40, 1, {}, 40, false},          {120, 1, {}, 50, false},         {3, 2, {}, 2, false},
-                 {500, 400, {Answer::No}, 400, true}, {500, 400, {Answer::Yes}, 50, true}, {500, 300, {}, 300, false},
+    } cases[] = {{40, 1, {}, 40, false},
+                 {120, 1, {}, 50, false},
+                 {3, 2, {}, 2, false},
+                 {500, 400, {Answer::No}, 400, true},
+                 {500, 400, {Answer::Yes}, 50, true},
+                 {500, 300, {}, 300, false},
                  {1, 5, {}, 1, false}};
     for (const auto& c : cases) {
         LotteryDef d = SampleDef();
@@ -475,8 +498,10 @@ TEST_F(WorkspaceTest, WinningFilterDrawsOnOpenAndTheLongCalculationQuestion) {
         if (c.asked) {
             ASSERT_EQ(prompt.shown.size(), 1u);
             EXPECT_EQ(prompt.shown[0].text,
-                      "Winning filters for this lottery will be calculated using\nthe last 400 draws. This calculation "
-                      "could take a\nlong time to perform.\n\nDo you want to reset the basis for this calculation\nto "
+                      "Winning filters for this lottery will be calculated using\nthe last 400 draws. This "
+                      "calculation "
+                      "could take a\nlong time to perform.\n\nDo you want to reset the basis for this "
+                      "calculation\nto "
                       "the last 50 draws?");
             EXPECT_EQ(prompt.shown[0].buttons, Buttons::YesNo);
             EXPECT_EQ(prompt.shown[0].icon, Icon::Information);
@@ -494,13 +519,15 @@ TEST_F(WorkspaceTest, ShapeDecidesFileNamesTextsAndDerivedValues) {
         const char* shape;
         std::int64_t lines;
     } cases[] = {
-        {SampleDef("t649.hst", 49, 6, 1), "Lotlines.649", "tessor.f49", "6 balls + 1 bonus ball, 49 numbers", 13983816},
-        {SampleDef("e550.hst", 50, 5, 2, true, 12), "Lotlines.250", "tessor.f50", "5 balls + 2 bonus balls, 50 numbers",
-         2118760},
+        {SampleDef("t649.hst", 49, 6, 1), "Lotlines.649", "tessor.f49", "6 balls + 1 bonus ball, 49 numbers",
+         13983816},
+        {SampleDef("e550.hst", 50, 5, 2, true, 12), "Lotlines.250", "tessor.f50",
+         "5 balls + 2 bonus balls, 50 numbers", 2118760},
         {SampleDef("t535.hst", 35, 5, 0), "Lotlines.535", "tessor.f35", "5 balls, 35 numbers", 324632},
     };
     for (const auto& c : cases) {
-        std::vector<DrawRecord> draws = {SampleDraw("12/03/2005", {1, 2, 3, 4, 5, c.def.NumbersDrawn == 6 ? 6 : 0},
+        std::vector<DrawRecord> draws = {SampleDraw("12/03/2005",
+                                                    {1, 2, 3, 4, 5, c.def.NumbersDrawn == 6 ? 6 : 0},
                                                     std::vector<int>(c.def.BonusBallsDrawn, 7))};
         draws[0].bonus[1] = c.def.BonusBallsDrawn == 2 ? 8 : 0;
         Install(c.def, draws);
@@ -530,7 +557,10 @@ TEST_F(WorkspaceTest, FilterFileNameStaysOnlyWhileItsFileExists) {
     const struct {
         const char* stored;
         const char* expected;
-    } cases[] = {{"mine.f49", "mine.f49"}, {"gone.f49", "tessor.f49"}, {"", "tessor.f49"}, {"../mine.f49", "tessor.f49"}};
+    } cases[] = {{"mine.f49", "mine.f49"},
+                 {"gone.f49", "tessor.f49"},
+                 {"", "tessor.f49"},
+                 {"../mine.f49", "tessor.f49"}};
     for (const auto& c : cases) {
         LotteryDef d = SampleDef();
         d.FilterFileName.Set(c.stored);
@@ -538,14 +568,16 @@ TEST_F(WorkspaceTest, FilterFileNameStaysOnlyWhileItsFileExists) {
         ASSERT_TRUE(ws->OpenLottery(false, nullptr, false));
         EXPECT_EQ(ws->Def().FilterFileName.Text(), c.expected) << c.stored;
     }
-    EXPECT_EQ(ReadBytes(File("tessor.f49")), std::vector<std::uint8_t>{'x'}) << "an existing default file is kept";
+    EXPECT_EQ(ReadBytes(File("tessor.f49")), std::vector<std::uint8_t>{'x'})
+        << "an existing default file is kept";
 }
 
 TEST_F(WorkspaceTest, TitleNamesTheSelectedWeekDays) {
     const struct {
         int days;
         const char* title;
-    } cases[] = {{0x40, "Tessor - Test Lotto <Sat only>"}, {0x48, "Tessor - Test Lotto <Wed Sat only>"},
+    } cases[] = {{0x40, "Tessor - Test Lotto <Sat only>"},
+                 {0x48, "Tessor - Test Lotto <Wed Sat only>"},
                  {0x7F, "Tessor - Test Lotto <Sun Mon Tue Wed Thu Fri Sat only>"}};
     for (const auto& c : cases) {
         LotteryDef d = SampleDef();
@@ -554,7 +586,8 @@ TEST_F(WorkspaceTest, TitleNamesTheSelectedWeekDays) {
         ASSERT_TRUE(ws->OpenLottery(false, nullptr, false));
         EXPECT_EQ(ws->TitleText(), c.title);
     }
-    ws->SetDayNameProvider([](int day) { return std::string("Sun Mon Tue Mer Thu Fri Sam").substr(4 * day, 3); });
+    ws->SetDayNameProvider(
+        [](int day) { return std::string("Sun Mon Tue Mer Thu Fri Sam").substr(4 * day, 3); });
     EXPECT_EQ(ws->TitleText(), "Tessor - Test Lotto <Sun Mon Tue Mer Thu Fri Sam only>");
 }
 
@@ -620,7 +653,8 @@ TEST_F(WorkspaceTest, UpdateServiceIsAskedFirstAndAMissingHistoryCanBeDownloaded
     ws->SetUpOpenedLottery(false, nullptr, true);
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].text, "The history data for this lottery is missing. It can be downloaded");
-    EXPECT_EQ(prompt.shown[0].options, (std::vector<std::string>{"&Download History Data Now", "Download &Later"}));
+    EXPECT_EQ(prompt.shown[0].options,
+              (std::vector<std::string>{"&Download History Data Now", "Download &Later"}));
     EXPECT_EQ(updates.calls.back(), "Download");
     EXPECT_TRUE(listener.Called("ActivateFiltersWindow"));
     EXPECT_EQ(ws->DrawsInUse(), 0);

@@ -14,7 +14,7 @@
 namespace tessor::test {
 
 class FakePrompt final : public Prompt {
-public:
+  public:
     enum class Kind { Tell, Ask, Choose };
     struct Shown {
         Kind kind = Kind::Tell;
@@ -33,7 +33,9 @@ public:
     std::vector<Shown> shown;
     int beeps = 0;
 
-    void Tell(const std::string& text, Icon icon) override { shown.push_back({Kind::Tell, text, icon, Buttons::Ok, {}}); }
+    void Tell(const std::string& text, Icon icon) override {
+        shown.push_back({Kind::Tell, text, icon, Buttons::Ok, {}});
+    }
     Answer Ask(const std::string& text, Buttons buttons, Icon icon) override {
         shown.push_back({Kind::Ask, text, icon, buttons, {}});
         if (answers.empty()) return fallbackAnswer;
@@ -41,7 +43,8 @@ public:
         answers.pop_front();
         return a;
     }
-    int Choose(const std::string& dialog, const std::vector<std::string>& options, int /*preselected*/) override {
+    int Choose(const std::string& dialog, const std::vector<std::string>& options,
+               int /*preselected*/) override {
         shown.push_back({Kind::Choose, dialog, Icon::None, Buttons::Ok, options});
         if (choices.empty()) return fallbackChoice;
         int c = choices.front();
@@ -55,11 +58,14 @@ public:
         for (const auto& s : shown) t.push_back(s.text);
         return t;
     }
-    void Clear() { shown.clear(); beeps = 0; }
+    void Clear() {
+        shown.clear();
+        beeps = 0;
+    }
 };
 
 class MemorySettings final : public SettingsStore {
-public:
+  public:
     std::map<std::pair<std::string, std::string>, std::string> strings;
     std::map<std::pair<std::string, std::string>, int> ints;
 
@@ -81,7 +87,7 @@ public:
 };
 
 class FixedClock final : public Clock {
-public:
+  public:
     explicit FixedClock(LocalDateTime now = {2024, 6, 15, 12, 0, 0}) : now(now) {}
     LocalDateTime now;
     std::uint64_t ticks = 0;
