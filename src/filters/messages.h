@@ -76,4 +76,30 @@ inline constexpr const char* CategoryNames[28] = {"Odd - Even",
 inline constexpr const char* LastDrawLabels[6] = {"None", "One", "Two", "Three", "Four", "Five"};
 inline constexpr const char* SpacingLabels[7] = {"0", "1", "2", "3 - 4", "5 - 6", "7 - 8", "9+"};
 
+// Filter sets and filter files.
+inline constexpr const char* UntitledFilterSet = "Untitled";
+inline constexpr const char* SaveFilterSetQuestion = "Save changes to filter set\n'%s' ?";
+inline constexpr const char* FilterTitleAlreadyUsed = "This title has already been used.";
+// A title is written between "[" and "]" on a line of its own, so it cannot hold either of these.
+inline constexpr const char* BadFilterSetTitle =
+    "A filter set title cannot contain \"]\" or control characters.";
+inline constexpr const char* NoUsableFilterSets =
+    "This filter file contains no usable filter sets. This may\nbe because it contains filter sets designed "
+    "for use by\nlotteries in which the number of balls drawn is different\nfrom the current lottery.";
+inline constexpr const char* FilterSetNotValid =
+    "Filter set \"%s\" in file \"%s\"\nis not valid for the current lottery.";
+inline constexpr const char* LoadedFiltersCaption = "Loaded Filters";
+inline constexpr const char* LoadedFiltersQuestion =
+    "You already have some filters loaded. Do you want\nto replace these filters or add to them?";
+inline constexpr const char* LoadFiltersReplace = "&Replace";
+inline constexpr const char* LoadFiltersAdd = "&Add";
+inline constexpr const char* LoadFiltersCancel = "Cancel";
+inline constexpr const char* InnerOuterSkipped =
+    "This filter set contains %d Inner/Outer filter(s) which cannot\nbe loaded because Inner/Outer data is "
+    "not available for\nthis lottery..";
+inline constexpr const char* DeleteFilterSetQuestion = "Delete filter set:  \"%s\"?";
+inline constexpr const char* FilterFileNameInUse = "This file name is already in use.\nPlease choose a new name.";
+inline constexpr const char* InvalidFilterFileName = "Invalid file name.\nPlease enter a new name.";
+inline constexpr const char* FilterFileSuffix = ".f%02d";
+
 }  // namespace tessor::msg
