@@ -75,6 +75,7 @@ class LineList {
     // unlinked when another chunk follows it.
     void PopFront();
 
+    // Not on an empty list.
     const Line& Front() const { return m_head->slots[m_head->first]; }
     const Line& Back() const { return m_tail->slots[m_tail->end - 1]; }
 

@@ -164,7 +164,7 @@ SaveStatus LineSetFile::Save(const std::string& title, const LineList& lines, bo
     }
 
     std::string out;
-    if (update) {
+    if (update && !currentTitle.empty()) {
         out = WithoutSections(text, currentTitle, nullptr);
     } else {
         out = std::move(text);
@@ -227,16 +227,6 @@ LoadResult LineSetFile::ReadSet(std::string_view text, const std::string& title,
         return true;
     });
     return result;
-}
-
-LoadResult LineSetFile::Read(const std::string& title, LineList& into, Prompt& prompt) const {
-    FileError error;
-    auto text = ReadText(&error);
-    if (!text) {
-        ReportFileError(prompt, error);
-        return {};
-    }
-    return ReadSet(*text, title, into, prompt);
 }
 
 LoadResult LineSetFile::Load(const std::string& title, LineList& lines, Prompt& prompt) const {

@@ -90,9 +90,6 @@ class LineSetFile {
     // the end.
     LoadResult Load(const std::string& title, LineList& lines, Prompt& prompt) const;
 
-    // Reads the lines of a set without asking anything (out-of-sequence and memory messages aside).
-    LoadResult Read(const std::string& title, LineList& into, Prompt& prompt) const;
-
     // Asks "Delete line set ..." and removes every section of that title. When no other set remains the
     // file is left empty.
     DeleteStatus Delete(const std::string& title, Prompt& prompt) const;
