@@ -93,6 +93,7 @@ std::string Workspace::StatusFilterText() const {
 
 std::string Workspace::TitleText() const {
     std::string title = msg::AppTitle;
+    if (!m_def.IsOpen()) return title;
     if (m_def.DrawDays == 0) return title + fmt::sprintf(msg::TitleLottery, m_def.Name.Text());
     std::string days;
     for (int d = 0; d < 7; ++d)
@@ -371,6 +372,12 @@ bool Workspace::OpenLottery(bool interactive, int* requestedDrawsInUse, bool off
     }
     SetUpOpenedLottery(interactive, requestedDrawsInUse, offerDownload);
     return true;
+}
+
+bool Workspace::OpenAnotherLottery() {
+    CountPause pause(*this);
+    if (!m_updates->ChooseLottery() || m_history.Empty()) return false;
+    return OpenLottery(true, nullptr, true);
 }
 
 void Workspace::SetUpOpenedLottery(bool interactive, int* requestedDrawsInUse, bool offerDownload) {

@@ -148,6 +148,9 @@ class Workspace {
     // Makes the lottery named in the settings current. requestedDrawsInUse may be null; when given, it is
     // used for DrawsInUse and receives the value chosen.
     bool OpenLottery(bool interactive, int* requestedDrawsInUse, bool offerDownload);
+    // The "Open Lottery" command: the update service lets the user choose a lottery, which is then opened
+    // interactively; the background count is paused meanwhile.
+    bool OpenAnotherLottery();
     // The part of the open after the definition and history are in memory (also used by tessor-cli to
     // look at a lottery that has no draws yet).
     void SetUpOpenedLottery(bool interactive, int* requestedDrawsInUse, bool offerDownload);

@@ -636,6 +636,14 @@ TEST_F(WorkspaceTest, UpdateServiceIsAskedFirstAndAMissingHistoryCanBeDownloaded
             return !ws->History().Empty();
         }
         void DownloadCurrentLottery() override { calls.push_back("Download"); }
+        bool ChooseLottery() override {
+            calls.push_back("Choose");
+            ws->SetCurrentLotteryFile("t535.lot");
+            ws->LoadLotteryDefinition("t535.lot");
+            ws->SetShapeChanged(true);
+            ws->LoadHistory(false, false, true);
+            return !ws->History().Empty();
+        }
     } updates;
     updates.ws = ws.get();
     ws->SetUpdates(&updates);
@@ -659,6 +667,20 @@ TEST_F(WorkspaceTest, UpdateServiceIsAskedFirstAndAMissingHistoryCanBeDownloaded
     EXPECT_TRUE(listener.Called("ActivateFiltersWindow"));
     EXPECT_EQ(ws->DrawsInUse(), 0);
     EXPECT_FALSE(ws->Bar().useEnabled);
+
+    // "Open Lottery": the service's choice is opened interactively, with the count paused meanwhile.
+    const LotteryDef five = SampleDef("t535.hst", 35, 5, 0);
+    WriteLottery(five);
+    WriteHistory(five, {SampleDraw("12/03/2005", {1, 2, 3, 4, 5})});
+    updates.calls.clear();
+    listener.calls.clear();
+    listener.counting = true;
+    ASSERT_TRUE(ws->OpenAnotherLottery());
+    EXPECT_EQ(updates.calls, (std::vector<std::string>{"Choose", "Refresh t535.lot"}));
+    EXPECT_EQ(ws->StatusShapeText(), "5 balls, 35 numbers");
+    EXPECT_TRUE(listener.Called("DropFilterSelection")) << "the shape changed";
+    EXPECT_EQ(listener.calls.front(), "StopCount");
+    EXPECT_EQ(listener.calls.back(), "RestartCount");
 }
 
 }  // namespace
