@@ -1,10 +1,10 @@
 #include "filters/filter_file.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <fmt/printf.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include <algorithm>
 #include <cstring>
@@ -284,8 +284,7 @@ std::optional<FileSection> ParseSection(const std::vector<std::string>& lines, c
     if (!HeaderFitsLottery(section.header, lottery.def.NumbersDrawn)) return std::nullopt;
     ++at;
     if (at < lines.size() && (lines[at].starts_with('N') || lines[at].starts_with('F'))) {
-        auto options =
-            ParseOptions(lines[at], section.header.v, DefinedCategoryCount(lottery.catalogue));
+        auto options = ParseOptions(lines[at], section.header.v, DefinedCategoryCount(lottery.catalogue));
         if (!options) return std::nullopt;
         section.options = *options;
         ++at;
@@ -467,8 +466,8 @@ std::string FilterSetSectionText(std::string_view title, const FilterConfig& con
     }
     int setNumber = 0;
     for (const NumberSet& set : config.numberSets) {
-        std::string text = fmt::sprintf("Category %d, group %d,%d,%d", FileNumberSets, ++setNumber, set.maxCount,
-                                        set.minCount);
+        std::string text = fmt::sprintf("Category %d, group %d,%d,%d", FileNumberSets, ++setNumber,
+                                        set.maxCount, set.minCount);
         for (int n = 1; n < int(set.members.size()); ++n) {
             if (set.members[n]) text += fmt::format(",{}", n);
         }
@@ -529,8 +528,8 @@ std::optional<std::vector<std::string>> FilterFile::AllTitles(Prompt& prompt) co
     return titles;
 }
 
-FilterSaveStatus FilterFile::Save(FilterSet& set, std::string_view enteredTitle, bool update, int numbersDrawn,
-                                  Prompt& prompt) const {
+FilterSaveStatus FilterFile::Save(FilterSet& set, std::string_view enteredTitle, bool update,
+                                  int numbersDrawn, Prompt& prompt) const {
     const std::string title = LimitFilterSetTitle(enteredTitle);
     if (title.empty()) return FilterSaveStatus::EmptyTitle;
     if (!IsUsableFilterSetTitle(title)) {
@@ -598,9 +597,9 @@ FilterLoadResult FilterFile::Load(const std::string& title, FilterLoadMode mode,
     bool replace = true;
     if (set.HasItems()) {
         if (mode == FilterLoadMode::Ask) {
-            const int choice = prompt.Choose(
-                msg::LoadedFiltersQuestion,
-                {msg::LoadFiltersReplace, msg::LoadFiltersAdd, msg::LoadFiltersCancel}, 0);
+            const int choice =
+                prompt.Choose(msg::LoadedFiltersQuestion,
+                              {msg::LoadFiltersReplace, msg::LoadFiltersAdd, msg::LoadFiltersCancel}, 0);
             if (choice != 0 && choice != 1) {
                 result.status = FilterLoadStatus::Cancelled;
                 return result;
@@ -645,7 +644,8 @@ FilterLoadResult FilterFile::Load(const std::string& title, FilterLoadMode mode,
             }
             const int group = IsUserCategory(c) ? item.w + 1 : item.w;
             if (!catalogue.HasLabel(c, group)) {
-                prompt.Tell(fmt::sprintf(msg::UserFilterNotDefined, catalogue.CategoryName(c)), Icon::Warning);
+                prompt.Tell(fmt::sprintf(msg::UserFilterNotDefined, catalogue.CategoryName(c)),
+                            Icon::Warning);
                 continue;
             }
             config.selected[c][item.w] = 1;
@@ -708,7 +708,8 @@ FilterLoadResult FilterFile::Load(const std::string& title, FilterLoadMode mode,
     if (innerOuterSkipped > 0)
         prompt.Tell(fmt::sprintf(msg::InnerOuterSkipped, innerOuterSkipped), Icon::Information);
     if (pairsDropped > 0) prompt.Tell(fmt::sprintf(msg::PairFiltersDropped, pairsDropped), Icon::Information);
-    if (triadsDropped > 0) prompt.Tell(fmt::sprintf(msg::TriadFiltersDropped, triadsDropped), Icon::Information);
+    if (triadsDropped > 0)
+        prompt.Tell(fmt::sprintf(msg::TriadFiltersDropped, triadsDropped), Icon::Information);
     if (bankersRefused) prompt.Tell(msg::BankersExist, Icon::Information);
     if (bonusRefused) prompt.Tell(msg::BonusBallsExist, Icon::Information);
     if (!bonusMessage.empty()) prompt.Tell(bonusMessage, Icon::Information);

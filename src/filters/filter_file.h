@@ -145,10 +145,10 @@ class FilterFile {
 };
 
 enum class NewFilterFileStatus {
-    Created,     // the file exists, empty, and is the lottery's filter file
-    NameInUse,   // message shown; the dialog asks again
-    InvalidName, // message shown; the dialog asks again
-    Failed,      // a file error was reported
+    Created,      // the file exists, empty, and is the lottery's filter file
+    NameInUse,    // message shown; the dialog asks again
+    InvalidName,  // message shown; the dialog asks again
+    Failed,       // a file error was reported
 };
 
 struct NewFilterFileResult {
@@ -160,8 +160,8 @@ struct NewFilterFileResult {
 // (no folder part) short enough for the lottery file's field once ".f%02d" is appended; the file is
 // created empty in dir without ever replacing an existing one, and becomes def.FilterFileName (the
 // caller saves the lottery file).
-NewFilterFileResult NewFilterFile(const std::filesystem::path& dir, std::string_view typedName, LotteryDef& def,
-                                  Prompt& prompt);
+NewFilterFileResult NewFilterFile(const std::filesystem::path& dir, std::string_view typedName,
+                                  LotteryDef& def, Prompt& prompt);
 
 // The lottery's filter files in dir: regular files named "*.f%02d" with the lottery's highest number,
 // whose names the lottery file can hold; sorted.
@@ -169,6 +169,7 @@ std::vector<std::string> ListFilterFiles(const std::filesystem::path& dir, int h
 
 // "Open Filter File": one of the listed names becomes def.FilterFileName. A name that is not one of the
 // lottery's filter files gives "Invalid file name..."; a file that cannot be opened, the file error.
-bool OpenFilterFile(const std::filesystem::path& dir, const std::string& name, LotteryDef& def, Prompt& prompt);
+bool OpenFilterFile(const std::filesystem::path& dir, const std::string& name, LotteryDef& def,
+                    Prompt& prompt);
 
 }  // namespace tessor

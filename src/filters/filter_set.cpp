@@ -42,7 +42,8 @@ std::string LimitFilterSetTitle(std::string_view title) {
     return std::string(title.substr(0, end));
 }
 
-bool AskSaveChanges(const FilterSet& set, bool allowCancel, Prompt& prompt, const std::function<void()>& save) {
+bool AskSaveChanges(const FilterSet& set, bool allowCancel, Prompt& prompt,
+                    const std::function<void()>& save) {
     if (!set.Modified() || !set.HasItems()) return true;
     const Answer answer = prompt.Ask(fmt::sprintf(msg::SaveFilterSetQuestion, set.DisplayTitle()),
                                      allowCancel ? Buttons::YesNoCancel : Buttons::YesNo);

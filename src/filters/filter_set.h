@@ -52,6 +52,7 @@ std::string LimitFilterSetTitle(std::string_view title);
 // Before the filters or the lottery are replaced: when the set is modified and lists a filter, asks
 // "Save changes to filter set\n'%s' ?" (Yes/No, or Yes/No/Cancel with allowCancel). Yes runs save (the
 // "Save Filter Set" dialog and FilterFile::Save). Returns false only for Cancel: the caller stops.
-bool AskSaveChanges(const FilterSet& set, bool allowCancel, Prompt& prompt, const std::function<void()>& save);
+bool AskSaveChanges(const FilterSet& set, bool allowCancel, Prompt& prompt,
+                    const std::function<void()>& save);
 
 }  // namespace tessor

@@ -98,7 +98,8 @@ inline constexpr const char* InnerOuterSkipped =
     "This filter set contains %d Inner/Outer filter(s) which cannot\nbe loaded because Inner/Outer data is "
     "not available for\nthis lottery..";
 inline constexpr const char* DeleteFilterSetQuestion = "Delete filter set:  \"%s\"?";
-inline constexpr const char* FilterFileNameInUse = "This file name is already in use.\nPlease choose a new name.";
+inline constexpr const char* FilterFileNameInUse =
+    "This file name is already in use.\nPlease choose a new name.";
 inline constexpr const char* InvalidFilterFileName = "Invalid file name.\nPlease enter a new name.";
 inline constexpr const char* FilterFileSuffix = ".f%02d";
 
