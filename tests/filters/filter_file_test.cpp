@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <sstream>
 
 #include "filter_test_support.h"
@@ -505,6 +506,60 @@ TEST_F(FilterFileTest, BadSectionChangesNothing) {
         EXPECT_TRUE(set.Modified()) << c.what;
         EXPECT_EQ(Read(), text) << c.what;
     }
+}
+
+TEST_F(FilterFileTest, DamagedSectionsLoadWholeOrNotAtAll) {
+    // Sections damaged byte by byte: each either loads (and then saves and loads back to the same
+    // filters) or is refused without touching the set.
+    std::mt19937 random(4049);
+    const std::string good = "\r\n" + FullSection;
+    static const char bytes[] = "0123456789,;. -LBNFCategory[]\r\n\x00\xff";
+    const std::string alphabet(bytes, sizeof bytes - 1);
+    int loaded = 0, refused = 0;
+    for (int round = 0; round < 400; ++round) {
+        std::string text = good;
+        const int edits = 1 + int(random() % 3);
+        for (int e = 0; e < edits && text.size() > 2; ++e) {
+            const std::size_t at = 1 + random() % (text.size() - 1);
+            switch (random() % 4) {
+                case 0:
+                    text[at] = alphabet[random() % alphabet.size()];
+                    break;
+                case 1:
+                    text.erase(at, 1 + random() % 4);
+                    break;
+                case 2:
+                    text.insert(at, 1, alphabet[random() % alphabet.size()]);
+                    break;
+                default:
+                    text.resize(at);
+                    break;
+            }
+        }
+        Write(text);
+        FilterSet set;
+        set.SetTitle("Mine");
+        set.Config().selected[4][1] = 1;
+        const std::string before = TextOf(set);
+        prompt.Clear();
+        const auto status = Load("All", set, FilterLoadMode::Add).status;
+        if (status == FilterLoadStatus::Loaded) {
+            ++loaded;
+            const std::string once = TextOf(set);
+            Write("\r\n" + FilterSetSectionText("All", set.Config(), 6), "again.f49");
+            FilterSet again;
+            ASSERT_EQ(Load("All", again, FilterLoadMode::Replace, "again.f49").status,
+                      FilterLoadStatus::Loaded)
+                << text;
+            EXPECT_EQ(TextOf(again), once) << text;
+        } else {
+            ++refused;
+            EXPECT_EQ(TextOf(set), before) << text;
+            EXPECT_EQ(set.Title(), "Mine") << text;
+        }
+    }
+    EXPECT_GT(loaded, 10) << refused;
+    EXPECT_GT(refused, 30) << loaded;
 }
 
 TEST_F(FilterFileTest, SectionsWithoutKOrFormat) {
