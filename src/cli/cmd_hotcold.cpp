@@ -1,0 +1,70 @@
+// tessor-cli hotcold LOTFILE hot|cold|neutral [--margin M]: the groups of categories 0..21 that the rating
+// selects, one "<category><TAB><group>" line each (user groups numbered from 1), then the heading of
+// "Allow Some Filters to Fail" and its back-test rows, "<f><TAB><share>", for f = 0 .. m - 1 where m is the
+// number of categories with a selected group. The margin is the lottery's HotColdMargin by default.
+
+#include <cstdio>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "cli/cli_support.h"
+#include "cli/command.h"
+#include "filters/filter_catalogue.h"
+#include "filters/filter_config.h"
+#include "stats/hot_cold.h"
+#include "stats/statistics.h"
+
+namespace tessor::cli {
+namespace {
+
+constexpr const char* Usage = "hotcold LOTFILE hot|cold|neutral [--margin M]";
+
+bool ReadInt(const std::string& text, int* value) {
+    try {
+        std::size_t used = 0;
+        *value = std::stoi(text, &used);
+        return used == text.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+int HotCold(Context& context) {
+    const auto& args = context.args;
+    HotColdRating rating{};
+    const bool known = args.size() >= 2 && (args[1] == "hot" || args[1] == "cold" || args[1] == "neutral");
+    if (known)
+        rating = args[1] == "hot" ? HotColdRating::Hot : args[1] == "cold" ? HotColdRating::Cold : HotColdRating::Neutral;
+    int margin = 0;
+    const bool plain = known && args.size() == 2;
+    const bool withMargin = known && args.size() == 4 && args[2] == "--margin" && ReadInt(args[3], &margin);
+    if (!plain && !withMargin) return Fail(std::string("usage: ") + Usage) + 1;
+    if (withMargin && (margin < MinHotColdMargin || margin > MaxHotColdMargin))
+        return Fail(fmt::format("--margin must be from {} to {}", MinHotColdMargin, MaxHotColdMargin));
+
+    Session session;
+    if (!OpenLottery(session, context.dir, args[0])) return 1;
+    const Workspace& ws = *session.ws;
+    if (plain) margin = ws.Def().HotColdMargin;
+
+    FilterCatalogue catalogue;
+    catalogue.SetUpCatalogue(ws.Def(), ws.Ranges());
+    Statistics statistics;
+    statistics.RecomputeTables(ws.Def(), catalogue, ws.History(), ws.DrawsInUse(), session.prompt);
+    const auto groups = RateGroups(statistics.Tables(), catalogue, margin, rating);
+    for (const RatedGroup& g : groups) std::printf("%d\t%d\n", g.category, g.group);
+
+    FilterConfig config;
+    SelectGroups(config, groups);
+    const BackTest test = RunBackTest(catalogue, ws.History(), margin, rating);
+    std::printf("%s\n", BackTestHeading(rating).c_str());
+    for (const BackTestRow& row : BackTestRows(test, CategoriesWithSelection(config)))
+        std::printf("%s\t%s\n", row.label.c_str(), row.share.c_str());
+    return 0;
+}
+
+const CommandRegistration reg{"hotcold", Usage, HotCold};
+
+}  // namespace
+}  // namespace tessor::cli

@@ -1,0 +1,89 @@
+// tessor-cli stats LOTFILE group|number|draws|pairs|triads [--draws N] [--report FILE]: the statistics list
+// of the kind over the last N draws (the lottery's draws in use by default), one line per list line;
+// with --report the report file FILE is written in the working folder instead, exactly as "Send to &File"
+// writes it.
+
+#include <cstdio>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "cli/cli_support.h"
+#include "cli/command.h"
+#include "filters/filter_catalogue.h"
+#include "lottery/file_io.h"
+#include "stats/statistics.h"
+
+namespace tessor::cli {
+namespace {
+
+constexpr const char* Usage = "stats LOTFILE group|number|draws|pairs|triads [--draws N] [--report FILE]";
+
+bool ReadInt(const std::string& text, int* value) {
+    try {
+        std::size_t used = 0;
+        *value = std::stoi(text, &used);
+        return used == text.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool KindOf(const std::string& name, StatisticsKind* kind) {
+    const struct {
+        const char* name;
+        StatisticsKind kind;
+    } kinds[] = {{"group", StatisticsKind::Group},
+                 {"number", StatisticsKind::Number},
+                 {"draws", StatisticsKind::Draws},
+                 {"pairs", StatisticsKind::Pairs},
+                 {"triads", StatisticsKind::Triads}};
+    for (const auto& k : kinds) {
+        if (name == k.name) {
+            *kind = k.kind;
+            return true;
+        }
+    }
+    return false;
+}
+
+int Stats(Context& context) {
+    const auto& args = context.args;
+    StatisticsKind kind{};
+    if (args.size() < 2 || !KindOf(args[1], &kind)) return Fail(std::string("usage: ") + Usage) + 1;
+    int draws = -1;
+    std::string report;
+    for (std::size_t i = 2; i < args.size(); i += 2) {
+        if (i + 1 >= args.size()) return Fail(std::string("usage: ") + Usage) + 1;
+        if (args[i] == "--draws" && ReadInt(args[i + 1], &draws)) continue;
+        if (args[i] == "--report" && !args[i + 1].empty()) {
+            report = args[i + 1];
+            continue;
+        }
+        return Fail(std::string("usage: ") + Usage) + 1;
+    }
+    if (!report.empty() && !IsBareFileName(report))
+        return Fail("\"" + report + "\" is not the name of a file in the working folder");
+
+    Session session;
+    if (!OpenLottery(session, context.dir, args[0])) return 1;
+    const Workspace& ws = *session.ws;
+    const int held = static_cast<int>(ws.History().Count());
+    if (draws == -1) draws = ws.DrawsInUse();
+    else if (draws < 1 || draws > held)
+        return Fail(fmt::format("--draws must be from 1 to {}, the draws held", held));
+
+    FilterCatalogue catalogue;
+    catalogue.SetUpCatalogue(ws.Def(), ws.Ranges());
+    Statistics statistics;
+    statistics.RefreshStatistics(ws.Def(), catalogue, ws.History(), draws, session.prompt);
+
+    if (!report.empty()) return WriteStatisticsReport(statistics, kind, ws.PathOf(report), session.prompt) ? 0 : 1;
+    for (const std::string& line : statistics.List(kind)) std::printf("%s\n", line.c_str());
+    return 0;
+}
+
+const CommandRegistration reg{"stats", Usage, Stats};
+
+}  // namespace
+}  // namespace tessor::cli

@@ -1,0 +1,63 @@
+// tessor-cli winning-filters LOTFILE [--draws W]: the winning filter sets of the last W draws (the
+// lottery's WinningFilterDraws by default) as the "Winning Filter Sets" dialog shows them: the caption,
+// one row per set and the line under the list. No categories may fail (an empty filter set).
+
+#include <cstdio>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "cli/cli_support.h"
+#include "cli/command.h"
+#include "filters/filter_catalogue.h"
+#include "stats/winning_filters.h"
+
+namespace tessor::cli {
+namespace {
+
+constexpr const char* Usage = "winning-filters LOTFILE [--draws W]";
+
+bool ReadInt(const std::string& text, int* value) {
+    try {
+        std::size_t used = 0;
+        *value = std::stoi(text, &used);
+        return used == text.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+int WinningFilters(Context& context) {
+    const auto& args = context.args;
+    int draws = -1;
+    const bool plain = args.size() == 1;
+    const bool withDraws = args.size() == 3 && args[1] == "--draws" && ReadInt(args[2], &draws);
+    if (!plain && !withDraws) return Fail(std::string("usage: ") + Usage) + 1;
+
+    Session session;
+    if (!OpenLottery(session, context.dir, args[0])) return 1;
+    const Workspace& ws = *session.ws;
+    const int held = static_cast<int>(ws.History().Count());
+    if (plain) {
+        draws = ws.WinningFilterDraws();
+    } else if (draws < 2 || draws > held) {
+        return Fail(held < 2 ? std::string("winning filters need at least 2 draws")
+                             : fmt::format("--draws must be from 2 to {}, the draws held", held));
+    }
+
+    FilterCatalogue catalogue;
+    catalogue.SetUpCatalogue(ws.Def(), ws.Ranges());
+    const FilterConfig config;  // the filter set of a fresh start: no categories may fail
+    const auto sets = ComputeWinningFilterSets(catalogue, ws.History(), draws, config.allowFailCategories,
+                                               config.minFailCategories, session.prompt);
+    std::printf("%s\n", WinningFilterSetsTitle(draws).c_str());
+    for (const WinningFilterSet& set : sets) std::printf("%s\n", WinningFilterRow(set).c_str());
+    std::printf("%s\n",
+                WinningFilterSummary(sets.size(), config.minFailCategories, config.allowFailCategories).c_str());
+    return 0;
+}
+
+const CommandRegistration reg{"winning-filters", Usage, WinningFilters};
+
+}  // namespace
+}  // namespace tessor::cli
