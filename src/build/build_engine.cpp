@@ -1,0 +1,508 @@
+#include "build/build_engine.h"
+
+#include <algorithm>
+#include <bit>
+#include <chrono>
+#include <new>
+#include <optional>
+
+#include "build/fast_enumerator.h"
+#include "filters/filter_catalogue.h"
+#include "lottery/messages.h"
+#include "lottery/ports.h"
+
+namespace tessor {
+
+namespace {
+
+std::uint64_t NumbersOf(const Line& line) {
+    std::uint64_t m = 0;
+    for (int i = 0; i < 6; ++i) m |= line[i] < 64 ? 1ull << line[i] : 0;
+    return m & ~1ull;  // the pad of a 5-number line is no number
+}
+
+bool IsAssessment(BuildMode mode) {
+    return mode == BuildMode::AssessAllLines || mode == BuildMode::AssessFilteredLines;
+}
+
+}  // namespace
+
+// ---- the background count ----
+
+struct BuildEngine::CountJob {
+    FilterRecord record;
+    EnumerationPath path = EnumerationPath::Fast;
+    BuildListener* listener = nullptr;
+    std::int64_t lineCount = 0;
+    std::atomic<bool> running{true};
+    // A report and a stop never cross, so nothing is reported once StopCount has cleared `running`.
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool finished = false;
+
+    template <class F>
+    void Report(F&& report) {
+        std::lock_guard lock(mutex);
+        if (running.load(std::memory_order_relaxed)) report();
+    }
+
+    void Run() {
+        record.allowFailNow = record.config.allowFailCategories;
+        FillTestTable(record);
+        PrepareNumberSets(record);
+        // Progress at every twentieth of the lines, numbered from 0, as ((number + 1) / step) * 5 per cent.
+        const std::int64_t countStep = std::max<std::int64_t>(1, lineCount / 20);
+        std::int64_t nextNumber = 0;
+        CountControl control;
+        control.running = &running;
+        control.progressStep = countStep;
+        control.progress = [&](std::int64_t passed, std::int64_t accepted) {
+            while (nextNumber < lineCount && passed >= nextNumber) {
+                const int percent = int(((nextNumber + 1) / countStep) * 5);
+                Report([&] { listener->CountProgress(percent, accepted); });
+                nextNumber += countStep;
+            }
+        };
+        const std::int64_t count = CountAcceptedLines(record, path, control);
+        if (count >= 0) Report([&] { listener->CountDone(count); });
+        {
+            std::lock_guard lock(mutex);
+            finished = true;
+        }
+        ended.notify_all();
+    }
+};
+
+void BuildEngine::RestartCount() {
+    StopCount();
+    if (m_record.tables.highest == 0) return;
+    auto job = std::make_shared<CountJob>();
+    // Its own copy of the configuration and tables; the draws are read here, on the interface thread.
+    job->record.config = m_record.config;
+    job->record.tables = m_record.tables;
+    if (m_history) LoadDraws(job->record, *m_history, m_drawsInUse);
+    job->path = m_path;
+    job->listener = m_listener;
+    job->lineCount = m_lineCount;
+    m_countThread = std::thread([job] { job->Run(); });
+    m_count = std::move(job);
+}
+
+bool BuildEngine::StopCount() {
+    JoinCountStragglers(false);
+    if (!m_count) return false;
+    const std::shared_ptr<CountJob> job = std::move(m_count);
+    bool wasRunning, ended;
+    {
+        std::unique_lock lock(job->mutex);
+        wasRunning = !job->finished;
+        job->running = false;
+        ended = job->ended.wait_for(lock, std::chrono::milliseconds(1000), [&] { return job->finished; });
+    }
+    if (ended) {
+        m_countThread.join();
+    } else {
+        // It reports nothing more; it is joined once it has ended.
+        m_countStragglers.push_back(std::move(m_countThread));
+        m_stragglerJobs.push_back(job);
+    }
+    return wasRunning;
+}
+
+bool BuildEngine::Counting() const {
+    if (!m_count) return false;
+    std::lock_guard lock(m_count->mutex);
+    return !m_count->finished;
+}
+
+void BuildEngine::JoinCountStragglers(bool all) {
+    for (std::size_t i = 0; i < m_countStragglers.size();) {
+        bool done;
+        {
+            std::lock_guard lock(m_stragglerJobs[i]->mutex);
+            done = m_stragglerJobs[i]->finished;
+        }
+        if (done || all) {
+            m_countStragglers[i].join();
+            m_countStragglers.erase(m_countStragglers.begin() + std::ptrdiff_t(i));
+            m_stragglerJobs.erase(m_stragglerJobs.begin() + std::ptrdiff_t(i));
+        } else {
+            ++i;
+        }
+    }
+}
+
+// ---- the engine ----
+
+BuildEngine::BuildEngine(BuildListener* listener) {
+    SetListener(listener);
+}
+
+BuildEngine::~BuildEngine() {
+    StopBuild();
+    if (m_buildThread.joinable()) m_buildThread.join();
+    StopCount();
+    JoinCountStragglers(true);
+}
+
+void BuildEngine::SetLottery(const LotteryDef& def, const FilterCatalogue& catalogue) {
+    LoadLotteryData(m_record, catalogue);
+    m_shape = LineShape::Of(def);
+    m_separateBonusSet = def.SeparateBonusSet != 0;
+    m_lineCount = catalogue.Empty() ? 0 : Combinations(catalogue.NumbersDrawn(), catalogue.HighestNumber());
+    m_lines.Clear();
+    m_storedMasks.clear();
+}
+
+void BuildEngine::SetDraws(const DrawHistory* history, int drawsInUse) {
+    m_history = history;
+    m_drawsInUse = drawsInUse;
+}
+
+bool BuildEngine::AnyCategorySelected() const {
+    for (int c = 0; c < CategoryCount; ++c) {
+        if (m_record.config.InUse(c)) return true;
+    }
+    return false;
+}
+
+bool BuildEngine::StartBuild(BuildMode mode, int level) {
+    if (m_threadActive.load()) return false;
+    if (m_buildThread.joinable()) m_buildThread.join();
+    const int n = m_record.tables.drawn, max = m_record.tables.highest;
+    if (max == 0) {
+        m_listener->ControlsEnabled();
+        return false;
+    }
+
+    m_mode = mode;
+    m_tick = 0;
+    m_found = 0;
+    m_percent = 0;
+    m_outOfMemory = false;
+
+    if (level == 0) level = n;
+    m_reduceLevel = level;
+    m_reducedBuild = mode == BuildMode::Normal && level != n;
+    m_passNo = 1;
+
+    if (!m_reducedBuild) m_passes = 1;
+    const Odometer odometer(max, n);
+    if (m_passes == 1 || m_passes % 2 == 0) {
+        m_current = odometer.FirstLine();
+        m_reverse = false;
+    } else {
+        m_current = odometer.OddPassesStart();
+        m_reverse = true;
+    }
+
+    if (IsAssessment(mode)) {
+        if (m_assessment) m_assessment->Begin();
+        m_bestMatch = 7;
+    }
+
+    if (mode == BuildMode::Normal && !m_reducedBuild && m_advancedOptions) {
+        const BuildMode chosen = m_listener->ChooseAdvancedBuild();
+        if (chosen != BuildMode::Normal && chosen != BuildMode::ListFailingLines) {
+            m_listener->ControlsEnabled();
+            return false;
+        }
+        m_mode = chosen;
+    }
+
+    if (m_mode == BuildMode::Normal) m_listener->LineCountReset();
+    if (!IsAssessment(m_mode)) {
+        m_lines.Clear(true);  // the chunks stay for the new lines
+        m_storedMasks.clear();
+    }
+
+    if (m_mode != BuildMode::AssessAllLines && !AnyCategorySelected()) {
+        m_listener->ControlsEnabled();
+        return false;
+    }
+
+    if (m_history) {
+        LoadDraws(m_record, *m_history, m_drawsInUse);
+    } else {
+        m_record.lastDrawFlags.fill(0);
+        m_record.historyDraws.clear();
+    }
+
+    if (m_mode == BuildMode::AssessAllLines) {
+        m_record.allowFailNow = 0;
+        m_record.tests.fill(nullptr);
+    } else {
+        m_record.allowFailNow = m_record.config.allowFailCategories;
+        FillTestTable(m_record);
+        PrepareNumberSets(m_record);
+    }
+
+    m_step = std::max<std::int64_t>(1, (m_lineCount / 100) * m_passes);
+
+    m_buildRunning = true;
+    m_threadActive = true;
+    m_runToFinish = true;
+    m_buildThread = std::thread([this] { BuildThread(); });
+    return true;
+}
+
+void BuildEngine::WaitForBuild() {
+    if (m_buildThread.joinable()) m_buildThread.join();
+}
+
+void BuildEngine::BuildThread() {
+    if (m_buildRunning.load()) {
+        if (EffectivePath(m_path) == EnumerationPath::Fast)
+            RunFast();
+        else
+            RunPlain();
+    }
+    m_listener->InformationBeep();
+    m_listener->BuildDone();
+    m_threadActive = false;
+}
+
+bool BuildEngine::Store(const Line& line) {
+    if (m_reducedBuild) {
+        try {
+            m_storedMasks.push_back(NumbersOf(line));
+        } catch (const std::bad_alloc&) {
+            m_outOfMemory = true;
+            return false;
+        }
+    }
+    if (!m_lines.Append(line)) {
+        if (m_reducedBuild) m_storedMasks.pop_back();
+        m_outOfMemory = true;
+        return false;
+    }
+    return true;
+}
+
+bool BuildEngine::ReducedCheck(const Line& line) const {
+    static const bool fast = FastEnumerationAvailable();
+    const std::uint64_t candidate = NumbersOf(line);
+    if (fast) return PassesReducedCheck(m_storedMasks.data(), m_storedMasks.size(), candidate, m_reduceLevel, m_passNo);
+    int sharingLevel = 0;
+    for (std::size_t i = m_storedMasks.size(); i-- > 0;) {
+        const int common = std::popcount(m_storedMasks[i] & candidate);
+        if (common > m_reduceLevel) return false;
+        if (common == m_reduceLevel && ++sharingLevel >= m_passNo) return false;
+    }
+    return true;
+}
+
+bool BuildEngine::OnAccepted(const Line& line) {
+    if (m_reducedBuild && !ReducedCheck(line)) return true;
+    switch (m_mode) {
+        case BuildMode::Normal:
+            if (!Store(line)) return false;
+            break;
+        case BuildMode::AssessAllLines:
+        case BuildMode::AssessFilteredLines:
+            if (m_assessment) m_assessment->Assess(line, m_lines);
+            break;
+        case BuildMode::ListFailingLines:
+            return true;
+    }
+    ++m_found;
+    return true;
+}
+
+bool BuildEngine::OnRejected(const Line& line) {
+    if (m_mode != BuildMode::ListFailingLines) return true;
+    if (!Store(line)) return false;
+    ++m_found;
+    return true;
+}
+
+bool BuildEngine::Passed(std::int64_t lines) {
+    m_tick += lines;
+    while (m_tick >= m_step) {
+        m_tick -= m_step;
+        ++m_percent;
+        m_listener->BuildProgress(m_percent, m_found);
+    }
+    return m_buildRunning.load(std::memory_order_relaxed);
+}
+
+void BuildEngine::RunPlain() {
+    const Odometer odometer(m_record.tables.highest, m_record.tables.drawn);
+    const bool all = m_mode == BuildMode::AssessAllLines;
+    Line& line = m_current;
+    while (m_buildRunning.load(std::memory_order_relaxed)) {
+        bool accepted = true;
+        if (!all) {
+            for (int i = 0; i < 8; ++i) m_record.current[std::size_t(i)] = line[i];
+            accepted = AcceptsCurrent(m_record);
+        }
+        if (!(accepted ? OnAccepted(line) : OnRejected(line))) break;
+        const bool more = m_reverse ? odometer.Backward(line) : odometer.Forward(line);
+        if (!more) {
+            if (m_mode != BuildMode::Normal || m_passNo >= m_passes) break;
+            // The direction turns on the line in hand, which the next pass tests again.
+            m_reverse = !m_reverse;
+            ++m_passNo;
+        }
+        if (++m_tick == m_step) {
+            m_tick = 0;
+            ++m_percent;
+            m_listener->BuildProgress(m_percent, m_found);
+        }
+    }
+}
+
+// Hands the lines of a fast walk to the engine, one by one, in the walk's order.
+class BuildEngine::Sink final : public LineSink {
+  public:
+    Sink(BuildEngine& engine, const FastEnumerator& walk, bool rejected)
+        : m_engine(engine), m_walk(walk), m_rejected(rejected) {}
+
+    bool Lines(const std::uint8_t* prefix, std::uint64_t last) override {
+        const Line base = m_walk.PrefixLine(prefix);
+        BuildEngine& e = m_engine;
+        if (!m_rejected && e.m_mode == BuildMode::Normal && !e.m_reducedBuild) {
+            for (; last; last &= last - 1) {
+                if (!e.m_buildRunning.load(std::memory_order_relaxed)) return false;
+                if (!e.m_lines.Append(m_walk.WithLast(base, std::countr_zero(last)))) {
+                    e.m_outOfMemory = true;
+                    return false;
+                }
+                ++e.m_found;
+            }
+            return true;
+        }
+        for (; last; last &= last - 1) {
+            if (!e.m_buildRunning.load(std::memory_order_relaxed)) return false;
+            const Line line = m_walk.WithLast(base, std::countr_zero(last));
+            if (!(m_rejected ? e.OnRejected(line) : e.OnAccepted(line))) return false;
+        }
+        return true;
+    }
+    bool Passed(std::int64_t lines) override { return m_engine.Passed(lines); }
+
+  private:
+    BuildEngine& m_engine;
+    const FastEnumerator& m_walk;
+    bool m_rejected;
+};
+
+void BuildEngine::RunFast() {
+    const int n = m_record.tables.drawn, max = m_record.tables.highest;
+    const bool failing = m_mode == BuildMode::ListFailingLines;
+    std::optional<FastEnumerator> walks[2];
+    const auto walkOf = [&](bool mirrored) -> const FastEnumerator& {
+        auto& w = walks[mirrored ? 1 : 0];
+        if (!w) {
+            if (m_mode == BuildMode::AssessAllLines)
+                w.emplace(max, n, mirrored);
+            else
+                w.emplace(m_record, mirrored);
+        }
+        return *w;
+    };
+    // A walk starts at the least line of a first number: the first line, or the start of a reduced build
+    // with an odd number of passes (two below the last line, going backward).
+    const bool consecutive = m_current[n - 1] - m_current[0] == n - 1;
+    if (!walkOf(false).Usable() || (m_passes > 1 && !walkOf(true).Usable()) || (m_reverse && !walkOf(true).Usable()) ||
+        !consecutive) {
+        RunPlain();
+        return;
+    }
+    const Odometer odometer(max, n);
+    // Every line but the last of a run moves the progress on.
+    m_tick = -1;
+    for (;;) {
+        const FastEnumerator& walk = walkOf(m_reverse);
+        const int firstMin = m_reverse ? max + 1 - m_current[n - 1] : m_current[0];
+        Sink sink(*this, walk, failing);
+        if (!walk.Visit(firstMin, failing, sink)) break;
+        m_current = m_reverse ? odometer.FirstLine() : odometer.LastLine();
+        if (m_mode != BuildMode::Normal || m_passNo >= m_passes) break;
+        m_reverse = !m_reverse;
+        ++m_passNo;
+    }
+}
+
+// ---- the end of a run ----
+
+void BuildEngine::AssignBonusNumbers() {
+    std::vector<std::uint8_t> b;
+    const int highest = std::min(m_shape.MaxBonusNumber(), 255);
+    for (std::int32_t v : m_record.config.bonusChoice) {
+        if (v == 0) break;
+        if (v >= 1 && v <= highest) b.push_back(std::uint8_t(v));
+    }
+    const std::size_t k = b.size();
+    if (m_shape.bonusBallsDrawn == 1 && k >= 1) {
+        std::size_t j = 0;
+        m_lines.ForEachRun([&](std::span<Line> run) {
+            for (Line& line : run) {
+                line[6] = b[j];
+                j = (j + 1) % k;
+            }
+        });
+    } else if (m_shape.bonusBallsDrawn == 2 && k >= 2) {
+        // (b0,b1), (b0,b2), ..., (b0,bk-1), (b1,b2), ..., (bk-2,bk-1), then again from (b0,b1).
+        std::size_t i = 0, j = 1;
+        m_lines.ForEachRun([&](std::span<Line> run) {
+            for (Line& line : run) {
+                line[6] = b[i];
+                line[7] = b[j];
+                if (++j == k) {
+                    ++i;
+                    j = i + 1;
+                    if (j == k) {
+                        i = 0;
+                        j = 1;
+                    }
+                }
+            }
+        });
+    }
+}
+
+BuildOutcome BuildEngine::FinishBuild(Prompt& prompt) {
+    BuildOutcome out;
+    if (!m_runToFinish) return out;
+    m_runToFinish = false;
+    WaitForBuild();
+    out.ran = true;
+    out.stopped = !m_buildRunning.load();
+    out.outOfMemory = m_outOfMemory;
+    if (m_outOfMemory) prompt.Tell(msg::OutOfMemory, Icon::Warning);
+
+    if (m_mode != BuildMode::AssessAllLines) {
+        m_record.sets.clear();
+        m_record.sets.shrink_to_fit();
+    }
+    if (m_passes > 1) m_lines.Sort();
+    if (m_mode == BuildMode::ListFailingLines) m_mode = BuildMode::Normal;
+    m_lines.ReleaseSpare();
+    m_storedMasks.clear();
+    m_storedMasks.shrink_to_fit();
+
+    out.mode = m_mode;
+    out.found = m_found;
+    if (!m_lines.Empty()) {
+        if (m_mode == BuildMode::Normal) {
+            out.lineCount = m_lines.Count();
+            if (m_separateBonusSet) {
+                if (m_record.config.bonusChoice.empty()) {
+                    out.bonusChoiceNeeded = true;
+                } else {
+                    AssignBonusNumbers();
+                    out.bonusAssigned = true;
+                }
+            }
+            out.untitled = true;
+        } else {
+            out.showAssessment = true;
+        }
+    }
+    m_buildRunning = false;
+    m_listener->ControlsEnabled();
+    return out;
+}
+
+}  // namespace tessor
