@@ -1,0 +1,107 @@
+#include "ui/draws_bar.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "ui/command_ids.h"
+#include "ui/fonts.h"
+#include "ui/strings.h"
+
+namespace tessor {
+
+namespace {
+
+void Fill(QComboBox* box, const std::vector<std::string>& texts, int selected) {
+    const QSignalBlocker block(box);
+    box->clear();
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(texts.size()));
+    for (const auto& t : texts) items << QString::fromStdString(t);
+    box->addItems(items);
+    box->setCurrentIndex(selected >= 0 && selected < box->count() ? selected : -1);
+}
+
+std::vector<std::string> Labels(const std::vector<DateListEntry>& list) {
+    std::vector<std::string> labels;
+    labels.reserve(list.size());
+    for (const auto& e : list) labels.push_back(e.label);
+    return labels;
+}
+
+}  // namespace
+
+CDrawsBar::CDrawsBar(QWidget* parent) : QWidget(parent) {
+    auto* useLabel = new QLabel(str::Tr(str::UseLabel), this);
+    m_use = new QComboBox(this);
+    m_use->setProperty("ctrlId", ctrl::UseList);
+    m_use->setFont(BarFont(true));
+    m_use->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_use->setMinimumContentsLength(14);
+    m_use->setMaxVisibleItems(20);
+    useLabel->setBuddy(m_use);
+
+    m_selectDates = new QPushButton(str::Tr(str::SelectDates), this);
+    m_selectDates->setProperty("ctrlId", ctrl::SelectDates);
+    m_selectDates->setAutoDefault(false);
+
+    m_fromLabel = new QLabel(str::Tr(str::DrawsFrom), this);
+    m_from = new QComboBox(this);
+    m_from->setProperty("ctrlId", ctrl::DrawsFrom);
+    m_from->setMinimumContentsLength(12);
+    m_from->setMaxVisibleItems(20);
+    m_toLabel = new QLabel(str::Tr(str::DrawsTo), this);
+    m_to = new QComboBox(this);
+    m_to->setProperty("ctrlId", ctrl::DrawsTo);
+    m_to->setMinimumContentsLength(12);
+    m_to->setMaxVisibleItems(20);
+    m_totalLabel = new QLabel(str::Tr(str::TotalDraws), this);
+    m_total = new QLabel(this);
+    m_total->setProperty("ctrlId", ctrl::TotalDraws);
+    m_total->setFrameShape(QFrame::StyledPanel);
+    m_total->setFrameShadow(QFrame::Sunken);
+    m_total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_total->setMinimumWidth(m_total->fontMetrics().horizontalAdvance(QStringLiteral("000000")));
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(6);
+    layout->addWidget(useLabel);
+    layout->addWidget(m_use);
+    layout->addSpacing(12);
+    layout->addWidget(m_selectDates);
+    layout->addSpacing(12);
+    layout->addWidget(m_fromLabel);
+    layout->addWidget(m_from);
+    layout->addWidget(m_toLabel);
+    layout->addWidget(m_to);
+    layout->addSpacing(12);
+    layout->addWidget(m_totalLabel);
+    layout->addWidget(m_total);
+    layout->addStretch(1);
+
+    connect(m_use, &QComboBox::activated, this, &CDrawsBar::UseSelected);
+    connect(m_from, &QComboBox::activated, this, &CDrawsBar::FromSelected);
+    connect(m_to, &QComboBox::activated, this, &CDrawsBar::ToSelected);
+    connect(m_selectDates, &QPushButton::clicked, this, &CDrawsBar::SelectDatesClicked);
+}
+
+void CDrawsBar::Show(const DrawsBar& bar) {
+    Fill(m_use, bar.useEntries, bar.useSelected);
+    m_use->setEnabled(bar.useEnabled);
+    Fill(m_from, Labels(bar.fromList), bar.fromSelected);
+    Fill(m_to, Labels(bar.toList), bar.toSelected);
+    m_total->setText(QString::number(bar.totalDraws));
+    SetDatesEnabled(bar.datesEnabled);
+}
+
+void CDrawsBar::SetDatesEnabled(bool enabled) {
+    for (QWidget* w : {static_cast<QWidget*>(m_fromLabel), static_cast<QWidget*>(m_from),
+                       static_cast<QWidget*>(m_toLabel), static_cast<QWidget*>(m_to),
+                       static_cast<QWidget*>(m_totalLabel), static_cast<QWidget*>(m_total)})
+        w->setEnabled(enabled);
+}
+
+}  // namespace tessor

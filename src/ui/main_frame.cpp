@@ -1,0 +1,827 @@
+#include "ui/main_frame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include <fmt/printf.h>
+
+#include "lottery/history_text.h"
+#include "lottery/messages.h"
+#include "ui/about_dlg.h"
+#include "ui/command_ids.h"
+#include "ui/draws_bar.h"
+#include "ui/file_chooser.h"
+#include "ui/filters_placeholder.h"
+#include "ui/fonts.h"
+#include "ui/guided_tour_dlg.h"
+#include "ui/help_window.h"
+#include "ui/pictures.h"
+#include "ui/settings_keys.h"
+#include "ui/statistics_view.h"
+#include "ui/strings.h"
+
+namespace tessor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Shows the wait cursor for the lifetime of the guard.
+class WaitCursor {
+  public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The Qt form of a file-dialog filter written "Text (*.txt) |*.txt||".
+QString DialogFilter(const char* filter) {
+    const QString text = QString::fromUtf8(filter);
+    const qsizetype bar = text.indexOf(QLatin1Char('|'));
+    return (bar < 0 ? text : text.left(bar)).trimmed();
+}
+
+bool FileHasContent(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec) && fs::file_size(path, ec) > 0 && !ec;
+}
+
+int CountFilesWithExtension(const fs::path& dir, const std::string& extension) {
+    std::error_code ec;
+    int count = 0;
+    for (const auto& item : fs::directory_iterator(dir, ec))
+        if (item.is_regular_file(ec) && item.path().extension().string() == extension) ++count;
+    return count;
+}
+
+// The child window index a "Send to File" / "Send to Printer" statistics command belongs to.
+constexpr int kStatisticsWindows = 5;
+
+}  // namespace
+
+// ---- construction ----
+
+CMainFrame::CMainFrame(Workspace& ws, QWidget* parent) : QMainWindow(parent), m_ws(ws) {
+    setWindowTitle(str::Tr(str::AppTitle));
+    setWindowIcon(ProgramIcon());
+    m_ownFileChooser = std::make_unique<CQtFileChooser>();
+    m_fileChooser = m_ownFileChooser.get();
+
+    m_mdi = new QMdiArea(this);
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_mdi);
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this] { UpdateCommands(); });
+
+    CreateActions();
+    CreateMenus();
+    CreateToolBars();
+    CreateStatusBar();
+    ConnectBuiltCommands();
+    ComputeSizeMetrics();
+    m_ws.AddListener(this);
+    UpdateCommands();
+}
+
+CMainFrame::~CMainFrame() {
+    m_ws.RemoveListener(this);
+    // The widgets below still signal while the base class takes them down; this part is gone by then.
+    for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+}
+
+void CMainFrame::SetFileChooser(FileChooser* chooser) {
+    m_fileChooser = chooser ? chooser : m_ownFileChooser.get();
+}
+
+void CMainFrame::SetFiltersHooks(FiltersWindowHooks* hooks) { m_filters = hooks ? hooks : &m_noFilters; }
+
+void CMainFrame::CreateActions() {
+    for (const CommandInfo& info : CommandTable()) {
+        auto* action = new QAction(this);
+        action->setObjectName(QStringLiteral("cmd%1").arg(info.id));
+        action->setProperty("commandId", info.id);
+        if (info.text) {
+            action->setText(str::Tr(info.text));
+            QString tip = str::Tr(info.text);
+            tip.remove(QLatin1Char('&'));
+            tip.remove(QStringLiteral("..."));
+            action->setToolTip(tip);
+        }
+        if (info.prompt) action->setStatusTip(str::Tr(info.prompt));
+        action->setCheckable(CommandIsTickable(info.id));
+        action->setEnabled(false);
+        const int id = info.id;
+        connect(action, &QAction::triggered, this, [this, id] { Execute(id); });
+        m_actions[id] = action;
+    }
+    // Accelerators: F1 for help, and the letter keys the filters window carries out.
+    const std::pair<int, QKeySequence> keys[] = {
+        {cmd::Help, QKeySequence(Qt::Key_F1)},        {cmd::FiltersAdd, QKeySequence(Qt::Key_A)},
+        {cmd::FiltersBuild, QKeySequence(Qt::Key_B)}, {cmd::FiltersReduce, QKeySequence(Qt::Key_D)},
+        {cmd::FiltersRemove, QKeySequence(Qt::Key_E)}, {cmd::FiltersOptions, QKeySequence(Qt::Key_O)},
+        {cmd::FiltersPrint, QKeySequence(Qt::Key_P)}, {cmd::FiltersRestore, QKeySequence(Qt::Key_R)},
+        {cmd::FiltersViewLines, QKeySequence(Qt::Key_V)}, {cmd::KeyU, QKeySequence(Qt::Key_U)},
+    };
+    for (const auto& [id, key] : keys) {
+        QAction* action = m_actions.at(id);
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+}
+
+QAction* CMainFrame::AddCommand(QMenu* menu, int id) {
+    QAction* action = m_actions.at(id);
+    menu->addAction(action);
+    return action;
+}
+
+void CMainFrame::CreateMenus() {
+    QMenuBar* bar = menuBar();
+    auto refresh = [this](QMenu* menu) { connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommands); };
+
+    QMenu* file = bar->addMenu(str::Tr(str::MenuFile));
+    refresh(file);
+    AddCommand(file, cmd::OpenLottery);
+    AddCommand(file, cmd::EditLottery);
+    AddCommand(file, cmd::NewLottery);
+    file->addSeparator();
+    AddCommand(file, cmd::OpenFilterFile);
+    AddCommand(file, cmd::NewFilterFile);
+    file->addSeparator();
+    QMenu* transfers = file->addMenu(str::Tr(str::MenuFileTransfers));
+    refresh(transfers);
+    AddCommand(transfers, cmd::ExportWorkingFile);
+    AddCommand(transfers, cmd::ImportWorkingFile);
+    transfers->addSeparator();
+    AddCommand(transfers, cmd::ImportHistory);
+    AddCommand(transfers, cmd::ExportHistory);
+    QMenu* download = file->addMenu(str::Tr(str::MenuDownload));
+    refresh(download);
+    AddCommand(download, cmd::DownloadCurrent);
+    AddCommand(download, cmd::DownloadAll);
+    AddCommand(download, cmd::DownloadNew);
+    file->addSeparator();
+    QMenu* printLines = file->addMenu(str::Tr(str::MenuPrintLines));
+    refresh(printLines);
+    AddCommand(printLines, cmd::PrintLines);
+    AddCommand(printLines, cmd::PrintLinesToFile);
+    QMenu* printStats = file->addMenu(str::Tr(str::MenuPrintStatistics));
+    refresh(printStats);
+    const std::array<std::array<int, 3>, kStatisticsWindows> statsMenus = {{
+        {cmd::GroupStatistics, cmd::PrintGroupStats, cmd::GroupStatsToFile},
+        {cmd::DrawsStatistics, cmd::PrintDrawsStats, cmd::DrawsStatsToFile},
+        {cmd::NumberStatistics, cmd::PrintNumberStats, cmd::NumberStatsToFile},
+        {cmd::NumberPairs, cmd::PrintPairsStats, cmd::PairsStatsToFile},
+        {cmd::NumberTriads, cmd::PrintTriadsStats, cmd::TriadsStatsToFile},
+    }};
+    for (const auto& [show, printer, toFile] : statsMenus) {
+        QMenu* sub = printStats->addMenu(str::Tr(FindCommand(show)->text));
+        refresh(sub);
+        AddCommand(sub, printer);
+        AddCommand(sub, toFile);
+    }
+    file->addSeparator();
+    AddCommand(file, cmd::Exit);
+
+    QMenu* filters = bar->addMenu(str::Tr(str::MenuFilters));
+    refresh(filters);
+    AddCommand(filters, cmd::QuickStartWizard);
+    filters->addSeparator();
+    AddCommand(filters, cmd::LoadFilterSet);
+    AddCommand(filters, cmd::SaveCurrentFilters);
+    AddCommand(filters, cmd::DeleteFilterSet);
+    AddCommand(filters, cmd::RemoveCurrentFilters);
+    filters->addSeparator();
+    AddCommand(filters, cmd::HotColdFilters);
+    AddCommand(filters, cmd::HotNumberSets);
+    AddCommand(filters, cmd::WinningFilters);
+
+    QMenu* lines = bar->addMenu(str::Tr(str::MenuLines));
+    refresh(lines);
+    AddCommand(lines, cmd::LoadLineSet);
+    AddCommand(lines, cmd::SaveCurrentLines);
+    AddCommand(lines, cmd::DeleteLineSet);
+    lines->addSeparator();
+    AddCommand(lines, cmd::LineEditor);
+    AddCommand(lines, cmd::LineAnalyser);
+
+    QMenu* view = bar->addMenu(str::Tr(str::MenuView));
+    refresh(view);
+    AddCommand(view, cmd::FiltersWindow);
+    AddCommand(view, cmd::GroupStatistics);
+    AddCommand(view, cmd::DrawsStatistics);
+    AddCommand(view, cmd::NumberStatistics);
+    AddCommand(view, cmd::NumberPairs);
+    AddCommand(view, cmd::NumberTriads);
+    view->addSeparator();
+    AddCommand(view, cmd::History);
+    AddCommand(view, cmd::WinningNumbers);
+    view->addSeparator();
+    QMenu* dateForm = view->addMenu(str::Tr(str::MenuDateForm));
+    refresh(dateForm);
+    AddCommand(dateForm, cmd::DateFormDayFirst);
+    AddCommand(dateForm, cmd::DateFormMonthFirst);
+    view->addSeparator();
+    AddCommand(view, cmd::StandardToolBar);
+    AddCommand(view, cmd::DrawsToolBar);
+
+    m_windowMenu = bar->addMenu(str::Tr(str::MenuWindow));
+    connect(m_windowMenu, &QMenu::aboutToShow, this, &CMainFrame::FillWindowMenu);
+
+    QMenu* help = bar->addMenu(str::Tr(str::MenuHelp));
+    refresh(help);
+    AddCommand(help, cmd::HelpContents);
+    AddCommand(help, cmd::HelpIndex);
+    help->addSeparator();
+    for (int id : {cmd::HelpTopic8, cmd::HelpTopic16, cmd::HelpTopic9, cmd::HelpTopic13, cmd::HelpTopic12,
+                   cmd::HelpTopic17})
+        AddCommand(help, id);
+    help->addSeparator();
+    AddCommand(help, cmd::GuidedTour);
+    help->addSeparator();
+    AddCommand(help, cmd::About);
+}
+
+void CMainFrame::FillWindowMenu() {
+    UpdateCommands();
+    m_windowMenu->clear();
+    AddCommand(m_windowMenu, cmd::Cascade);
+    AddCommand(m_windowMenu, cmd::Tile);
+    m_windowMenu->addSeparator();
+    // The child windows by number, the active one ticked.
+    int n = 1;
+    for (QMdiSubWindow* child : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
+        QAction* item = m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(n++).arg(child->windowTitle()));
+        item->setCheckable(true);
+        item->setChecked(child == m_mdi->activeSubWindow());
+        const int index = ChildIndexOf(child);
+        connect(item, &QAction::triggered, this, [this, index] { BringChildToFront(index); });
+    }
+}
+
+void CMainFrame::CreateToolBars() {
+    m_standardBar = addToolBar(str::Tr(str::StandardBarTitle));
+    m_standardBar->setObjectName(QStringLiteral("StandardToolBar"));
+    m_standardBar->setIconSize(QSize(24, 24));
+    m_standardBar->setMovable(false);
+    const int buttons[] = {cmd::LoadLineSet,     cmd::RemoveCurrentFilters, cmd::LoadFilterSet,
+                           cmd::SaveCurrentFilters, 0, cmd::QuickStartWizard, cmd::HotColdFilters, 0,
+                           cmd::LineAnalyser,    0, cmd::History, cmd::WinningNumbers, cmd::WinningFilters, 0,
+                           cmd::FiltersWindow,   0, cmd::GroupStatistics, cmd::DrawsStatistics, 0,
+                           cmd::NumberStatistics, cmd::NumberPairs, cmd::NumberTriads};
+    for (int id : buttons) {
+        if (id == 0) {
+            m_standardBar->addSeparator();
+            continue;
+        }
+        QAction* action = m_actions.at(id);
+        action->setIcon(ToolIcon(id));
+        m_standardBar->addAction(action);
+        if (auto* button = qobject_cast<QToolButton*>(m_standardBar->widgetForAction(action)))
+            button->setMinimumSize(31, 34);
+    }
+
+    addToolBarBreak();
+    m_drawsToolBar = addToolBar(str::Tr(str::DrawsBarTitle));
+    m_drawsToolBar->setObjectName(QStringLiteral("DrawsToolBar"));
+    m_drawsToolBar->setMovable(false);
+    m_drawsBar = new CDrawsBar(m_drawsToolBar);
+    m_drawsToolBar->addWidget(m_drawsBar);
+    connect(m_drawsBar, &CDrawsBar::UseSelected, this, &CMainFrame::OnUseSelected);
+    connect(m_drawsBar, &CDrawsBar::SelectDatesClicked, this, &CMainFrame::OnSelectDates);
+    connect(m_drawsBar, &CDrawsBar::FromSelected, this, [this](int index) {
+        m_ws.SelectDrawsFrom(index);
+        OnDrawsRangeChosen();
+    });
+    connect(m_drawsBar, &CDrawsBar::ToSelected, this, [this](int index) {
+        m_ws.SelectDrawsTo(index);
+        OnDrawsRangeChosen();
+    });
+    for (QToolBar* bar : {m_standardBar, m_drawsToolBar})
+        connect(bar, &QToolBar::visibilityChanged, this, [this] { UpdateCommands(); });
+}
+
+void CMainFrame::CreateStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setFont(BarFont(false));
+    for (std::size_t i = 0; i < m_panes.size(); ++i) {
+        m_panes[i] = new QLabel(bar);
+        m_panes[i]->setFont(BarFont(false));
+        m_panes[i]->setObjectName(QStringLiteral("pane%1").arg(i));
+    }
+    // Pane 0 stretches and shows the prompts (the status tips take its place while they show).
+    m_panes[0]->setText(str::Tr(str::Ready));
+    m_panes[0]->setIndent(2);
+    bar->addWidget(m_panes[0], 1);
+    for (std::size_t i = 1; i < m_panes.size(); ++i) {
+        m_panes[i]->setFrameShape(QFrame::StyledPanel);
+        m_panes[i]->setFrameShadow(QFrame::Sunken);
+        m_panes[i]->setContentsMargins(4, 0, 4, 0);
+        bar->addPermanentWidget(m_panes[i]);
+    }
+}
+
+void CMainFrame::ConnectBuiltCommands() {
+    ConnectCommand(cmd::OpenLottery, [this] { OnOpenLottery(); });
+    ConnectCommand(cmd::ImportHistory, [this] { OnImportHistory(); });
+    ConnectCommand(cmd::ExportHistory, [this] { OnExportHistory(); });
+    ConnectCommand(cmd::Exit, [this] { close(); });
+    ConnectCommand(cmd::DateFormDayFirst, [this] { OnDateForm(DateForm::DayFirst); });
+    ConnectCommand(cmd::DateFormMonthFirst, [this] { OnDateForm(DateForm::MonthFirst); });
+    for (int id : {cmd::FiltersWindow, cmd::GroupStatistics, cmd::DrawsStatistics, cmd::NumberStatistics,
+                   cmd::NumberPairs, cmd::NumberTriads}) {
+        const int child = ChildIndexOfCommand(id);
+        ConnectCommand(id, [this, child] { BringChildToFront(child); });
+    }
+    ConnectCommand(cmd::Cascade, [this] { m_mdi->cascadeSubWindows(); });
+    ConnectCommand(cmd::Tile, [this] { m_mdi->tileSubWindows(); });
+    ConnectCommand(cmd::StandardToolBar, [this] { m_standardBar->setVisible(!m_standardBar->isVisible()); });
+    ConnectCommand(cmd::DrawsToolBar, [this] { m_drawsToolBar->setVisible(!m_drawsToolBar->isVisible()); });
+    ConnectCommand(cmd::Help, [this] { OnHelp(); });
+    ConnectCommand(cmd::HelpContents, [this] {
+        if (!m_help) m_help = new CHelpWindow(this);
+        m_help->ShowContents();
+    });
+    ConnectCommand(cmd::HelpIndex, [this] {
+        if (!m_help) m_help = new CHelpWindow(this);
+        m_help->ShowIndex();
+    });
+    for (int id : {cmd::HelpTopic8, cmd::HelpTopic16, cmd::HelpTopic9, cmd::HelpTopic13, cmd::HelpTopic12,
+                   cmd::HelpTopic17}) {
+        const int topic = HelpTopicOfCommand(id);
+        ConnectCommand(id, [this, topic] {
+            if (!m_help) m_help = new CHelpWindow(this);
+            m_help->ShowTopic(topic);
+        });
+    }
+    ConnectCommand(cmd::GuidedTour, [this] { OnGuidedTour(); });
+    ConnectCommand(cmd::About, [this] { OnAbout(); });
+}
+
+// ---- commands ----
+
+QAction* CMainFrame::Action(int id) const {
+    auto it = m_actions.find(id);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+void CMainFrame::ConnectCommand(int id, std::function<void()> handler) {
+    if (handler)
+        m_handlers[id] = std::move(handler);
+    else
+        m_handlers.erase(id);
+    UpdateCommands();
+}
+
+void CMainFrame::Execute(int id) {
+    UpdateCommands();
+    QAction* action = Action(id);
+    auto it = m_handlers.find(id);
+    if (it == m_handlers.end() || (action && !action->isEnabled())) return;
+    // The handler may replace itself; run a copy.
+    const std::function<void()> handler = it->second;
+    handler();
+    UpdateCommands();
+}
+
+CommandContext CMainFrame::Context() const {
+    CommandContext c;
+    const LotteryDef& def = m_ws.Def();
+    c.drawsHeld = static_cast<int>(m_ws.History().Count());
+    if (def.IsOpen()) {
+        c.filterFilesForShape = CountFilesWithExtension(m_ws.Dir(), fmt::sprintf(".f%02d", def.HighestNumber));
+        const std::string filterFile = def.FilterFileName.Text();
+        c.filterFileHasSets = IsBareFileName(filterFile) && FileHasContent(m_ws.PathOf(filterFile));
+        const std::string lineSetFile = m_ws.LineSetFileName();
+        c.lineSetFileHasSets = IsBareFileName(lineSetFile) && FileHasContent(m_ws.PathOf(lineSetFile));
+    }
+    c.currentLines = m_filters->CurrentLineCount();
+    c.filterListLines = m_filters->FilterListLines();
+    c.analyserOpen = false;
+    c.activeChild = ActiveChildIndex();
+    c.standardBarShown = m_standardBar && m_standardBar->isVisibleTo(this);
+    c.drawsBarShown = m_drawsToolBar && m_drawsToolBar->isVisibleTo(this);
+    c.dateForm = m_ws.Form();
+    return c;
+}
+
+void CMainFrame::UpdateCommands() {
+    const CommandContext context = Context();
+    for (auto& [id, action] : m_actions) {
+        action->setEnabled(m_handlers.count(id) != 0 && CommandRuleAllows(id, context));
+        if (action->isCheckable()) action->setChecked(CommandTicked(id, context));
+    }
+}
+
+// ---- size and placement ----
+
+int CMainFrame::DialogBaseUnitX() {
+    // The average width of the letters of the dialog font, as the dialog base unit is defined.
+    const QFontMetrics fm(QApplication::font());
+    const int width = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return std::max(1, (width / 26 + 1) / 2);
+}
+
+QSize CMainFrame::MinimumFrameSize(int baseUnitX) { return QSize(95 * baseUnitX, 70 * baseUnitX + 66); }
+
+void CMainFrame::ComputeSizeMetrics() {
+    m_minSize = MinimumFrameSize(DialogBaseUnitX());
+    setMinimumSize(m_minSize);
+}
+
+QRect CMainFrame::MainGeometryFor(const std::string& saved, QSize minimum, const QRect& desktop, bool* maximized) {
+    if (maximized) *maximized = false;
+    const QRect centred(desktop.x() + (desktop.width() - minimum.width()) / 2,
+                        desktop.y() + (desktop.height() - minimum.height()) / 2, minimum.width(), minimum.height());
+    const auto placement = ParsePlacement(saved);
+    if (!placement || placement->Width() < minimum.width() || placement->Height() < minimum.height())
+        return centred;
+    const QRect rect(placement->left, placement->top, placement->Width(), placement->Height());
+    // A window left on a screen that is gone would open out of reach.
+    bool onScreen = false;
+    for (QScreen* screen : QGuiApplication::screens())
+        onScreen = onScreen || screen->availableGeometry().intersects(rect);
+    if (!onScreen && !desktop.intersects(rect)) return centred;
+    if (maximized) *maximized = placement->showCmd == WindowPlacement::ShowMaximized;
+    return rect;
+}
+
+void CMainFrame::RestoreMainWindow() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect desktop = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    bool maximized = false;
+    const QRect rect = MainGeometryFor(m_ws.Settings().GetString(settings::Display, settings::MainPlacement),
+                                       m_minSize, desktop, &maximized);
+    setGeometry(rect);
+    if (maximized)
+        showMaximized();
+    else
+        show();
+}
+
+WindowPlacement CMainFrame::PlacementOfMain() const {
+    WindowPlacement p;
+    const bool max = isMaximized();
+    p.flags = max ? WindowPlacement::RestoreToMaximized : 0;
+    p.showCmd = max ? WindowPlacement::ShowMaximized
+                    : (isMinimized() ? WindowPlacement::ShowMinimized : WindowPlacement::ShowNormal);
+    QRect r = normalGeometry();
+    if (!r.isValid()) r = geometry();
+    p.left = r.left();
+    p.top = r.top();
+    p.right = r.left() + r.width();
+    p.bottom = r.top() + r.height();
+    return p;
+}
+
+WindowPlacement CMainFrame::PlacementOfChild(int index) const {
+    WindowPlacement p;
+    const QMdiSubWindow* child = ChildWindow(index);
+    if (!child) return p;
+    const bool max = child->isMaximized();
+    const bool min = child->isMinimized();
+    p.flags = max ? WindowPlacement::RestoreToMaximized : 0;
+    p.showCmd = max ? WindowPlacement::ShowMaximized : (min ? WindowPlacement::ShowMinimized : WindowPlacement::ShowNormal);
+    if (min) {
+        p.minX = child->x();
+        p.minY = child->y();
+    }
+    QRect r = m_childNormal[static_cast<std::size_t>(index)];
+    if (!r.isValid()) r = child->geometry();
+    p.left = r.left();
+    p.top = r.top();
+    p.right = r.left() + r.width();
+    p.bottom = r.top() + r.height();
+    return p;
+}
+
+// ---- child windows ----
+
+QMdiSubWindow* CMainFrame::AddChild(int index, QWidget* widget) {
+    auto* child = new QMdiSubWindow(m_mdi);
+    child->setWidget(widget);
+    child->setAttribute(Qt::WA_DeleteOnClose, false);
+    // The child windows live as long as the frame: no close box.
+    child->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowMinMaxButtonsHint);
+    child->setWindowTitle(widget->windowTitle());
+    child->setWindowIcon(ProgramIcon());
+    child->setObjectName(QString::fromLatin1(settings::ChildPlacement[index]));
+    child->installEventFilter(this);
+    m_mdi->addSubWindow(child);
+    m_children[static_cast<std::size_t>(index)] = child;
+    return child;
+}
+
+void CMainFrame::CreateChildWindows() {
+    // Stats views carry the statistics kind of their list.
+    static constexpr int kindOfChild[ChildWindowCount] = {0, 1, 3, 2, 4, 5};
+    static constexpr const char* titles[ChildWindowCount] = {str::FiltersTitle, "Group Statistics",
+                                                             "Draws Statistics", "Winning Numbers",
+                                                             "Winning Pairs", "Winning Triads"};
+    auto makeWidget = [this](int index) -> QWidget* {
+        if (index == FiltersChild) return new CFiltersPlaceholder;
+        auto* view = new CStatisticsView(kindOfChild[index]);
+        view->setWindowTitle(QString::fromUtf8(titles[index]));
+        return view;
+    };
+
+    std::array<std::optional<WindowPlacement>, ChildWindowCount> placements;
+    bool allUsable = true;
+    for (int i = 0; i < ChildWindowCount; ++i) {
+        placements[static_cast<std::size_t>(i)] =
+            ParsePlacement(m_ws.Settings().GetString(settings::Display, settings::ChildPlacement[i]));
+        allUsable = allUsable && placements[static_cast<std::size_t>(i)].has_value();
+    }
+    if (!allUsable) {
+        for (int i = 0; i < ChildWindowCount; ++i) AddChild(i, makeWidget(i));
+        ShowDefaultLayout();
+        return;
+    }
+
+    const auto order = ParseWindowOrder(m_ws.Settings().GetString(settings::Display, settings::WindowOrder));
+    for (int index : order) AddChild(index, makeWidget(index));
+    // Each gets its place; the stacking is rebuilt from the bottom so the first in the order ends on top.
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const int index = *it;
+        QMdiSubWindow* child = ChildWindow(index);
+        const WindowPlacement& p = *placements[static_cast<std::size_t>(index)];
+        const QRect normal(p.left, p.top, std::max(1, p.Width()), std::max(1, p.Height()));
+        child->setGeometry(normal);
+        m_childNormal[static_cast<std::size_t>(index)] = normal;
+        if (p.showCmd == WindowPlacement::ShowMaximized)
+            child->showMaximized();
+        else if (p.showCmd == WindowPlacement::ShowMinimized)
+            child->showMinimized();
+        else
+            child->showNormal();
+        child->raise();
+    }
+    m_mdi->setActiveSubWindow(ChildWindow(order[0]));
+    UpdateCommands();
+}
+
+void CMainFrame::ShowDefaultLayout() {
+    const QSize area = m_mdi->viewport()->size().isValid() ? m_mdi->viewport()->size() : QSize(800, 500);
+    for (int i = TriadsStatsChild; i >= GroupStatsChild; --i) {
+        QMdiSubWindow* child = ChildWindow(i);
+        const int offset = (TriadsStatsChild - i) * 24;
+        child->setGeometry(offset, offset, std::max(420, area.width() * 2 / 3), std::max(260, area.height() * 2 / 3));
+        m_childNormal[static_cast<std::size_t>(i)] = child->geometry();
+        child->show();
+    }
+    QMdiSubWindow* filters = ChildWindow(FiltersChild);
+    filters->setGeometry(0, 0, std::max(420, area.width() * 2 / 3), std::max(260, area.height() * 2 / 3));
+    m_childNormal[FiltersChild] = filters->geometry();
+    filters->showMaximized();
+    m_mdi->setActiveSubWindow(filters);
+    UpdateCommands();
+}
+
+CStatisticsView* CMainFrame::StatisticsView(int childIndex) const {
+    if (childIndex < GroupStatsChild || childIndex > TriadsStatsChild) return nullptr;
+    QMdiSubWindow* child = ChildWindow(childIndex);
+    return child ? qobject_cast<CStatisticsView*>(child->widget()) : nullptr;
+}
+
+int CMainFrame::ChildIndexOf(const QMdiSubWindow* window) const {
+    for (int i = 0; i < ChildWindowCount; ++i)
+        if (window && m_children[static_cast<std::size_t>(i)] == window) return i;
+    return -1;
+}
+
+int CMainFrame::ActiveChildIndex() const { return m_mdi ? ChildIndexOf(m_mdi->activeSubWindow()) : -1; }
+
+void CMainFrame::BringChildToFront(int index) {
+    QMdiSubWindow* child = index >= 0 && index < ChildWindowCount ? ChildWindow(index) : nullptr;
+    // A minimized child can still be the active one; it is shown all the same.
+    if (!child || (child == m_mdi->activeSubWindow() && !child->isMinimized())) return;
+    if (child->isMinimized()) child->showNormal();
+    m_mdi->setActiveSubWindow(child);
+    child->widget()->setFocus();
+    UpdateCommands();
+}
+
+std::vector<int> CMainFrame::ChildOrder() const {
+    // Stacking order lists the bottom window first; walk down from the active child, wrapping around.
+    const QList<QMdiSubWindow*> stack = m_mdi->subWindowList(QMdiArea::StackingOrder);
+    std::vector<int> order;
+    if (stack.isEmpty()) return order;
+    qsizetype start = stack.indexOf(m_mdi->activeSubWindow());
+    if (start < 0) start = stack.size() - 1;
+    for (qsizetype i = 0; i < stack.size(); ++i) {
+        const qsizetype at = (start - i + stack.size()) % stack.size();
+        const int index = ChildIndexOf(stack[at]);
+        if (index >= 0) order.push_back(index);
+    }
+    return order;
+}
+
+QString CMainFrame::WindowOrderText() const { return Q(FormatWindowOrder(ChildOrder())); }
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    auto* child = qobject_cast<QMdiSubWindow*>(watched);
+    const int index = ChildIndexOf(child);
+    if (index >= 0) {
+        switch (event->type()) {
+            case QEvent::Close:
+                if (!m_closing) {
+                    event->ignore();
+                    return true;
+                }
+                break;
+            case QEvent::Move:
+            case QEvent::Resize:
+                // Remember the normal rectangle; maximized and minimized sizes are not the window's own.
+                if (!child->isMaximized() && !child->isMinimized() && child->isVisible())
+                    m_childNormal[static_cast<std::size_t>(index)] = child->geometry();
+                break;
+            default:
+                break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::DisableDateControls() { m_drawsBar->SetDatesEnabled(false); }
+
+// ---- shut-down ----
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    SaveState();
+    m_closing = true;
+    if (m_help) m_help->close();
+    event->accept();
+}
+
+void CMainFrame::SaveState() {
+    if (m_stateSaved) return;
+    m_stateSaved = true;
+    Prompt& prompt = m_ws.GetPrompt();
+    if (m_filters->FiltersChanged() && m_filters->FilterListLines() > 1) {
+        std::string title = m_filters->FilterSetTitle();
+        if (title.empty()) title = str::Tr(str::Untitled).toStdString();
+        if (prompt.Ask(str::Format(str::SaveFilterSetQuestion, title).toStdString(), Buttons::YesNo) == Answer::Yes)
+            m_filters->SaveFilterSet();
+    }
+    // No dial-up connection is ever set up by this program, so there is none to offer to hang up.
+    m_ws.StoreDateForm();
+    if (m_ws.Def().IsOpen()) m_ws.SaveLotteryFile();
+
+    SettingsStore& store = m_ws.Settings();
+    store.SetString(settings::Display, settings::MainPlacement, FormatPlacement(PlacementOfMain()));
+    if (ChildWindow(0)) {
+        for (int i = 0; i < ChildWindowCount; ++i)
+            store.SetString(settings::Display, settings::ChildPlacement[i], FormatPlacement(PlacementOfChild(i)));
+        store.SetString(settings::Display, settings::WindowOrder, FormatWindowOrder(ChildOrder()));
+    }
+}
+
+// ---- listener ----
+
+void CMainFrame::RefreshStatistics() { UpdateCommands(); }
+
+void CMainFrame::RepaintFilters() {
+    if (QMdiSubWindow* filters = ChildWindow(FiltersChild)) filters->widget()->update();
+}
+
+void CMainFrame::DrawsBarChanged() {
+    m_drawsBar->Show(m_ws.Bar());
+    if (m_selectingDates) m_drawsBar->SetDatesEnabled(true);
+    UpdateCommands();
+}
+
+void CMainFrame::ActivateFiltersWindow() { BringChildToFront(FiltersChild); }
+
+void CMainFrame::UpdateStatusPanes() {
+    m_panes[1]->setText(Q(m_ws.StatusShapeText()));
+    m_panes[2]->setText(Q(m_ws.StatusFilterText()));
+}
+
+void CMainFrame::LotteryOpened() {
+    UpdateStatusPanes();
+    setWindowTitle(Q(m_ws.TitleText()));
+    FocusActiveChild();
+    UpdateCommands();
+}
+
+void CMainFrame::FocusActiveChild() {
+    if (QMdiSubWindow* active = m_mdi->activeSubWindow())
+        if (active->widget()) active->widget()->setFocus();
+}
+
+// ---- command handlers ----
+
+void CMainFrame::OnOpenLottery() {
+    if (!m_updates) return;
+    Workspace::CountPause pause(m_ws);
+    if (m_updates->ChooseLottery()) m_ws.OpenLottery(true, nullptr, true);
+}
+
+void CMainFrame::OnDateForm(DateForm form) {
+    if (form == m_ws.Form()) return;
+    m_ws.SetDateForm(form);
+    RefreshStatistics();
+}
+
+void CMainFrame::OnImportHistory() {
+    if (!m_ws.Def().IsOpen()) return;
+    if (!ConfirmImportFormat(m_ws)) return;
+    const QString path =
+        m_fileChooser->OpenFile(this, QString::fromUtf8(msg::ImportDialogTitle), Q(m_ws.Dir().string()),
+                                DialogFilter(msg::ImportFileFilter), QStringLiteral("txt"));
+    if (path.isEmpty()) return;
+    ImportHistory(m_ws, fs::path(path.toStdString()));
+}
+
+void CMainFrame::OnExportHistory() {
+    if (!m_ws.Def().IsOpen()) return;
+    const fs::path proposed = m_ws.PathOf(ExportFileNameFor(m_ws.Def()));
+    const QString path =
+        m_fileChooser->SaveFile(this, str::Tr(str::ExportHistoryTitle), Q(proposed.string()),
+                                str::Tr(str::TextFilesFilter) + QStringLiteral(";;") + str::Tr(str::AllFilesFilter),
+                                QStringLiteral("txt"));
+    if (path.isEmpty()) return;
+    FileError error;
+    bool written = false;
+    {
+        WaitCursor wait;
+        written = ExportHistory(m_ws, fs::path(path.toStdString()), &error);
+    }
+    if (!written) ReportFileError(m_ws.GetPrompt(), error);
+}
+
+int CMainFrame::HelpTopicNow() const { return m_helpContext; }
+
+void CMainFrame::OnHelp() {
+    if (!m_help) m_help = new CHelpWindow(this);
+    const int topic = HelpTopicNow();
+    if (topic > 0)
+        m_help->ShowTopic(topic);
+    else
+        m_help->ShowContents();
+}
+
+void CMainFrame::OnAbout() {
+    CAboutDlg dlg(this);
+    dlg.exec();
+}
+
+void CMainFrame::OnGuidedTour() {
+    CGuidedTourDlg dlg(this);
+    dlg.exec();
+}
+
+void CMainFrame::OnUseSelected(int position) {
+    m_ws.SetDrawsInUse(position);
+    UpdateCommands();
+}
+
+void CMainFrame::OnSelectDates() {
+    if (!m_ws.Def().IsOpen()) return;
+    if (!m_selectingDates) {
+        // Pick a range of dates in "Draws from" and "to"; each choice loads that range.
+        m_selectingDates = true;
+        m_drawsBar->SetDatesEnabled(true);
+        return;
+    }
+    // A second press goes back to every draw.
+    m_selectingDates = false;
+    {
+        WaitCursor wait;
+        m_ws.LoadHistory(false, false, true);
+        m_ws.HistoryChanged();
+    }
+    UpdateCommands();
+}
+
+void CMainFrame::OnDrawsRangeChosen() {
+    if (!m_selectingDates) return;
+    {
+        WaitCursor wait;
+        m_ws.LoadHistory(true, false, false);
+    }
+    UpdateCommands();
+}
+
+}  // namespace tessor

@@ -1,0 +1,186 @@
+#pragma once
+// The main window: the multiple-document frame with its menu, the standard and draws tool bars, the status
+// bar and the six child windows (the filters window and five statistics views). It routes every command
+// by its number to the window or engine operation that carries it out, and enables and ticks each command
+// by its rule.
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "lottery/workspace.h"
+#include "ui/command_table.h"
+#include "ui/help_window.h"
+#include "ui/window_placement.h"
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+
+namespace tessor {
+
+class CDrawsBar;
+class CHelpWindow;
+class CStatisticsView;
+class FileChooser;
+
+// What the frame asks of the filters window (child window 0). The window that carries the filters
+// implements it; until then nothing is held.
+class FiltersWindowHooks {
+  public:
+    virtual ~FiltersWindowHooks() = default;
+    virtual long long CurrentLineCount() const { return 0; }
+    // Lines of the filter list, its heading line included.
+    virtual int FilterListLines() const { return 1; }
+    virtual bool FiltersChanged() const { return false; }
+    virtual std::string FilterSetTitle() const { return {}; }
+    virtual void SaveFilterSet() {}
+};
+
+class CMainFrame final : public QMainWindow, public WorkspaceListener {
+    Q_OBJECT
+  public:
+    // The child windows in their fixed index order.
+    enum Child { FiltersChild = 0, GroupStatsChild, DrawsStatsChild, NumberStatsChild, PairsStatsChild, TriadsStatsChild };
+
+    explicit CMainFrame(Workspace& ws, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    Workspace& GetWorkspace() const { return m_ws; }
+    void SetUpdates(LotteryUpdates* updates) { m_updates = updates; }
+    void SetFileChooser(FileChooser* chooser);
+    void SetFiltersHooks(FiltersWindowHooks* hooks);
+
+    // ---- start-up ----
+    // The minimum size of the main window from the horizontal dialog base unit: 95 units wide and
+    // 70 units + 66 pixels high.
+    static QSize MinimumFrameSize(int baseUnitX);
+    static int DialogBaseUnitX();
+    void ComputeSizeMetrics();
+    QSize MinimumFrameSize() const { return m_minSize; }
+    // The geometry and show state for the saved "Main" placement on a desktop: the saved normal rectangle,
+    // or the minimum size centred on the desktop when the value is missing, unusable, too small or off
+    // every screen. `maximized` is set only when the saved show state is the maximized state.
+    static QRect MainGeometryFor(const std::string& saved, QSize minimum, const QRect& desktop, bool* maximized);
+    // Reads "Display"/"Main" and shows the main window.
+    void RestoreMainWindow();
+    // Creates the six child windows with their saved placements and order, or the default layout.
+    void CreateChildWindows();
+    // Disables "Draws from", "to" and "Total draws:".
+    void DisableDateControls();
+
+    // ---- shut-down ----
+    // Offers to save changed filters, writes the date form, the lottery file, the placements and the
+    // window order. Runs once, when the frame closes.
+    void SaveState();
+    QString WindowOrderText() const;
+    WindowPlacement PlacementOfMain() const;
+    WindowPlacement PlacementOfChild(int index) const;
+
+    // ---- commands ----
+    QAction* Action(int id) const;
+    // Gives a command its action; a command without one stays disabled.
+    void ConnectCommand(int id, std::function<void()> handler);
+    bool IsCommandConnected(int id) const { return m_handlers.count(id) != 0; }
+    void Execute(int id);
+    CommandContext Context() const;
+    void UpdateCommands();
+
+    // ---- child windows ----
+    QMdiArea* MdiArea() const { return m_mdi; }
+    QMdiSubWindow* ChildWindow(int index) const { return m_children.at(static_cast<std::size_t>(index)); }
+    CStatisticsView* StatisticsView(int childIndex) const;
+    int ActiveChildIndex() const;
+    int ChildIndexOf(const QMdiSubWindow* window) const;
+    // Nothing when it is already the active child; a minimized window is restored first; then activated.
+    void BringChildToFront(int index);
+    // The children from the active one down the stacking order.
+    std::vector<int> ChildOrder() const;
+
+    // ---- bars and panes ----
+    CDrawsBar* DrawsBarWidget() const { return m_drawsBar; }
+    QToolBar* StandardToolBar() const { return m_standardBar; }
+    QToolBar* DrawsToolBar() const { return m_drawsToolBar; }
+    QLabel* StatusPane(int pane) const { return m_panes.at(static_cast<std::size_t>(pane)); }
+
+    // ---- help ----
+    void SetHelpContext(int topic) { m_helpContext = topic; }
+    int HelpContext() const { return m_helpContext; }
+    // The topic "Help" (F1) opens now.
+    int HelpTopicNow() const;
+    CHelpWindow* HelpWindow() const { return m_help; }
+
+    // ---- WorkspaceListener ----
+    void RefreshStatistics() override;
+    void RepaintFilters() override;
+    void DrawsBarChanged() override;
+    void ActivateFiltersWindow() override;
+    void LotteryOpened() override;
+    void FocusActiveChild() override;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBars();
+    void CreateStatusBar();
+    void ConnectBuiltCommands();
+    QAction* AddCommand(QMenu* menu, int id);
+    QMdiSubWindow* AddChild(int index, QWidget* widget);
+    void ShowDefaultLayout();
+    void FillWindowMenu();
+    void UpdateStatusPanes();
+
+    // Command handlers.
+    void OnOpenLottery();
+    void OnDateForm(DateForm form);
+    void OnImportHistory();
+    void OnExportHistory();
+    void OnHelp();
+    void OnAbout();
+    void OnGuidedTour();
+    void OnSelectDates();
+    void OnUseSelected(int position);
+    void OnDrawsRangeChosen();
+
+    Workspace& m_ws;
+    LotteryUpdates* m_updates = nullptr;
+    std::unique_ptr<FileChooser> m_ownFileChooser;
+    FileChooser* m_fileChooser = nullptr;
+    FiltersWindowHooks m_noFilters;
+    FiltersWindowHooks* m_filters = &m_noFilters;
+
+    QMdiArea* m_mdi = nullptr;
+    std::array<QMdiSubWindow*, ChildWindowCount> m_children{};
+    std::array<QRect, ChildWindowCount> m_childNormal{};
+    QToolBar* m_standardBar = nullptr;
+    QToolBar* m_drawsToolBar = nullptr;
+    CDrawsBar* m_drawsBar = nullptr;
+    std::array<QLabel*, 3> m_panes{};
+    QMenu* m_windowMenu = nullptr;
+
+    std::map<int, QAction*> m_actions;
+    std::map<int, std::function<void()>> m_handlers;
+
+    QSize m_minSize;
+    int m_helpContext = 0;
+    QPointer<CHelpWindow> m_help;
+    bool m_selectingDates = false;
+    bool m_stateSaved = false;
+    bool m_closing = false;
+};
+
+}  // namespace tessor

@@ -1,0 +1,96 @@
+#include "ui/qt_prompt.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "lottery/messages.h"
+#include "ui/choice_dlg.h"
+#include "ui/missing_history_dlg.h"
+#include "ui/strings.h"
+
+namespace tessor {
+
+namespace {
+
+QMessageBox::Icon ToQt(Icon icon) {
+    switch (icon) {
+        case Icon::Information:
+            return QMessageBox::Information;
+        case Icon::Warning:
+            return QMessageBox::Warning;
+        case Icon::Error:
+            return QMessageBox::Critical;
+        case Icon::Question:
+            return QMessageBox::Question;
+        case Icon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons ToQt(Buttons buttons) {
+    switch (buttons) {
+        case Buttons::Ok:
+            return QMessageBox::Ok;
+        case Buttons::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case Buttons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        case Buttons::YesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case Buttons::RetryCancel:
+            return QMessageBox::Retry | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+bool StartsWith(const std::string& text, std::string_view prefix) {
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+}  // namespace
+
+QWidget* CQtPrompt::Parent() const {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return m_parent.data();
+}
+
+void CQtPrompt::Tell(const std::string& text, Icon icon) {
+    QMessageBox box(ToQt(icon), str::Tr(str::AppTitle), QString::fromStdString(text), QMessageBox::Ok, Parent());
+    box.exec();
+}
+
+Answer CQtPrompt::Ask(const std::string& text, Buttons buttons, Icon icon) {
+    QMessageBox box(ToQt(icon), str::Tr(str::AppTitle), QString::fromStdString(text), ToQt(buttons), Parent());
+    switch (box.exec()) {
+        case QMessageBox::Ok:
+            return Answer::Ok;
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        case QMessageBox::Retry:
+            return Answer::Retry;
+        default:
+            return Answer::Cancel;
+    }
+}
+
+int CQtPrompt::Choose(const std::string& dialog, const std::vector<std::string>& options, int preselected) {
+    if (dialog == msg::MissingHistory) {
+        CMissingHistoryDlg dlg(Parent());
+        return dlg.Run();
+    }
+    // The duplicate question of the history import names the date in its first line.
+    const std::string_view duplicatePrefix = "An entry for ";
+    const QString title = StartsWith(dialog, duplicatePrefix) ? QString::fromUtf8(msg::DuplicateDateTitle)
+                                                              : str::Tr(str::AppTitle);
+    QStringList texts;
+    for (const auto& o : options) texts << QString::fromStdString(o);
+    CChoiceDlg dlg(title, QString::fromStdString(dialog), texts, preselected, Parent());
+    return dlg.Run();
+}
+
+void CQtPrompt::Beep() { QApplication::beep(); }
+
+}  // namespace tessor

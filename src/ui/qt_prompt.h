@@ -1,0 +1,28 @@
+#pragma once
+// The Prompt port for the windowed program: message boxes and small choice dialogs with the texts the
+// engine hands over.
+
+#include <QPointer>
+#include <QWidget>
+
+#include "lottery/ports.h"
+
+namespace tessor {
+
+class CQtPrompt final : public Prompt {
+  public:
+    explicit CQtPrompt(QWidget* parent = nullptr) : m_parent(parent) {}
+    // The window the boxes belong to (the main frame once it exists).
+    void SetParent(QWidget* parent) { m_parent = parent; }
+
+    void Tell(const std::string& text, Icon icon) override;
+    Answer Ask(const std::string& text, Buttons buttons, Icon icon = Icon::Question) override;
+    int Choose(const std::string& dialog, const std::vector<std::string>& options, int preselected = 0) override;
+    void Beep() override;
+
+  private:
+    QWidget* Parent() const;
+    QPointer<QWidget> m_parent;
+};
+
+}  // namespace tessor
