@@ -79,7 +79,8 @@ const Lottery& Demo659() {
         const auto def = ReadWholeFile(dir + "demo659.lot", nullptr);
         const auto hst = ReadWholeFile(dir + "demo659.hst", nullptr);
         if (!def || def->size() < LotteryDef::Size || !hst) return l;
-        l.def = LotteryDef::FromBytes(std::span<const std::uint8_t, LotteryDef::Size>(def->data(), LotteryDef::Size));
+        l.def = LotteryDef::FromBytes(
+            std::span<const std::uint8_t, LotteryDef::Size>(def->data(), LotteryDef::Size));
         HistoryReadOptions options;
         options.allDays = true;
         l.history = ReadHistoryRecords(*hst, l.def, options).history;
@@ -106,8 +107,12 @@ void RefreshStatistics(benchmark::State& state, const Lottery& l) {
     state.counters["triads"] = static_cast<double>(stats.Tables().triads.size());
 }
 
-void BM_RefreshStatistics_2000Draws659(benchmark::State& state) { RefreshStatistics(state, Generated659()); }
-void BM_RefreshStatistics_Demo659(benchmark::State& state) { RefreshStatistics(state, Demo659()); }
+void BM_RefreshStatistics_2000Draws659(benchmark::State& state) {
+    RefreshStatistics(state, Generated659());
+}
+void BM_RefreshStatistics_Demo659(benchmark::State& state) {
+    RefreshStatistics(state, Demo659());
+}
 BENCHMARK(BM_RefreshStatistics_2000Draws659)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefreshStatistics_Demo659)->Unit(benchmark::kMillisecond);
 
@@ -164,7 +169,11 @@ void BM_ComputeWinningFilterSets(benchmark::State& state) {
     }
     state.counters["sets"] = static_cast<double>(sets);
 }
-BENCHMARK(BM_ComputeWinningFilterSets)->Args({50, 0})->Args({300, 0})->Args({300, 2})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComputeWinningFilterSets)
+    ->Args({50, 0})
+    ->Args({300, 0})
+    ->Args({300, 2})
+    ->Unit(benchmark::kMillisecond);
 
 // The whole winning-set search over the last n draws.
 void BM_WinningSetSearch(benchmark::State& state) {

@@ -35,7 +35,9 @@ int HotCold(Context& context) {
     HotColdRating rating{};
     const bool known = args.size() >= 2 && (args[1] == "hot" || args[1] == "cold" || args[1] == "neutral");
     if (known)
-        rating = args[1] == "hot" ? HotColdRating::Hot : args[1] == "cold" ? HotColdRating::Cold : HotColdRating::Neutral;
+        rating = args[1] == "hot"    ? HotColdRating::Hot
+                 : args[1] == "cold" ? HotColdRating::Cold
+                                     : HotColdRating::Neutral;
     int margin = 0;
     const bool plain = known && args.size() == 2;
     const bool withMargin = known && args.size() == 4 && args[2] == "--margin" && ReadInt(args[3], &margin);

@@ -69,7 +69,8 @@ int Stats(Context& context) {
     if (!OpenLottery(session, context.dir, args[0])) return 1;
     const Workspace& ws = *session.ws;
     const int held = static_cast<int>(ws.History().Count());
-    if (draws == -1) draws = ws.DrawsInUse();
+    if (draws == -1)
+        draws = ws.DrawsInUse();
     else if (draws < 1 || draws > held)
         return Fail(fmt::format("--draws must be from 1 to {}, the draws held", held));
 
@@ -78,7 +79,8 @@ int Stats(Context& context) {
     Statistics statistics;
     statistics.RefreshStatistics(ws.Def(), catalogue, ws.History(), draws, session.prompt);
 
-    if (!report.empty()) return WriteStatisticsReport(statistics, kind, ws.PathOf(report), session.prompt) ? 0 : 1;
+    if (!report.empty())
+        return WriteStatisticsReport(statistics, kind, ws.PathOf(report), session.prompt) ? 0 : 1;
     for (const std::string& line : statistics.List(kind)) std::printf("%s\n", line.c_str());
     return 0;
 }

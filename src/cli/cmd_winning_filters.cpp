@@ -52,8 +52,9 @@ int WinningFilters(Context& context) {
                                                config.minFailCategories, session.prompt);
     std::printf("%s\n", WinningFilterSetsTitle(draws).c_str());
     for (const WinningFilterSet& set : sets) std::printf("%s\n", WinningFilterRow(set).c_str());
-    std::printf("%s\n",
-                WinningFilterSummary(sets.size(), config.minFailCategories, config.allowFailCategories).c_str());
+    std::printf(
+        "%s\n",
+        WinningFilterSummary(sets.size(), config.minFailCategories, config.allowFailCategories).c_str());
     return 0;
 }
 

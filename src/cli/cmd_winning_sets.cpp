@@ -35,7 +35,10 @@ int WinningSets(Context& context) {
     if (args.empty()) return Fail(std::string("usage: ") + Usage) + 1;
     int draws = -1, low = -1, high = -1;
     for (std::size_t i = 1; i < args.size(); i += 2) {
-        int* target = args[i] == "--draws" ? &draws : args[i] == "--min" ? &low : args[i] == "--max" ? &high : nullptr;
+        int* target = args[i] == "--draws" ? &draws
+                      : args[i] == "--min" ? &low
+                      : args[i] == "--max" ? &high
+                                           : nullptr;
         if (!target || i + 1 >= args.size() || !ReadInt(args[i + 1], target) || *target < 0)
             return Fail(std::string("usage: ") + Usage) + 1;
     }
@@ -46,7 +49,8 @@ int WinningSets(Context& context) {
     const Workspace& ws = *session.ws;
     const int held = static_cast<int>(ws.History().Count());
     const int drawn = ws.Def().NumbersDrawn;
-    if (draws == -1) draws = ws.DrawsInUse();
+    if (draws == -1)
+        draws = ws.DrawsInUse();
     else if (draws < 1 || draws > held)
         return Fail(fmt::format("--draws must be from 1 to {}, the draws held", held));
     if (low == -1) low = high = drawn;

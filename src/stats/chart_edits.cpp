@@ -44,9 +44,15 @@ int ComboSetBelowMinimum(std::span<const Filter> sets) {
 }
 }  // namespace
 
-int SetBelowMinimum(std::span<const PairFilter> sets) { return ComboSetBelowMinimum(sets); }
-int SetBelowMinimum(std::span<const TriadFilter> sets) { return ComboSetBelowMinimum(sets); }
+int SetBelowMinimum(std::span<const PairFilter> sets) {
+    return ComboSetBelowMinimum(sets);
+}
+int SetBelowMinimum(std::span<const TriadFilter> sets) {
+    return ComboSetBelowMinimum(sets);
+}
 
-std::string SetBelowMinimumMessage(int setNumber) { return fmt::sprintf(msg::SetBelowMinimum, setNumber); }
+std::string SetBelowMinimumMessage(int setNumber) {
+    return fmt::sprintf(msg::SetBelowMinimum, setNumber);
+}
 
 }  // namespace tessor

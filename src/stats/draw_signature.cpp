@@ -6,7 +6,9 @@
 namespace tessor {
 
 namespace {
-int DrawnCount(int numbersDrawn) { return std::clamp(numbersDrawn, 0, 6); }
+int DrawnCount(int numbersDrawn) {
+    return std::clamp(numbersDrawn, 0, 6);
+}
 }  // namespace
 
 std::uint64_t NumberMask(const DrawRecord& draw, int numbersDrawn) {
@@ -29,7 +31,8 @@ std::array<std::uint8_t, 6> DrawLine(const DrawRecord& draw, int numbersDrawn) {
     return line;
 }
 
-DrawSignature SignatureOf(const FilterCatalogue& catalogue, const DrawHistory& history, std::size_t position) {
+DrawSignature SignatureOf(const FilterCatalogue& catalogue, const DrawHistory& history,
+                          std::size_t position) {
     DrawSignature sig;
     sig.fill(-1);
     if (position < 1 || position > history.Count()) return sig;

@@ -31,7 +31,11 @@ std::vector<DrawSignature> Signatures(const FilterCatalogue& catalogue, const Dr
 
 // The statistics keep the groups of a category in slots 0..10: user group j of categories 20 and 21 in
 // slot j - 1, every other group in the slot of its number.
-inline int GroupSlot(int c, int group) { return IsUserCategory(c) ? group - 1 : group; }
-inline int GroupOfSlot(int c, int slot) { return IsUserCategory(c) ? slot + 1 : slot; }
+inline int GroupSlot(int c, int group) {
+    return IsUserCategory(c) ? group - 1 : group;
+}
+inline int GroupOfSlot(int c, int slot) {
+    return IsUserCategory(c) ? slot + 1 : slot;
+}
 
 }  // namespace tessor

@@ -22,21 +22,25 @@ bool HasRating(HotColdRating rating, int lastPosition, double interval, int marg
     // A group that never occurred is longer ago than any threshold.
     const bool beyond = lastPosition == 0 || lastPosition > hotAfter;
     switch (rating) {
-        case HotColdRating::Hot: return interval > 0 && beyond;
-        case HotColdRating::Cold: return lastPosition == 1;
-        case HotColdRating::Neutral: return lastPosition != 1 && (interval == 0 || !beyond);
+        case HotColdRating::Hot:
+            return interval > 0 && beyond;
+        case HotColdRating::Cold:
+            return lastPosition == 1;
+        case HotColdRating::Neutral:
+            return lastPosition != 1 && (interval == 0 || !beyond);
     }
     return false;
 }
 
-std::vector<RatedGroup> RateGroups(const StatisticsTables& tables, const FilterCatalogue& catalogue, int margin,
-                                   HotColdRating rating) {
+std::vector<RatedGroup> RateGroups(const StatisticsTables& tables, const FilterCatalogue& catalogue,
+                                   int margin, HotColdRating rating) {
     std::vector<RatedGroup> out;
     for (int c = 0; c < GroupCategoryCount; ++c) {
         for (int slot = 0; slot < MaxGroups; ++slot) {
             const int g = GroupOfSlot(c, slot);
             if (!catalogue.HasLabel(c, g)) continue;
-            if (HasRating(rating, tables.groups[c][slot].history.First(), ExpectedInterval(catalogue, c, g), margin))
+            if (HasRating(rating, tables.groups[c][slot].history.First(), ExpectedInterval(catalogue, c, g),
+                          margin))
                 out.push_back({c, g});
         }
     }
@@ -54,7 +58,8 @@ void SelectGroups(FilterConfig& config, const std::vector<RatedGroup>& groups) {
 int CategoriesWithSelection(const FilterConfig& config) {
     int m = 0;
     for (int c = 0; c < GroupCategoryCount; ++c)
-        if (std::any_of(config.selected[c].begin(), config.selected[c].end(), [](int v) { return v != 0; })) ++m;
+        if (std::any_of(config.selected[c].begin(), config.selected[c].end(), [](int v) { return v != 0; }))
+            ++m;
     return m;
 }
 
@@ -107,9 +112,12 @@ BackTest RunBackTest(const FilterCatalogue& catalogue, const DrawHistory& histor
 
 std::string BackTestHeading(HotColdRating rating) {
     switch (rating) {
-        case HotColdRating::Hot: return msg::HotFiltersHeading;
-        case HotColdRating::Cold: return msg::ColdFiltersHeading;
-        case HotColdRating::Neutral: return msg::NeutralFiltersHeading;
+        case HotColdRating::Hot:
+            return msg::HotFiltersHeading;
+        case HotColdRating::Cold:
+            return msg::ColdFiltersHeading;
+        case HotColdRating::Neutral:
+            return msg::NeutralFiltersHeading;
     }
     return {};
 }
@@ -117,7 +125,8 @@ std::string BackTestHeading(HotColdRating rating) {
 std::vector<BackTestRow> BackTestRows(const BackTest& test, int categoriesWithSelection) {
     std::vector<BackTestRow> rows;
     for (int f = 0; f < categoriesWithSelection; ++f)
-        rows.push_back({fmt::sprintf(msg::BackTestLabel, f), fmt::sprintf(msg::BackTestShare, test.Percent(f))});
+        rows.push_back(
+            {fmt::sprintf(msg::BackTestLabel, f), fmt::sprintf(msg::BackTestShare, test.Percent(f))});
     return rows;
 }
 

@@ -36,8 +36,8 @@ bool HasRating(HotColdRating rating, int lastPosition, double interval, int marg
 
 // Every offered group of categories 0..21 with the rating, by category and then group, from the group
 // statistics (whose histories look back over all draws).
-std::vector<RatedGroup> RateGroups(const StatisticsTables& tables, const FilterCatalogue& catalogue, int margin,
-                                   HotColdRating rating);
+std::vector<RatedGroup> RateGroups(const StatisticsTables& tables, const FilterCatalogue& catalogue,
+                                   int margin, HotColdRating rating);
 
 // Selects the groups in the configuration as a click in their group dialogs would.
 void SelectGroups(FilterConfig& config, const std::vector<RatedGroup>& groups);

@@ -11,7 +11,8 @@ namespace {
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -67,7 +68,8 @@ HotNumberSetsText ReadHotNumberSets(std::string_view text, std::string_view base
     return read;
 }
 
-std::string WriteHotNumberSets(std::string_view baseName, std::span<const NumberSet> sets, int highestNumber) {
+std::string WriteHotNumberSets(std::string_view baseName, std::span<const NumberSet> sets,
+                               int highestNumber) {
     std::string text = std::string(msg::HotNumSetsTag) + " " + std::string(baseName);
     for (std::size_t i = 0; i < sets.size() && i < MaxHotNumberSets; ++i) {
         text += ';' + std::to_string(sets[i].maxCount) + ',' + std::to_string(sets[i].minCount);

@@ -18,8 +18,10 @@ inline constexpr const char* SpacingHeader = "*                          Spacing
 inline constexpr const char* UserHeader = "*                          User defined filters";
 inline constexpr const char* DrawLabelMulti = "%s-%d";
 inline constexpr const char* DrawLabel = "%s  ";
-inline constexpr const char* DrawLine6 = " %s  %02hd %02hd %02hd %02hd %02hd %02hd  %-11s  %s  %-11s  %-3d  %2d";
-inline constexpr const char* DrawLine5Bonus = " %s  %02hd %02hd %02hd %02hd %02hd(%02hd) %-11s  %s  %-11s  %-3d  %2d";
+inline constexpr const char* DrawLine6 =
+    " %s  %02hd %02hd %02hd %02hd %02hd %02hd  %-11s  %s  %-11s  %-3d  %2d";
+inline constexpr const char* DrawLine5Bonus =
+    " %s  %02hd %02hd %02hd %02hd %02hd(%02hd) %-11s  %s  %-11s  %-3d  %2d";
 inline constexpr const char* DrawLine5 = " %s  %02hd %02hd %02hd %02hd %02hd  %-11s  %s  %-11s  %-3d  %2d";
 
 // Window titles, by StatisticsKind.
@@ -35,7 +37,8 @@ inline constexpr const char* GroupHeading2 =
     "  Group           Lines     %   Every  Times   %   Draw History (all draws)";
 inline constexpr const char* NumberHeading1 = "        Times";
 inline constexpr const char* NumberHeading2 = " Number Drawn   Draw History (all draws)";
-inline constexpr const char* NumberBonusHeading1 = "                   Winning Entry                       Bonus";
+inline constexpr const char* NumberBonusHeading1 =
+    "                   Winning Entry                       Bonus";
 inline constexpr const char* NumberBonusHeading2 = "        Times                              Times";
 inline constexpr const char* NumberBonusHeading3 =
     " Number Drawn   Draw History (all draws)   Drawn  Draw History (all draws)";
@@ -52,7 +55,8 @@ inline constexpr const char* TriadHeading2 = " Number Triads    Drawn         Dr
 inline constexpr const char* GroupReportTitle = "Tessor  -  Group Statistics [Last %d from %d draws]";
 inline constexpr const char* NumberReportTitle = "Tessor - Winning Number Statistics [Last %d from %d draws]";
 inline constexpr const char* DrawsReportTitle = "Tessor  -  Draws Statistics [Last %d from %d draws]";
-inline constexpr const char* PairReportTitle = "Tessor - Winning Number Pairs Statistics [Last %d from %d draws]";
+inline constexpr const char* PairReportTitle =
+    "Tessor - Winning Number Pairs Statistics [Last %d from %d draws]";
 inline constexpr const char* TriadReportTitle =
     "Tessor - Winning Number Triads Statistics [Last %d from %d draws]";
 
@@ -127,7 +131,8 @@ inline constexpr const char* InfoPosition = " %d";
 
 inline constexpr const char* StatusViewer = "Place the mouse cursor over a bar to display data.";
 inline constexpr const char* StatusEditor =
-    "Place the mouse cursor over a bar to display more data. Click the left mouse button to select or deselect "
+    "Place the mouse cursor over a bar to display more data. Click the left mouse button to select or "
+    "deselect "
     "the bar.";
 inline constexpr const char* StatusCoversNumbers = "This set (%d numbers) covers %d";
 inline constexpr const char* StatusCoversPairs = "This set (%d pairs) covers %d";
@@ -168,7 +173,8 @@ inline constexpr const char* LoadReplace = "&Replace";
 inline constexpr const char* LoadAdd = "&Add";
 inline constexpr const char* LoadCancel = "Cancel";
 inline constexpr const char* TooManyNumbers =
-    "You cannot select more than %d numbers.\n\nAdding this set would raise the total selection\nabove this limit.";
+    "You cannot select more than %d numbers.\n\nAdding this set would raise the total selection\nabove this "
+    "limit.";
 
 // Write-back of the editors.
 // "You must select at least 2 bonus balls." is the filters layer's msg::AtLeastTwoBonusBalls.

@@ -14,12 +14,14 @@ void Statistics::RefreshStatistics(const LotteryDef& def, const FilterCatalogue&
 
 void Statistics::RecomputeTables(const LotteryDef& def, const FilterCatalogue& catalogue,
                                  const DrawHistory& history, int drawsInUse, Prompt& prompt) {
-    const TablesOutcome outcome = ComputeStatisticsTables(m_tables, def, catalogue, history, drawsInUse, m_memory);
+    const TablesOutcome outcome =
+        ComputeStatisticsTables(m_tables, def, catalogue, history, drawsInUse, m_memory);
     if (outcome.pairsOutOfMemory) prompt.Tell(msg::OutOfMemory, Icon::Warning);
     if (outcome.triadsOutOfMemory) prompt.Tell(msg::OutOfMemory, Icon::Warning);
 }
 
-void Statistics::RebuildLists(const LotteryDef& def, const FilterCatalogue& catalogue, const DrawHistory& history) {
+void Statistics::RebuildLists(const LotteryDef& def, const FilterCatalogue& catalogue,
+                              const DrawHistory& history) {
     m_hasBonus = def.BonusBallsDrawn > 0;
     m_lists[0] = GroupStatisticsList(m_tables, def, catalogue);
     m_lists[1] = NumberStatisticsList(m_tables, def);
@@ -28,8 +30,8 @@ void Statistics::RebuildLists(const LotteryDef& def, const FilterCatalogue& cata
     m_lists[4] = TriadStatisticsList(m_tables);
 }
 
-std::string StatisticsReportText(StatisticsKind kind, const StatisticsList& list, bool hasBonus, int drawsInUse,
-                                 int drawsHeld) {
+std::string StatisticsReportText(StatisticsKind kind, const StatisticsList& list, bool hasBonus,
+                                 int drawsInUse, int drawsHeld) {
     constexpr const char* end = "\r\n";
     std::string text = end;
     text += StatisticsReportTitle(kind, drawsInUse, drawsHeld);
@@ -47,8 +49,8 @@ std::string StatisticsReportText(StatisticsKind kind, const StatisticsList& list
     return text;
 }
 
-bool WriteStatisticsReport(const Statistics& statistics, StatisticsKind kind, const std::filesystem::path& path,
-                           Prompt& prompt) {
+bool WriteStatisticsReport(const Statistics& statistics, StatisticsKind kind,
+                           const std::filesystem::path& path, Prompt& prompt) {
     const StatisticsTables& t = statistics.Tables();
     const std::string text =
         StatisticsReportText(kind, statistics.List(kind), statistics.HasBonus(), t.drawsInUse, t.drawsHeld);

@@ -20,12 +20,13 @@ namespace tessor {
 class Statistics {
   public:
     // Every allocation of the pair and triad tables comes from `memory`.
-    explicit Statistics(std::pmr::memory_resource* memory = std::pmr::get_default_resource()) : m_memory(memory) {}
+    explicit Statistics(std::pmr::memory_resource* memory = std::pmr::get_default_resource())
+        : m_memory(memory) {}
 
     // Recomputes the tables, then rebuilds the five lists. A pair or triad table that runs out of memory
     // shows "Out of memory." and the refresh goes on with what it has.
-    void RefreshStatistics(const LotteryDef& def, const FilterCatalogue& catalogue, const DrawHistory& history,
-                           int drawsInUse, Prompt& prompt);
+    void RefreshStatistics(const LotteryDef& def, const FilterCatalogue& catalogue,
+                           const DrawHistory& history, int drawsInUse, Prompt& prompt);
     // The two halves, for a front end that updates other figures in between.
     void RecomputeTables(const LotteryDef& def, const FilterCatalogue& catalogue, const DrawHistory& history,
                          int drawsInUse, Prompt& prompt);
@@ -44,12 +45,12 @@ class Statistics {
 
 // The text of a report file: an empty line, the title, the rule, the headings, the rule, the list, an
 // empty line and the banner (without a line end). Every line ends with CR LF.
-std::string StatisticsReportText(StatisticsKind kind, const StatisticsList& list, bool hasBonus, int drawsInUse,
-                                 int drawsHeld);
+std::string StatisticsReportText(StatisticsKind kind, const StatisticsList& list, bool hasBonus,
+                                 int drawsInUse, int drawsHeld);
 
 // Writes the kind's report to `path` (replacing the file as a whole; a read-only file is made writable).
 // A failure beeps and shows the file error; false then, and the file is left as it was.
-bool WriteStatisticsReport(const Statistics& statistics, StatisticsKind kind, const std::filesystem::path& path,
-                           Prompt& prompt);
+bool WriteStatisticsReport(const Statistics& statistics, StatisticsKind kind,
+                           const std::filesystem::path& path, Prompt& prompt);
 
 }  // namespace tessor

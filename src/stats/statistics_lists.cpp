@@ -34,9 +34,10 @@ StatisticsList GroupStatisticsList(const StatisticsTables& tables, const Lottery
             }
             const GroupStat& s = tables.groups[c][slot];
             const auto expected = static_cast<std::int32_t>(catalogue.ExpectedCount(c, g));
-            list.push_back(fmt::sprintf(msg::GroupLine, catalogue.Label(c, g), FormatMoney(def, expected, false),
-                                        catalogue.PercentText(c, g), catalogue.EveryText(c, g), s.count,
-                                        static_cast<double>(s.percent), HistoryString(s.history)));
+            list.push_back(fmt::sprintf(msg::GroupLine, catalogue.Label(c, g),
+                                        FormatMoney(def, expected, false), catalogue.PercentText(c, g),
+                                        catalogue.EveryText(c, g), s.count, static_cast<double>(s.percent),
+                                        HistoryString(s.history)));
         }
     }
     return list;
@@ -83,8 +84,9 @@ StatisticsList DrawsStatisticsList(const StatisticsTables& tables, const Lottery
     const int drawn = def.NumbersDrawn == 5 ? 5 : 6;
     for (int p = 1; p <= n; ++p) {
         const DrawRecord& draw = history.At(static_cast<std::size_t>(p));
-        const std::string label = def.MultipleDailyDraws ? fmt::sprintf(msg::DrawLabelMulti, draw.DateText(), draw.drawNumber)
-                                                         : fmt::sprintf(msg::DrawLabel, draw.DateText());
+        const std::string label = def.MultipleDailyDraws
+                                      ? fmt::sprintf(msg::DrawLabelMulti, draw.DateText(), draw.drawNumber)
+                                      : fmt::sprintf(msg::DrawLabel, draw.DateText());
         const auto line = DrawLine(draw, drawn);
         const auto name = [&](int c) {
             const int g = catalogue.GroupOf(c, line, nullptr);
@@ -102,14 +104,14 @@ StatisticsList DrawsStatisticsList(const StatisticsTables& tables, const Lottery
         const int width = high - low;
         const auto& v = draw.numbers;
         if (drawn == 6) {
-            list.push_back(fmt::sprintf(msg::DrawLine6, label, v[0], v[1], v[2], v[3], v[4], v[5], consecutive,
-                                        oddEven, lastDigit, sum, width));
-        } else if (def.SeparateBonusSet) {
-            list.push_back(fmt::sprintf(msg::DrawLine5Bonus, label, v[0], v[1], v[2], v[3], v[4], draw.bonus[0],
+            list.push_back(fmt::sprintf(msg::DrawLine6, label, v[0], v[1], v[2], v[3], v[4], v[5],
                                         consecutive, oddEven, lastDigit, sum, width));
+        } else if (def.SeparateBonusSet) {
+            list.push_back(fmt::sprintf(msg::DrawLine5Bonus, label, v[0], v[1], v[2], v[3], v[4],
+                                        draw.bonus[0], consecutive, oddEven, lastDigit, sum, width));
         } else {
-            list.push_back(fmt::sprintf(msg::DrawLine5, label, v[0], v[1], v[2], v[3], v[4], consecutive, oddEven,
-                                        lastDigit, sum, width));
+            list.push_back(fmt::sprintf(msg::DrawLine5, label, v[0], v[1], v[2], v[3], v[4], consecutive,
+                                        oddEven, lastDigit, sum, width));
         }
     }
     return list;
@@ -120,8 +122,8 @@ StatisticsList TupleList(const std::vector<TupleStat>& table, bool triads) {
     StatisticsList list;
     for (const TupleStat& t : table) {
         if (t.numbers[0] == 0 || static_cast<int>(list.size()) >= TupleTableLimit) break;
-        list.push_back(triads ? fmt::sprintf(msg::TriadLine, t.numbers[0], t.numbers[1], t.numbers[2], t.count,
-                                             HistoryString(t.history))
+        list.push_back(triads ? fmt::sprintf(msg::TriadLine, t.numbers[0], t.numbers[1], t.numbers[2],
+                                             t.count, HistoryString(t.history))
                               : fmt::sprintf(msg::PairLine, t.numbers[0], t.numbers[1], t.count,
                                              HistoryString(t.history)));
     }
@@ -129,27 +131,39 @@ StatisticsList TupleList(const std::vector<TupleStat>& table, bool triads) {
 }
 }  // namespace
 
-StatisticsList PairStatisticsList(const StatisticsTables& tables) { return TupleList(tables.pairs, false); }
-StatisticsList TriadStatisticsList(const StatisticsTables& tables) { return TupleList(tables.triads, true); }
+StatisticsList PairStatisticsList(const StatisticsTables& tables) {
+    return TupleList(tables.pairs, false);
+}
+StatisticsList TriadStatisticsList(const StatisticsTables& tables) {
+    return TupleList(tables.triads, true);
+}
 
 std::string StatisticsWindowTitle(StatisticsKind kind) {
     switch (kind) {
-        case StatisticsKind::Group: return msg::GroupStatsTitle;
-        case StatisticsKind::Number: return msg::NumberStatsTitle;
-        case StatisticsKind::Draws: return msg::DrawsStatsTitle;
-        case StatisticsKind::Pairs: return msg::PairStatsTitle;
-        case StatisticsKind::Triads: return msg::TriadStatsTitle;
+        case StatisticsKind::Group:
+            return msg::GroupStatsTitle;
+        case StatisticsKind::Number:
+            return msg::NumberStatsTitle;
+        case StatisticsKind::Draws:
+            return msg::DrawsStatsTitle;
+        case StatisticsKind::Pairs:
+            return msg::PairStatsTitle;
+        case StatisticsKind::Triads:
+            return msg::TriadStatsTitle;
     }
     return {};
 }
 
 std::vector<std::string> StatisticsHeadings(StatisticsKind kind, bool hasBonus, bool forReport) {
     switch (kind) {
-        case StatisticsKind::Group: return {msg::GroupHeading1, msg::GroupHeading2};
+        case StatisticsKind::Group:
+            return {msg::GroupHeading1, msg::GroupHeading2};
         case StatisticsKind::Number:
-            if (hasBonus) return {msg::NumberBonusHeading1, msg::NumberBonusHeading2, msg::NumberBonusHeading3};
+            if (hasBonus)
+                return {msg::NumberBonusHeading1, msg::NumberBonusHeading2, msg::NumberBonusHeading3};
             return {msg::NumberHeading1, msg::NumberHeading2};
-        case StatisticsKind::Draws: return {msg::DrawsHeading1, msg::DrawsHeading2};
+        case StatisticsKind::Draws:
+            return {msg::DrawsHeading1, msg::DrawsHeading2};
         case StatisticsKind::Pairs:
             return {forReport ? msg::TupleReportHeading1 : msg::TupleViewHeading1, msg::PairHeading2};
         case StatisticsKind::Triads:
@@ -161,22 +175,37 @@ std::vector<std::string> StatisticsHeadings(StatisticsKind kind, bool hasBonus, 
 std::string StatisticsReportTitle(StatisticsKind kind, int drawsInUse, int drawsHeld) {
     const char* format = msg::GroupReportTitle;
     switch (kind) {
-        case StatisticsKind::Group: format = msg::GroupReportTitle; break;
-        case StatisticsKind::Number: format = msg::NumberReportTitle; break;
-        case StatisticsKind::Draws: format = msg::DrawsReportTitle; break;
-        case StatisticsKind::Pairs: format = msg::PairReportTitle; break;
-        case StatisticsKind::Triads: format = msg::TriadReportTitle; break;
+        case StatisticsKind::Group:
+            format = msg::GroupReportTitle;
+            break;
+        case StatisticsKind::Number:
+            format = msg::NumberReportTitle;
+            break;
+        case StatisticsKind::Draws:
+            format = msg::DrawsReportTitle;
+            break;
+        case StatisticsKind::Pairs:
+            format = msg::PairReportTitle;
+            break;
+        case StatisticsKind::Triads:
+            format = msg::TriadReportTitle;
+            break;
     }
     return fmt::sprintf(format, drawsInUse, drawsHeld);
 }
 
 const char* StatisticsReportFileName(StatisticsKind kind) {
     switch (kind) {
-        case StatisticsKind::Group: return msg::GroupReportFile;
-        case StatisticsKind::Number: return msg::NumberReportFile;
-        case StatisticsKind::Draws: return msg::DrawsReportFile;
-        case StatisticsKind::Pairs: return msg::PairReportFile;
-        case StatisticsKind::Triads: return msg::TriadReportFile;
+        case StatisticsKind::Group:
+            return msg::GroupReportFile;
+        case StatisticsKind::Number:
+            return msg::NumberReportFile;
+        case StatisticsKind::Draws:
+            return msg::DrawsReportFile;
+        case StatisticsKind::Pairs:
+            return msg::PairReportFile;
+        case StatisticsKind::Triads:
+            return msg::TriadReportFile;
     }
     return msg::GroupReportFile;
 }

@@ -47,7 +47,9 @@ int TupleNumbers(const DrawRecord& draw, int drawn, int highest, std::array<int,
     return n;
 }
 
-std::int64_t PairIndex(int x, int y) { return x + std::int64_t(y - 1) * (y - 2) / 2; }
+std::int64_t PairIndex(int x, int y) {
+    return x + std::int64_t(y - 1) * (y - 2) / 2;
+}
 std::int64_t TriadIndex(int x, int y, int z) {
     return x + std::int64_t(y - 1) * (y - 2) / 2 + std::int64_t(z - 1) * (z - 2) * (z - 3) / 6;
 }
@@ -58,7 +60,9 @@ struct Candidate {
 };
 
 // Missing positions sort after every present one.
-int SortKey(int position) { return position == 0 ? INT_MAX : position; }
+int SortKey(int position) {
+    return position == 0 ? INT_MAX : position;
+}
 
 bool EarlierHistory(const TupleStat& a, const TupleStat& b) {
     for (int i = 0; i < 4; ++i) {
@@ -114,7 +118,8 @@ bool BuildTupleTable(std::vector<TupleStat>& table, int size, const DrawHistory&
 
         std::pmr::vector<std::uint64_t> masks(memory);
         masks.reserve(history.Count());
-        for (std::size_t p = 1; p <= history.Count(); ++p) masks.push_back(NumberMask(history.At(p), numbersDrawn));
+        for (std::size_t p = 1; p <= history.Count(); ++p)
+            masks.push_back(NumberMask(history.At(p), numbersDrawn));
 
         table.reserve(static_cast<std::size_t>(std::max(0, limit)));
         std::pmr::vector<TupleStat> level(memory);

@@ -69,13 +69,26 @@ bool GoesBefore(const WinningFilterSet& a, const WinningFilterSet& b) {
 int WinningFilterThreshold(int filterCount, int draws) {
     int t = (11 - filterCount) + draws / 101 + 2;
     switch (filterCount) {
-        case 3: t += draws / 21; break;
-        case 4: t += draws / 31; break;
-        case 5: t += draws / 51; break;
-        case 6: t += draws / 81; break;
-        case 7: t += draws / 121; break;
-        case 8: t += draws / 171; break;
-        default: break;
+        case 3:
+            t += draws / 21;
+            break;
+        case 4:
+            t += draws / 31;
+            break;
+        case 5:
+            t += draws / 51;
+            break;
+        case 6:
+            t += draws / 81;
+            break;
+        case 7:
+            t += draws / 121;
+            break;
+        case 8:
+            t += draws / 171;
+            break;
+        default:
+            break;
     }
     return t;
 }
@@ -93,7 +106,8 @@ WinningFilterResult ComputeWinningFilterSets(std::span<const DrawSignature> sign
         std::vector<std::uint8_t> pairSize;
         pairSize.reserve(static_cast<std::size_t>(w) * (w - 1) / 2);
         for (int a = 0; a < w; ++a)
-            for (int b = a + 1; b < w; ++b) pairSize.push_back(static_cast<std::uint8_t>(Count(And(bits[a], bits[b]))));
+            for (int b = a + 1; b < w; ++b)
+                pairSize.push_back(static_cast<std::uint8_t>(Count(And(bits[a], bits[b]))));
 
         std::unordered_set<GroupBits, GroupBitsHash> seen;
         for (int size = std::max(allowFail + 3, 3); size <= 21; ++size) {
@@ -145,7 +159,8 @@ std::vector<WinningFilterSet> ComputeWinningFilterSets(const FilterCatalogue& ca
     if (w < 2) return {};
     WinningFilterResult result;
     try {
-        const std::vector<DrawSignature> signatures = Signatures(catalogue, history, static_cast<std::size_t>(w));
+        const std::vector<DrawSignature> signatures =
+            Signatures(catalogue, history, static_cast<std::size_t>(w));
         result = ComputeWinningFilterSets(signatures, allowFail, minFail);
     } catch (const std::bad_alloc&) {
         result.outOfMemory = true;
@@ -160,13 +175,14 @@ std::string WinningFilterSetsTitle(int winningFilterDraws) {
 
 std::string WinningFilterRow(const WinningFilterSet& set) {
     std::string row = fmt::sprintf(msg::WinningFilterRowStart, set.filterCount, set.covered);
-    for (int p : set.positions) row += p ? fmt::sprintf(msg::WinningFilterPosition, p) : msg::WinningFilterNoPosition;
+    for (int p : set.positions)
+        row += p ? fmt::sprintf(msg::WinningFilterPosition, p) : msg::WinningFilterNoPosition;
     return row;
 }
 
 std::string WinningFilterSummary(std::size_t sets, int minFail, int allowFail) {
-    return fmt::format("{} {} {} {} {} {}", sets, msg::WinningFilterSummary, minFail, msg::WinningFilterSummaryAnd,
-                       allowFail, msg::WinningFilterSummaryEnd);
+    return fmt::format("{} {} {} {} {} {}", sets, msg::WinningFilterSummary, minFail,
+                       msg::WinningFilterSummaryAnd, allowFail, msg::WinningFilterSummaryEnd);
 }
 
 std::vector<std::string> WinningFilterSetUpEntries(int drawsHeld) {

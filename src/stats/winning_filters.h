@@ -17,9 +17,9 @@
 namespace tessor {
 
 struct WinningFilterSet {
-    std::array<std::int32_t, 22> groups{};  // by category; -1 = not part of the set (GroupOf numbering)
-    std::int32_t filterCount = 0;           // categories in the set
-    std::int32_t covered = 0;               // of the W draws, how many the set lets through
+    std::array<std::int32_t, 22> groups{};    // by category; -1 = not part of the set (GroupOf numbering)
+    std::int32_t filterCount = 0;             // categories in the set
+    std::int32_t covered = 0;                 // of the W draws, how many the set lets through
     std::array<std::int32_t, 5> positions{};  // the first five draws let through, 0 = none
     friend bool operator==(const WinningFilterSet&, const WinningFilterSet&) = default;
 };

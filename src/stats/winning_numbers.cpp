@@ -12,7 +12,9 @@ namespace tessor {
 
 namespace {
 
-int Drawn(const LotteryDef& def) { return std::clamp(def.NumbersDrawn, 0, 6); }
+int Drawn(const LotteryDef& def) {
+    return std::clamp(def.NumbersDrawn, 0, 6);
+}
 
 // The history part shared by draws and lines: every draw held, most recent first.
 void FillHistories(ChartCounts& counts, const LotteryDef& def, const DrawHistory& history, int countUpTo) {
@@ -121,20 +123,30 @@ int RecencyClass(int p, const DerivedValues& t) {
     return 4;
 }
 
-int LegendClass(int p, int n, const DerivedValues& t) { return p > n ? 5 : RecencyClass(p, t); }
+int LegendClass(int p, int n, const DerivedValues& t) {
+    return p > n ? 5 : RecencyClass(p, t);
+}
 
 std::string LegendText(int recencyClass, const DerivedValues& t) {
     switch (recencyClass) {
-        case 0: return msg::LegendLastDraw;
-        case 1: return t.T1 == 2 ? std::string(msg::LegendPreviousDraw) : fmt::sprintf(msg::LegendLastRange, 2, t.T1);
-        case 2: return fmt::sprintf(msg::LegendLastRange, t.T2 + 1, t.T3);
-        case 3: return fmt::sprintf(msg::LegendLastRange, t.T1 + 1, t.T2);
-        case 4: return fmt::sprintf(msg::LegendOver, t.T3 + 1);
-        default: return msg::LegendNotDrawn;
+        case 0:
+            return msg::LegendLastDraw;
+        case 1:
+            return t.T1 == 2 ? std::string(msg::LegendPreviousDraw)
+                             : fmt::sprintf(msg::LegendLastRange, 2, t.T1);
+        case 2:
+            return fmt::sprintf(msg::LegendLastRange, t.T2 + 1, t.T3);
+        case 3:
+            return fmt::sprintf(msg::LegendLastRange, t.T1 + 1, t.T2);
+        case 4:
+            return fmt::sprintf(msg::LegendOver, t.T3 + 1);
+        default:
+            return msg::LegendNotDrawn;
     }
 }
 
-bool ApplyLegend(std::span<std::uint8_t> selected, std::span<const int> legendClasses, int recencyClass, bool on) {
+bool ApplyLegend(std::span<std::uint8_t> selected, std::span<const int> legendClasses, int recencyClass,
+                 bool on) {
     bool changed = false;
     for (std::size_t i = 0; i < selected.size() && i < legendClasses.size(); ++i) {
         if (legendClasses[i] != recencyClass || (selected[i] != 0) == on) continue;
@@ -196,17 +208,19 @@ bool SelectableAtBall(int number, int ball, int highestNumber, int numbersDrawn)
 namespace {
 std::string Positions(const DrawHistoryPositions& h) {
     std::string text;
-    for (int i = 0; i < h.fill && i < DrawHistoryPositions::Depth; ++i) text += fmt::sprintf(msg::InfoPosition, h.positions[i]);
+    for (int i = 0; i < h.fill && i < DrawHistoryPositions::Depth; ++i)
+        text += fmt::sprintf(msg::InfoPosition, h.positions[i]);
     return text + ".";
 }
 }  // namespace
 
 std::string NumberInfoLine(int number, const NumberStat& stat, double expected, bool lineSet) {
     if (stat.history.fill == 0)
-        return fmt::sprintf(msg::InfoNumberNoHistoryFormat, msg::InfoNumber, number, msg::InfoExpected, expected,
-                            msg::InfoNotDrawn);
-    return fmt::sprintf(msg::InfoNumberFormat, msg::InfoNumber, number, lineSet ? msg::InfoOccurs : msg::InfoDrawn,
-                        stat.count, msg::InfoExpected, expected, msg::InfoHistory) +
+        return fmt::sprintf(msg::InfoNumberNoHistoryFormat, msg::InfoNumber, number, msg::InfoExpected,
+                            expected, msg::InfoNotDrawn);
+    return fmt::sprintf(msg::InfoNumberFormat, msg::InfoNumber, number,
+                        lineSet ? msg::InfoOccurs : msg::InfoDrawn, stat.count, msg::InfoExpected, expected,
+                        msg::InfoHistory) +
            Positions(stat.history);
 }
 
@@ -215,8 +229,10 @@ std::string TupleInfoLine(const TupleStat& t, int size, bool lineSet) {
     const auto& v = t.numbers;
     if (size == 3) {
         if (t.history.fill == 0)
-            return fmt::sprintf(msg::InfoTriadNoHistoryFormat, msg::InfoTriads, v[0], v[1], v[2], msg::InfoNotFound);
-        return fmt::sprintf(msg::InfoTriadFormat, msg::InfoTriads, v[0], v[1], v[2], verb, t.count, msg::InfoHistory) +
+            return fmt::sprintf(msg::InfoTriadNoHistoryFormat, msg::InfoTriads, v[0], v[1], v[2],
+                                msg::InfoNotFound);
+        return fmt::sprintf(msg::InfoTriadFormat, msg::InfoTriads, v[0], v[1], v[2], verb, t.count,
+                            msg::InfoHistory) +
                Positions(t.history);
     }
     if (t.history.fill == 0)
@@ -225,8 +241,12 @@ std::string TupleInfoLine(const TupleStat& t, int size, bool lineSet) {
            Positions(t.history);
 }
 
-std::string ViewerStatusLine() { return msg::StatusViewer; }
-std::string EditorStatusLine() { return msg::StatusEditor; }
+std::string ViewerStatusLine() {
+    return msg::StatusViewer;
+}
+std::string EditorStatusLine() {
+    return msg::StatusEditor;
+}
 
 std::string CoverageStatusLine(const LotteryDef& def, ChartMode mode, int selected, int covered, int n,
                                std::int64_t linesCovered, std::int64_t lineCount) {
@@ -275,10 +295,18 @@ int DrawsCoveredByTriads(const DrawHistory& history, int n, int numbersDrawn, co
 std::string ChartCaption(ChartMode mode, bool zoomed, int n, int drawsHeld) {
     const char* format = msg::CaptionNumbers;
     switch (mode) {
-        case ChartMode::Numbers: format = zoomed ? msg::CaptionNumbersZoom : msg::CaptionNumbers; break;
-        case ChartMode::Bonus: format = zoomed ? msg::CaptionBonusZoom : msg::CaptionBonus; break;
-        case ChartMode::Pairs: format = msg::CaptionPairs; break;
-        case ChartMode::Triads: format = msg::CaptionTriads; break;
+        case ChartMode::Numbers:
+            format = zoomed ? msg::CaptionNumbersZoom : msg::CaptionNumbers;
+            break;
+        case ChartMode::Bonus:
+            format = zoomed ? msg::CaptionBonusZoom : msg::CaptionBonus;
+            break;
+        case ChartMode::Pairs:
+            format = msg::CaptionPairs;
+            break;
+        case ChartMode::Triads:
+            format = msg::CaptionTriads;
+            break;
     }
     return fmt::sprintf(format, n, drawsHeld);
 }

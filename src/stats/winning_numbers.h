@@ -20,10 +20,10 @@ enum class ChartMode { Numbers = 1, Pairs = 2, Triads = 3, Bonus = 4 };
 
 // The dialog's counts. Histories always come from the draws, over all draws held.
 struct ChartCounts {
-    int n = 0;                                        // the draws (or lines) counted
-    std::array<NumberStat, 101> numbers{};            // by number, main numbers
+    int n = 0;                                          // the draws (or lines) counted
+    std::array<NumberStat, 101> numbers{};              // by number, main numbers
     std::array<std::array<NumberStat, 101>, 6> ball{};  // [k - 1][number]: as the k-th smallest number
-    std::array<NumberStat, 101> bonus{};              // by bonus value, either bonus ball
+    std::array<NumberStat, 101> bonus{};                // by bonus value, either bonus ball
 };
 
 // Over the n most recent draws (n kept within 0..the draws held).
@@ -66,7 +66,8 @@ inline constexpr std::array<BarColours, 6> RecencyColours = {{
 
 // Legend buttons: switched on, every unselected bar of the class is selected; switched off, every selected
 // bar of the class is deselected. Returns whether a bar changed (when none did, the button returns to off).
-bool ApplyLegend(std::span<std::uint8_t> selected, std::span<const int> legendClasses, int recencyClass, bool on);
+bool ApplyLegend(std::span<std::uint8_t> selected, std::span<const int> legendClasses, int recencyClass,
+                 bool on);
 
 // Zoom is offered for numbers and bonus numbers only, when the smallest count is at least 2 and not every
 // count is the same.

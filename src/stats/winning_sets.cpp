@@ -27,7 +27,8 @@ WinningSetSearch::WinningSetSearch(const LotteryDef& def, const DrawHistory& his
       m_maxSize(std::clamp(def.HighestNumber - 1, 0, MaxWinningSetSize)) {
     try {
         m_draws.reserve(static_cast<std::size_t>(m_n));
-        for (int p = 1; p <= m_n; ++p) m_draws.push_back(NumberMask(history.At(static_cast<std::size_t>(p)), m_drawn));
+        for (int p = 1; p <= m_n; ++p)
+            m_draws.push_back(NumberMask(history.At(static_cast<std::size_t>(p)), m_drawn));
     } catch (const std::bad_alloc&) {
         m_outOfMemory = true;
     }
@@ -89,20 +90,25 @@ void WinningSetSearch::Consider(std::uint64_t set) {
     m_results.insert(std::upper_bound(m_results.begin(), m_results.end(), result, before), result);
 }
 
-std::string WinningSetsTitle(int n) { return fmt::sprintf(msg::WinningSetsTitle, n); }
+std::string WinningSetsTitle(int n) {
+    return fmt::sprintf(msg::WinningSetsTitle, n);
+}
 
 std::string WinningSetRow(const WinningSet& set) {
     std::string row = fmt::sprintf(msg::WinningSetRowStart, set.size, set.coverage);
-    for (int p : set.positions) row += p ? fmt::sprintf(msg::WinningSetPosition, p) : msg::WinningSetNoPosition;
+    for (int p : set.positions)
+        row += p ? fmt::sprintf(msg::WinningSetPosition, p) : msg::WinningSetNoPosition;
     return row;
 }
 
 std::string WinningSetsSummary(std::size_t results, int minCount, int maxCount) {
-    return fmt::format("{} {} {} {} {} {}", results, msg::WinningSetsSummary, minCount, msg::WinningSetsSummaryAnd,
-                       maxCount, msg::WinningSetsSummaryEnd);
+    return fmt::format("{} {} {} {} {} {}", results, msg::WinningSetsSummary, minCount,
+                       msg::WinningSetsSummaryAnd, maxCount, msg::WinningSetsSummaryEnd);
 }
 
-bool SetHasNumbers(const NumberSet& set, int highestNumber) { return set.MemberCount(highestNumber) > 0; }
+bool SetHasNumbers(const NumberSet& set, int highestNumber) {
+    return set.MemberCount(highestNumber) > 0;
+}
 
 std::string LoadWinningSet(NumberSet& set, const WinningSet& result, LoadSetMode mode, int highestNumber) {
     const int top = std::clamp(highestNumber, 0, 100);

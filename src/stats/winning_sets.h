@@ -18,8 +18,8 @@ namespace tessor {
 struct WinningSet {
     std::uint64_t members = 0;  // bit n for each number n
     int size = 0;
-    int coverage = 0;                  // draws of the last n holding between the bounds of its numbers
-    std::array<int, 5> positions{};    // the first five of them, 0 = none
+    int coverage = 0;                // draws of the last n holding between the bounds of its numbers
+    std::array<int, 5> positions{};  // the first five of them, 0 = none
     std::vector<int> Numbers() const;
     friend bool operator==(const WinningSet&, const WinningSet&) = default;
 };
@@ -54,7 +54,7 @@ class WinningSetSearch {
     int m_n = 0, m_drawn = 0, m_minCount = 0, m_maxCount = 0, m_maxSize = 0;
     int m_next = 0;
     bool m_outOfMemory = false;
-    std::vector<std::uint64_t> m_draws;  // the last n draws, most recent first
+    std::vector<std::uint64_t> m_draws;                                // the last n draws, most recent first
     std::array<std::array<int, 101>, MaxWinningSetSize + 1> m_held{};  // results by size and level
     std::unordered_set<std::uint64_t> m_sets;
     std::vector<WinningSet> m_results;
@@ -67,7 +67,9 @@ struct WinningSetCache {
     int n = 0, minCount = 0, maxCount = 0;
     std::vector<WinningSet> results;
 
-    bool Matches(int draws, int low, int high) const { return held && n == draws && minCount == low && maxCount == high; }
+    bool Matches(int draws, int low, int high) const {
+        return held && n == draws && minCount == low && maxCount == high;
+    }
     void Discard() { *this = WinningSetCache{}; }
 };
 

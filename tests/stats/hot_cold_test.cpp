@@ -23,19 +23,17 @@ TEST(HotCold, RatingByLastOccurrenceAgainstTheExpectedInterval) {
         bool hot, cold, neutral;
     };
     const Case cases[] = {
-        {9, 8.5, 0, true, false, false},    // 9 draws ago, expected every 8.5
-        {8, 8.5, 0, false, false, true},
-        {1, 8.5, 0, false, true, false},    // in the last draw
-        {0, 8.5, 0, true, false, false},    // never occurred
-        {0, 0.0, 0, false, false, true},    // never occurred, no interval
-        {40, 0.0, 0, false, false, true},
-        {9, 8.5, 100, false, false, true},  // hot only after 17 draws
-        {18, 8.5, 100, true, false, false},
-        {6, 8.5, -30, true, false, false},  // hot after 5.95 draws
+        {9, 8.5, 0, true, false, false},  // 9 draws ago, expected every 8.5
+        {8, 8.5, 0, false, false, true},    {1, 8.5, 0, false, true, false},    // in the last draw
+        {0, 8.5, 0, true, false, false},                                        // never occurred
+        {0, 0.0, 0, false, false, true},                                        // never occurred, no interval
+        {40, 0.0, 0, false, false, true},   {9, 8.5, 100, false, false, true},  // hot only after 17 draws
+        {18, 8.5, 100, true, false, false}, {6, 8.5, -30, true, false, false},  // hot after 5.95 draws
         {5, 8.5, -30, false, false, true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(HasRating(HotColdRating::Hot, c.last, c.interval, c.margin), c.hot) << c.last << " " << c.margin;
+        EXPECT_EQ(HasRating(HotColdRating::Hot, c.last, c.interval, c.margin), c.hot)
+            << c.last << " " << c.margin;
         EXPECT_EQ(HasRating(HotColdRating::Cold, c.last, c.interval, c.margin), c.cold) << c.last;
         EXPECT_EQ(HasRating(HotColdRating::Neutral, c.last, c.interval, c.margin), c.neutral) << c.last;
     }
@@ -67,7 +65,8 @@ TEST_F(Rated, ColdIsWhatTheLastDrawHadAndTheRatingsShareNothing) {
     for (int c = 0; c < GroupCategoryCount; ++c)
         for (int g = 0; g <= 11; ++g) offered += catalogue.HasLabel(c, g);
     EXPECT_EQ(hot.size() + cold.size() + neutral.size(), offered);
-    for (const auto& r : hot) EXPECT_FALSE(Has(cold, r.category, r.group) || Has(neutral, r.category, r.group));
+    for (const auto& r : hot)
+        EXPECT_FALSE(Has(cold, r.category, r.group) || Has(neutral, r.category, r.group));
 
     // Odd - Even: "0 - 6" never occurred (every 103.9), "3 - 3" 6 draws ago (every 3.0), "4 - 2" 2 draws
     // ago (every 4.0), "2 - 4" in the last draw.
@@ -109,7 +108,8 @@ BackTest ReferenceBackTest(const FilterCatalogue& catalogue, const DrawHistory& 
                     if (sigs[q - 1][c] == g) last = q - p;
                 if (HasRating(rating, last, ExpectedInterval(catalogue, c, g), margin)) chosen.push_back(g);
             }
-            if (!chosen.empty() && std::find(chosen.begin(), chosen.end(), sigs[p - 1][c]) == chosen.end()) ++misses;
+            if (!chosen.empty() && std::find(chosen.begin(), chosen.end(), sigs[p - 1][c]) == chosen.end())
+                ++misses;
         }
         ++test.draws[misses];
         ++test.testedDraws;
@@ -181,11 +181,11 @@ TEST(HotNumberSets, ReadingStopsAtTheFirstBadSet) {
         std::size_t sets;
     };
     const Case cases[] = {
-        {"HotNumSets stats649\n3,1,5,12\r\n", 1},           // any one character separates
-        {"HotNumSets STATS649|3,1,5|2,2,7", 2},              // the name in any case
-        {"HotNumSets stats649;3,1,5;1,2,7;3,0,8", 1},        // maximum below minimum
-        {"HotNumSets stats649;3,1,5;3,0,50;3,0,8", 1},       // not a number of the lottery
-        {"HotNumSets stats649;3,1;3,0,8", 0},                // no members
+        {"HotNumSets stats649\n3,1,5,12\r\n", 1},       // any one character separates
+        {"HotNumSets STATS649|3,1,5|2,2,7", 2},         // the name in any case
+        {"HotNumSets stats649;3,1,5;1,2,7;3,0,8", 1},   // maximum below minimum
+        {"HotNumSets stats649;3,1,5;3,0,50;3,0,8", 1},  // not a number of the lottery
+        {"HotNumSets stats649;3,1;3,0,8", 0},           // no members
         {"HotNumSets stats649;3,1,5;3,x,8", 1},
         {"HotNumSets stats649;1,0,1;1,0,2;1,0,3;1,0,4;1,0,5;1,0,6", 5},
         {"HotNumSets stats649", 0},
@@ -200,7 +200,8 @@ TEST(HotNumberSets, ReadingStopsAtTheFirstBadSet) {
 TEST(HotNumberSets, OnlyForTheLotteryTheyAreBasedOn) {
     LotteryDef def = StatsDef();
     EXPECT_EQ(HistoryBaseName(def), "stats649");
-    for (const char* text : {"HotNumSets other649;3,1,5", "HotNumSets stats64", "NotHot stats649;3,1,5", ""}) {
+    for (const char* text :
+         {"HotNumSets other649;3,1,5", "HotNumSets stats64", "NotHot stats649;3,1,5", ""}) {
         const HotNumberSetsText read = ReadHotNumberSets(text, HistoryBaseName(def), 49);
         EXPECT_FALSE(read.forThisLottery) << text;
         EXPECT_TRUE(read.sets.empty());

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <cstring>
 #include <iterator>
 #include <memory_resource>
 #include <new>
@@ -21,7 +21,9 @@ namespace {
 using test::FixtureHistory;
 using test::StatsDef;
 
-std::string Pad(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+std::string Pad(int n) {
+    return std::string(static_cast<std::size_t>(n), ' ');
+}
 
 struct Lists : ::testing::Test {
     LotteryDef def = StatsDef();
@@ -67,34 +69,37 @@ TEST_F(Lists, GroupsByCategoryWithHeadersAndExpectations) {
     EXPECT_EQ(list[1], "*Odd - Even");
     EXPECT_EQ(list[2], "");
     // 2 odd and 4 even: C(25,2) * C(24,4) = 3,187,800 of 13,983,816 lines; drawn at 1, 3 and 5.
-    EXPECT_EQ(list[5], " 2 - 4      " + Pad(2) + "3,187,800" + "  22.8%" + Pad(5) + "4.4" + Pad(3) + "2" + Pad(2) +
-                           "50.0%" + "    1    3    5");
+    EXPECT_EQ(list[5], " 2 - 4      " + Pad(2) + "3,187,800" + "  22.8%" + Pad(5) + "4.4" + Pad(3) + "2" +
+                           Pad(2) + "50.0%" + "    1    3    5");
     EXPECT_EQ(list[3].substr(0, 13), " 0 - 6       ");
     EXPECT_EQ(list[3].substr(list[3].size() - 12), "   0   0.0% ");  // never drawn: no history
 
-    const auto at = [&](const std::string& line) { return std::find(list.begin(), list.end(), line) - list.begin(); };
+    const auto at = [&](const std::string& line) {
+        return std::find(list.begin(), list.end(), line) - list.begin();
+    };
     EXPECT_EQ(at("*Outer - Inner"), static_cast<long>(list.size()));  // no coupon data
     const long spacing = at("*                          Spacing filters");
     ASSERT_LT(spacing, static_cast<long>(list.size()));
     EXPECT_EQ(list[spacing - 1], "");
     EXPECT_EQ(list[spacing + 2], "*1st to 2nd");
     EXPECT_LT(spacing, at("*                          User defined filters"));
-    EXPECT_EQ(at("*With Last Draw") + 2, at(" None       " + Pad(2) + "6,096,454  43.6%" + Pad(5) + "2.3   1" +
-                                             Pad(2) + "25.0%" + "    3    5    6"));
+    EXPECT_EQ(at("*With Last Draw") + 2, at(" None       " + Pad(2) + "6,096,454  43.6%" + Pad(5) +
+                                            "2.3   1" + Pad(2) + "25.0%" + "    3    5    6"));
 }
 
 TEST_F(Lists, OuterInnerOnlyWithCouponData) {
     for (int n = 1; n <= 49; ++n) def.Coupon.outerFlags[n] = n <= 7 ? 1 : 0;
     for (int i = 0; i <= 6; ++i)
-        def.Coupon.OuterGroupSizes[i] = static_cast<std::int32_t>(Combinations(i, 7) * Combinations(6 - i, 42));
+        def.Coupon.OuterGroupSizes[i] =
+            static_cast<std::int32_t>(Combinations(i, 7) * Combinations(6 - i, 42));
     catalogue = test::CatalogueFor(def);
     Refresh(4);
     const auto& list = stats.List(StatisticsKind::Group);
     const auto it = std::find(list.begin(), list.end(), "*Outer - Inner");
     ASSERT_NE(it, list.end());
     // Outer numbers (1..7) per draw: 3, 3, 3, 3, 2, 0.
-    EXPECT_EQ(it[5], " 3 - 3      " + Pad(4) + "401,800" + "   2.9%" + Pad(4) + "34.8" + Pad(3) + "4" + Pad(1) +
-                         "100.0%" + "    1    2    3    4");
+    EXPECT_EQ(it[5], " 3 - 3      " + Pad(4) + "401,800" + "   2.9%" + Pad(4) + "34.8" + Pad(3) + "4" +
+                         Pad(1) + "100.0%" + "    1    2    3    4");
 }
 
 TEST_F(Lists, DrawsOneLinePerDrawInUse) {
@@ -141,8 +146,8 @@ TEST_F(Lists, PairsAndTriads) {
 TEST_F(Lists, NoDrawsInUse) {
     history = DrawHistory();
     Refresh(4);
-    for (StatisticsKind kind : {StatisticsKind::Number, StatisticsKind::Draws, StatisticsKind::Pairs,
-                                StatisticsKind::Triads})
+    for (StatisticsKind kind :
+         {StatisticsKind::Number, StatisticsKind::Draws, StatisticsKind::Pairs, StatisticsKind::Triads})
         EXPECT_TRUE(stats.List(kind).empty());
     const auto& groups = stats.List(StatisticsKind::Group);
     ASSERT_GT(groups.size(), 100u);
@@ -183,15 +188,16 @@ struct Report : Lists {
 TEST_F(Report, FileLayoutByteForByte) {
     Refresh(4);
     const std::string rule(78, '_');
-    const std::string expected = "\r\n"
-                                 "Tessor - Winning Number Pairs Statistics [Last 4 from 6 draws]\r\n"
-                                 "\r\n" +
-                                 rule + "\r\n" +
-                                 "        Times\r\n"
-                                 " Number Pairs     Drawn         Draw History (all draws)\r\n" +
-                                 rule + "\r\n" + "\r\n" + "  1, 2" + Pad(11) + "   3" + Pad(9) + "   1    2    3\r\n" +
-                                 "  1, 3" + Pad(11) + "   2" + Pad(9) + "   1    3\r\n" + "  2, 3" + Pad(11) + "   2" +
-                                 Pad(9) + "   1    3\r\n" + "\r\n" + msg::ReportBanner;
+    const std::string expected =
+        "\r\n"
+        "Tessor - Winning Number Pairs Statistics [Last 4 from 6 draws]\r\n"
+        "\r\n" +
+        rule + "\r\n" +
+        "        Times\r\n"
+        " Number Pairs     Drawn         Draw History (all draws)\r\n" +
+        rule + "\r\n" + "\r\n" + "  1, 2" + Pad(11) + "   3" + Pad(9) + "   1    2    3\r\n" + "  1, 3" +
+        Pad(11) + "   2" + Pad(9) + "   1    3\r\n" + "  2, 3" + Pad(11) + "   2" + Pad(9) + "   1    3\r\n" +
+        "\r\n" + msg::ReportBanner;
     const auto path = dir / "prstats.txt";
     {
         std::ofstream old(path);
@@ -213,7 +219,8 @@ TEST_F(Report, EveryKindEndsWithTheBannerAndHoldsItsList) {
         const std::string text = Read(path);
         std::string lines;
         for (const auto& l : stats.List(kind)) lines += l + "\r\n";
-        EXPECT_NE(text.find(std::string(78, '_') + "\r\n\r\n" + lines + "\r\n" + msg::ReportBanner), std::string::npos)
+        EXPECT_NE(text.find(std::string(78, '_') + "\r\n\r\n" + lines + "\r\n" + msg::ReportBanner),
+                  std::string::npos)
             << StatisticsReportFileName(kind);
         EXPECT_EQ(text.find('\n'), 1u);  // the first line is empty
         for (std::size_t i = 0; i < text.size(); ++i)

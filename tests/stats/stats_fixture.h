@@ -42,7 +42,8 @@ inline DrawRecord Draw(const std::string& date, std::vector<int> numbers, std::v
     DrawRecord r{};
     r.SetDate(date);
     r.drawNumber = drawNumber;
-    for (std::size_t i = 0; i < numbers.size() && i < 6; ++i) r.numbers[i] = static_cast<std::int16_t>(numbers[i]);
+    for (std::size_t i = 0; i < numbers.size() && i < 6; ++i)
+        r.numbers[i] = static_cast<std::int16_t>(numbers[i]);
     for (std::size_t i = 0; i < bonus.size() && i < 2; ++i) r.bonus[i] = static_cast<std::int16_t>(bonus[i]);
     return r;
 }

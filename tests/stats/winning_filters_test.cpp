@@ -41,8 +41,10 @@ TEST(WinningFilters, TwoDrawsMakeOneCandidate) {
     EXPECT_EQ(WinningFilterRow(set), "\t 12\t  2\t   1\t   2\t   -\t   -\t   -");
 
     // Two categories in common are not a set; a set of 5 needs 8 draws.
-    EXPECT_TRUE(ComputeWinningFilterSets(std::vector{Agreeing(2, 1, 2), Agreeing(2, 1, 3)}, 0, 0).sets.empty());
-    EXPECT_TRUE(ComputeWinningFilterSets(std::vector{Agreeing(5, 1, 2), Agreeing(5, 1, 3)}, 0, 0).sets.empty());
+    EXPECT_TRUE(
+        ComputeWinningFilterSets(std::vector{Agreeing(2, 1, 2), Agreeing(2, 1, 3)}, 0, 0).sets.empty());
+    EXPECT_TRUE(
+        ComputeWinningFilterSets(std::vector{Agreeing(5, 1, 2), Agreeing(5, 1, 3)}, 0, 0).sets.empty());
     EXPECT_TRUE(ComputeWinningFilterSets(std::vector{Agreeing(12, 1, 2)}, 0, 0).sets.empty());
     // Sizes start at allowFail + 3 and need not be all let through.
     EXPECT_TRUE(ComputeWinningFilterSets(sigs, 10, 0).sets.empty());
@@ -81,10 +83,10 @@ std::vector<WinningFilterSet> Reference(const std::vector<DrawSignature>& sigs, 
                     ++histogram[l];
                 }
                 auto at = list.begin();
-                while (at != list.end() &&
-                       (at->filterCount > s.filterCount ||
-                        (at->filterCount == s.filterCount &&
-                         (at->covered > s.covered || (at->covered == s.covered && at->positions <= s.positions)))))
+                while (at != list.end() && (at->filterCount > s.filterCount ||
+                                            (at->filterCount == s.filterCount &&
+                                             (at->covered > s.covered ||
+                                              (at->covered == s.covered && at->positions <= s.positions)))))
                     ++at;
                 list.insert(at, s);
             }
@@ -143,7 +145,8 @@ TEST(WinningFilters, ForTheCurrentLotteryOverTheLastWDraws) {
     EXPECT_EQ(sets, Reference(Signatures(catalogue, history, 50), 1, 0));
     EXPECT_FALSE(sets.empty());
     EXPECT_TRUE(ComputeWinningFilterSets(catalogue, history, 1, 0, 0, prompt).empty());
-    EXPECT_TRUE(ComputeWinningFilterSets(catalogue, test::HistoryOf({{1, 2, 3, 4, 5, 6}}), 50, 0, 0, prompt).empty());
+    EXPECT_TRUE(
+        ComputeWinningFilterSets(catalogue, test::HistoryOf({{1, 2, 3, 4, 5, 6}}), 50, 0, 0, prompt).empty());
     EXPECT_TRUE(prompt.shown.empty());
 
     FilterConfig config;

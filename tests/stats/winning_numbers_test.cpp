@@ -44,7 +44,8 @@ TEST(ChartCounts, OverallPerBallAndBonus) {
 
 TEST(ChartCounts, LinesCountOccurrencesButKeepTheDrawHistories) {
     const LotteryDef def = StatsDef();
-    const std::vector<std::array<std::uint8_t, 6>> lines = {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 7, 8, 9}, {1, 9, 10, 11, 12, 13}};
+    const std::vector<std::array<std::uint8_t, 6>> lines = {
+        {1, 2, 3, 4, 5, 6}, {1, 2, 3, 7, 8, 9}, {1, 9, 10, 11, 12, 13}};
     const ChartCounts c = ComputeLineSetCounts(def, FixtureHistory(), lines);
     EXPECT_EQ(c.n, 3);
     EXPECT_EQ(c.numbers[1].count, 3);
@@ -94,8 +95,9 @@ TEST(Recency, ClassesAndLegends) {
     EXPECT_EQ(LegendClass(8, 7, t), 5);
     EXPECT_EQ(LegendClass(7, 7, t), 2);
     EXPECT_EQ(LegendClass(40, 50, t), 4);
-    const std::vector<std::string> legends = {"Last draw.",           "Previous draw.",     "Last 6 to 10 draws.",
-                                              "Last 3 to 5 draws.",   "Over 11 draws ago.", "Not drawn."};
+    const std::vector<std::string> legends = {"Last draw.",          "Previous draw.",
+                                              "Last 6 to 10 draws.", "Last 3 to 5 draws.",
+                                              "Over 11 draws ago.",  "Not drawn."};
     for (int c = 0; c < 6; ++c) EXPECT_EQ(LegendText(c, t), legends[c]);
     const DerivedValues t59 = DeriveValues(StatsDef(59));  // T1 3, T2 6, T3 13
     EXPECT_EQ(LegendText(1, t59), "Last 2 to 3 draws.");
@@ -144,7 +146,8 @@ TEST(Chart, ListsAndCaptions) {
     EXPECT_EQ(BallEntries(6, false)[0], "All");
     EXPECT_EQ(ChartCaption(ChartMode::Numbers, false, 4, 6), "Winning Numbers - Last 4 from 6 Draws");
     EXPECT_EQ(ChartCaption(ChartMode::Numbers, true, 4, 6), "Winning Numbers [Zoom] - Last 4 from 6 Draws");
-    EXPECT_EQ(ChartCaption(ChartMode::Bonus, true, 4, 6), "Winning Bonus Numbers [Zoom] - Last 4 from 6 Draws");
+    EXPECT_EQ(ChartCaption(ChartMode::Bonus, true, 4, 6),
+              "Winning Bonus Numbers [Zoom] - Last 4 from 6 Draws");
     EXPECT_EQ(ChartCaption(ChartMode::Triads, true, 4, 6), "Winning Number Triads - Last 4 from 6 Draws");
     EXPECT_EQ(LineSetCaption("Untitled", 12, true), "Analysis of Line Set Untitled - 12 lines [Zoom]");
 }
@@ -194,8 +197,9 @@ TEST(Chart, StatusLineAndCoverage) {
     triads.minCount = triads.maxCount = 1;
     EXPECT_EQ(DrawsCoveredByTriads(history, 6, 6, triads), 1);
 
-    EXPECT_EQ(CoverageStatusLine(def, ChartMode::Numbers, 12, 3, 4, 924, 13983816),
-              "This set (12 numbers) covers 3 jackpots (75.0%) in 4 past draws. Total lines covered = 924 (0.0%).");
+    EXPECT_EQ(
+        CoverageStatusLine(def, ChartMode::Numbers, 12, 3, 4, 924, 13983816),
+        "This set (12 numbers) covers 3 jackpots (75.0%) in 4 past draws. Total lines covered = 924 (0.0%).");
     EXPECT_EQ(CoverageStatusLine(def, ChartMode::Pairs, 2, 1, 8, -1, 0),
               "This set (2 pairs) covers 1 jackpots (12.5%) in 8 past draws.");
     const std::string line = CoverageStatusLine(def, ChartMode::Numbers, 20, 1, 3, 38760, 13983816);
@@ -219,10 +223,12 @@ TEST(WinningSets, GrowsPairsOfDrawsIntoSetsThatCoverThem) {
     EXPECT_EQ(s.coverage, 3);
     EXPECT_EQ(WinningSetRow(s), "\t  9\t  3\t  1\t  2\t  3\t  -\t  -");
     EXPECT_EQ(WinningSetsTitle(3), "Winning Number Sets (Last 3 Draws)");
-    EXPECT_EQ(WinningSetsSummary(1, 6, 6), "1 number sets with between 6 and 6 numbers selected from each set.");
+    EXPECT_EQ(WinningSetsSummary(1, 6, 6),
+              "1 number sets with between 6 and 6 numbers selected from each set.");
 
-    WinningSetSearch none(def, test::HistoryOf({{1, 2, 3, 4, 5, 6}, {11, 12, 13, 14, 15, 16}, {21, 22, 23, 24, 25, 26}}),
-                          3, 6, 6);
+    WinningSetSearch none(
+        def, test::HistoryOf({{1, 2, 3, 4, 5, 6}, {11, 12, 13, 14, 15, 16}, {21, 22, 23, 24, 25, 26}}), 3, 6,
+        6);
     none.Run();
     EXPECT_TRUE(none.Results().empty());
 }
@@ -257,9 +263,10 @@ TEST(WinningSets, LimitsAndOrder) {
             for (std::size_t j = 0; j < i; ++j) EXPECT_NE(results[j].members, s.members);
             if (i == 0) continue;
             const WinningSet& prev = results[i - 1];
-            const bool ordered = prev.size < s.size ||
-                                 (prev.size == s.size && (prev.coverage > s.coverage ||
-                                                          (prev.coverage == s.coverage && prev.positions <= s.positions)));
+            const bool ordered =
+                prev.size < s.size ||
+                (prev.size == s.size && (prev.coverage > s.coverage ||
+                                         (prev.coverage == s.coverage && prev.positions <= s.positions)));
             EXPECT_TRUE(ordered) << i;
         }
         int full = 0;
@@ -289,9 +296,10 @@ TEST(WinningSets, LoadingIntoTheShownSet) {
         if (n < 3 || n > 5) set.members[n] = 1;
     set.members[5] = 0;
     const NumberSet missingFive = set;
-    EXPECT_EQ(LoadWinningSet(set, result, LoadSetMode::Add, 25),
-              "You cannot select more than 25 numbers.\n\nAdding this set would raise the total selection\nabove "
-              "this limit.");
+    EXPECT_EQ(
+        LoadWinningSet(set, result, LoadSetMode::Add, 25),
+        "You cannot select more than 25 numbers.\n\nAdding this set would raise the total selection\nabove "
+        "this limit.");
     EXPECT_EQ(set.members, missingFive.members);
     EXPECT_TRUE(SetHasNumbers(set, 25));
 }
@@ -324,7 +332,8 @@ TEST(WriteBack, BonusChoiceAndSetMinimums) {
     pairs[1].minCount = 2;
     EXPECT_EQ(SetBelowMinimum(std::span<const PairFilter>(pairs)), 1);
     EXPECT_EQ(SetBelowMinimumMessage(2),
-              "Set 2 has fewer selections than the minimum you have specified.\n\nThis will result in no lines being "
+              "Set 2 has fewer selections than the minimum you have specified.\n\nThis will result in no "
+              "lines being "
               "selected.\n\nEither increase the selection or reduce the minimum required.");
 }
 
