@@ -230,6 +230,12 @@ bool CheckLotteryDefinition(const LotteryDef& def, const std::string& fileName) 
         !def.FilterFileName.IsTerminated() || def.FilterFileName.Text().size() >= 13)
         return false;
     if (!IsSupportedHighestNumber(def.HighestNumber)) return false;
+    // Every part of the program relies on the shape: a definition outside it is as corrupt as a bad name.
+    if (def.NumbersDrawn != 5 && def.NumbersDrawn != 6) return false;
+    if (def.BonusBallsDrawn < 0 || def.BonusBallsDrawn > 2) return false;
+    if (def.SeparateBonusSet != 0 && def.BonusBallsDrawn > 0 &&
+        (def.BonusSetSize < def.BonusBallsDrawn || def.BonusSetSize > 100))
+        return false;
     std::size_t len = fileName.size();
     if (fileName.find('.') != std::string::npos) len = len >= 4 ? len - 4 : 0;
     const std::string history = def.HistoryFileName.Text();

@@ -153,6 +153,20 @@ TEST(CheckLotteryDefinition, NameAndShapeRules) {
         d.HighestNumber = c.highest;
         EXPECT_EQ(CheckLotteryDefinition(d, c.file), c.ok) << c.file << " " << c.highest;
     }
+    struct ShapeCase {
+        int drawn, bonus, separate, setSize;
+        bool ok;
+    } shapes[] = {{5, 0, 0, 0, true}, {6, 2, 0, 0, true}, {4, 0, 0, 0, false}, {7, 0, 0, 0, false},
+                  {6, 3, 0, 0, false}, {6, -1, 0, 0, false}, {5, 2, 1, 12, true}, {5, 2, 1, 1, false},
+                  {5, 1, 1, 101, false}, {5, 0, 1, 0, true}};
+    for (const auto& c : shapes) {
+        LotteryDef d = ValidDef();
+        d.NumbersDrawn = c.drawn;
+        d.BonusBallsDrawn = c.bonus;
+        d.SeparateBonusSet = c.separate;
+        d.BonusSetSize = c.setSize;
+        EXPECT_EQ(CheckLotteryDefinition(d, "skr645.lot"), c.ok) << c.drawn << " " << c.bonus << " " << c.setSize;
+    }
     LotteryDef unterminated = ValidDef();
     unterminated.Name.bytes.fill('a');
     EXPECT_FALSE(CheckLotteryDefinition(unterminated, "skr645.lot"));
