@@ -210,5 +210,26 @@ TEST(HotNumberSets, OnlyForTheLotteryTheyAreBasedOn) {
     }
 }
 
+// Clipboard text comes from anywhere: whatever it holds, what is read is a valid set of the lottery.
+TEST(HotNumberSets, AnyTextGivesOnlyValidSets) {
+    unsigned seed = 1;
+    const std::string alphabet = "0123456789,;,,1234\n\r -x";
+    for (int round = 0; round < 2000; ++round) {
+        std::string text = "HotNumSets stats649";
+        const int length = round % 60;
+        for (int i = 0; i < length; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            text += round % 7 == 0 ? static_cast<char>(seed >> 16) : alphabet[(seed >> 16) % alphabet.size()];
+        }
+        const HotNumberSetsText read = ReadHotNumberSets(text, "stats649", 49);
+        ASSERT_LE(read.sets.size(), 5u);
+        for (const NumberSet& set : read.sets) {
+            ASSERT_GE(set.maxCount, set.minCount);
+            ASSERT_GT(set.MemberCount(49), 0);
+            for (int n = 50; n <= 100; ++n) ASSERT_EQ(set.members[n], 0);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tessor
