@@ -52,17 +52,97 @@ int Count(const GroupBits& b) {
     return std::popcount(b.w[0]) + std::popcount(b.w[1]) + std::popcount(b.w[2]) + std::popcount(b.w[3]);
 }
 
-int Shared(const GroupBits& a, const GroupBits& b) {
-    return std::popcount(a.w[0] & b.w[0]) + std::popcount(a.w[1] & b.w[1]) + std::popcount(a.w[2] & b.w[2]) +
-           std::popcount(a.w[3] & b.w[3]);
-}
-
 // Larger sets first, then larger coverage, then the covered positions in order, smaller first.
 bool GoesBefore(const WinningFilterSet& a, const WinningFilterSet& b) {
     if (a.filterCount != b.filterCount) return a.filterCount > b.filterCount;
     if (a.covered != b.covered) return a.covered > b.covered;
     return a.positions < b.positions;
 }
+
+// The draws as columns: for each (category, group slot) bit, the set of draws (bit d = the draw at position
+// d + 1) in that group. A candidate's matches with every draw at once are then the sum of its columns,
+// added bit-sliced: five planes hold each draw's count (at most 22) in binary.
+class DrawColumns {
+  public:
+    explicit DrawColumns(const std::vector<GroupBits>& draws)
+        : m_draws(static_cast<int>(draws.size())),
+          m_words((draws.size() + 63) / 64),
+          m_columns(static_cast<std::size_t>(GroupCategoryCount * MaxGroups) * m_words, 0),
+          m_planes(5 * m_words, 0),
+          m_through(m_words, 0) {
+        for (std::size_t d = 0; d < draws.size(); ++d)
+            for (int bit = 0; bit < GroupCategoryCount * MaxGroups; ++bit)
+                if (draws[d].w[bit / 64] >> (bit % 64) & 1)
+                    m_columns[bit * m_words + d / 64] |= std::uint64_t{1} << (d % 64);
+    }
+
+    // Counts the draws that miss between minFail and allowFail of the candidate's `size` categories and notes
+    // the first five of them.
+    void Cover(const GroupBits& candidate, int size, int minFail, int allowFail, WinningFilterSet& set) {
+        const int low = std::max(size - allowFail, 0), high = size - minFail;  // matches let through
+        if (low > high) return;
+        std::fill(m_planes.begin(), m_planes.end(), 0);
+        if (low == size) {
+            // Every category must match: the draws in all of the candidate's columns.
+            std::fill(m_through.begin(), m_through.end(), ~std::uint64_t{0});
+            ForEachColumn(candidate, [&](const std::uint64_t* column) {
+                for (std::size_t i = 0; i < m_words; ++i) m_through[i] &= column[i];
+            });
+        } else {
+            ForEachColumn(candidate, [&](const std::uint64_t* column) {
+                for (std::size_t i = 0; i < m_words; ++i) {
+                    std::uint64_t carry = column[i];
+                    for (int j = 0; j < 5 && carry; ++j) {
+                        std::uint64_t& plane = m_planes[j * m_words + i];
+                        const std::uint64_t next = plane & carry;
+                        plane ^= carry;
+                        carry = next;
+                    }
+                }
+            });
+            for (std::size_t i = 0; i < m_words; ++i)
+                m_through[i] = ~LessThan(low, i) & LessThan(high + 1, i);
+        }
+        if (m_draws % 64) m_through[m_words - 1] &= (std::uint64_t{1} << (m_draws % 64)) - 1;
+        for (std::size_t i = 0; i < m_words; ++i) {
+            std::uint64_t word = m_through[i];
+            set.covered += std::popcount(word);
+            for (; word && set.positions[4] == 0; word &= word - 1) {
+                const int position = static_cast<int>(i * 64) + std::countr_zero(word) + 1;
+                *std::find(set.positions.begin(), set.positions.end(), 0) = position;
+            }
+        }
+    }
+
+  private:
+    template <class Fn>
+    void ForEachColumn(const GroupBits& candidate, Fn fn) const {
+        for (int w = 0; w < 4; ++w)
+            for (std::uint64_t word = candidate.w[w]; word; word &= word - 1)
+                fn(&m_columns[static_cast<std::size_t>(w * 64 + std::countr_zero(word)) * m_words]);
+    }
+
+    // The draws of word i whose count is below k.
+    std::uint64_t LessThan(int k, std::size_t i) const {
+        if (k <= 0) return 0;
+        if (k >= 32) return ~std::uint64_t{0};
+        std::uint64_t less = 0, equal = ~std::uint64_t{0};
+        for (int j = 4; j >= 0; --j) {
+            const std::uint64_t plane = m_planes[j * m_words + i];
+            if (k >> j & 1) {
+                less |= equal & ~plane;
+                equal &= plane;
+            } else {
+                equal &= ~plane;
+            }
+        }
+        return less;
+    }
+
+    int m_draws;
+    std::size_t m_words;
+    std::vector<std::uint64_t> m_columns, m_planes, m_through;
+};
 
 }  // namespace
 
@@ -109,6 +189,7 @@ WinningFilterResult ComputeWinningFilterSets(std::span<const DrawSignature> sign
             for (int b = a + 1; b < w; ++b)
                 pairSize.push_back(static_cast<std::uint8_t>(Count(And(bits[a], bits[b]))));
 
+        DrawColumns columns(bits);
         std::unordered_set<GroupBits, GroupBitsHash> seen;
         for (int size = std::max(allowFail + 3, 3); size <= 21; ++size) {
             const int threshold = WinningFilterThreshold(size, w);
@@ -124,12 +205,7 @@ WinningFilterResult ComputeWinningFilterSets(std::span<const DrawSignature> sign
                     if (!seen.insert(candidate).second) continue;
                     WinningFilterSet set;
                     set.filterCount = size;
-                    for (int d = 0; d < w; ++d) {
-                        const int misses = size - Shared(candidate, bits[d]);
-                        if (misses < minFail || misses > allowFail) continue;
-                        if (set.covered < 5) set.positions[set.covered] = d + 1;
-                        ++set.covered;
-                    }
+                    columns.Cover(candidate, size, minFail, allowFail, set);
                     if (set.covered < threshold) continue;
                     const int margin = set.covered - threshold;
                     if (margin < 100) {
