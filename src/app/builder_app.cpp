@@ -120,7 +120,8 @@ bool CBuilderApp::InitInstance() {
     }
 
     // 12. The guided tour, once.
-    if (m_options.allowTour && store->GetInt(settings::Settings, settings::Tour, settings::TourDefault) != 0) {
+    if (m_options.allowTour &&
+        store->GetInt(settings::Settings, settings::Tour, settings::TourDefault) != 0) {
         store->SetInt(settings::Settings, settings::Tour, 0);
         QTimer::singleShot(0, m_frame.get(), [frame = m_frame.get()] {
             CGuidedTourDlg dlg(frame);

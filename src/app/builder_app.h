@@ -17,14 +17,15 @@ class CQtPrompt;
 class CBuilderApp {
   public:
     struct Options {
-        std::filesystem::path workDir;       // the working folder: every data file is opened here by name
-        SettingsStore* settings = nullptr;   // the user's store when null
-        Prompt* prompt = nullptr;            // message boxes when null
-        Clock* clock = nullptr;              // the system clock when null
-        int splashMilliseconds = 2000;       // how long the splash picture shows; 0 skips it
-        bool allowTour = true;               // start the guided tour when the settings ask for it
+        std::filesystem::path workDir;           // the working folder: every data file is opened here by name
+        SettingsStore* settings = nullptr;       // the user's store when null
+        Prompt* prompt = nullptr;                // message boxes when null
+        Clock* clock = nullptr;                  // the system clock when null
+        int splashMilliseconds = 2000;           // how long the splash picture shows; 0 skips it
+        bool allowTour = true;                   // start the guided tour when the settings ask for it
         LocalLotteryUpdates::ChooserFn chooser;  // the "Open Lottery" list; the dialog when null
-        std::optional<std::filesystem::path> bundledSource;  // the demo source; found next to the program when unset
+        std::optional<std::filesystem::path>
+            bundledSource;  // the demo source; found next to the program when unset
     };
 
     explicit CBuilderApp(Options options);

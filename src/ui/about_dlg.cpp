@@ -10,7 +10,9 @@
 
 namespace tessor {
 
-QString CAboutDlg::VersionLine() { return str::Format(str::VersionText, TESSOR_VERSION_TEXT); }
+QString CAboutDlg::VersionLine() {
+    return str::Format(str::VersionText, TESSOR_VERSION_TEXT);
+}
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(str::Tr(str::AboutTitle));

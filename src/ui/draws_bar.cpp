@@ -98,9 +98,9 @@ void CDrawsBar::Show(const DrawsBar& bar) {
 }
 
 void CDrawsBar::SetDatesEnabled(bool enabled) {
-    for (QWidget* w : {static_cast<QWidget*>(m_fromLabel), static_cast<QWidget*>(m_from),
-                       static_cast<QWidget*>(m_toLabel), static_cast<QWidget*>(m_to),
-                       static_cast<QWidget*>(m_totalLabel), static_cast<QWidget*>(m_total)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_fromLabel), static_cast<QWidget*>(m_from), static_cast<QWidget*>(m_toLabel),
+          static_cast<QWidget*>(m_to), static_cast<QWidget*>(m_totalLabel), static_cast<QWidget*>(m_total)})
         w->setEnabled(enabled);
 }
 

@@ -5,8 +5,8 @@
 
 namespace tessor {
 
-QString CQtFileChooser::OpenFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter,
-                                 const QString& defaultSuffix) {
+QString CQtFileChooser::OpenFile(QWidget* parent, const QString& title, const QString& folder,
+                                 const QString& filter, const QString& defaultSuffix) {
     QFileDialog dlg(parent, title, folder, filter);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(QFileDialog::ExistingFile);
@@ -15,8 +15,8 @@ QString CQtFileChooser::OpenFile(QWidget* parent, const QString& title, const QS
     return dlg.selectedFiles().constFirst();
 }
 
-QString CQtFileChooser::SaveFile(QWidget* parent, const QString& title, const QString& proposed, const QString& filter,
-                                 const QString& defaultSuffix) {
+QString CQtFileChooser::SaveFile(QWidget* parent, const QString& title, const QString& proposed,
+                                 const QString& filter, const QString& defaultSuffix) {
     const QFileInfo info(proposed);
     QFileDialog dlg(parent, title, info.absolutePath(), filter);
     dlg.setAcceptMode(QFileDialog::AcceptSave);

@@ -8,7 +8,8 @@ namespace tessor {
 
 QFont BarFont(bool bold) {
     QFont font = QApplication::font();
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), font.family()});
+    font.setFamilies(
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), font.family()});
     font.setPixelSize(13);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     return font;

@@ -11,7 +11,9 @@
 namespace tessor {
 
 namespace {
-QString TourPage(int page) { return QStringLiteral(":/help/tour%1.html").arg(page); }
+QString TourPage(int page) {
+    return QStringLiteral(":/help/tour%1.html").arg(page);
+}
 }  // namespace
 
 CGuidedTourDlg::CGuidedTourDlg(QWidget* parent) : QDialog(parent) {

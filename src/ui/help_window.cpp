@@ -56,8 +56,14 @@ void CHelpWindow::ShowPage(const QString& page) {
     activateWindow();
 }
 
-void CHelpWindow::ShowTopic(int topic) { ShowPage(TopicPage(topic)); }
-void CHelpWindow::ShowContents() { ShowPage(ContentsPage); }
-void CHelpWindow::ShowIndex() { ShowPage(IndexPage); }
+void CHelpWindow::ShowTopic(int topic) {
+    ShowPage(TopicPage(topic));
+}
+void CHelpWindow::ShowContents() {
+    ShowPage(ContentsPage);
+}
+void CHelpWindow::ShowIndex() {
+    ShowPage(IndexPage);
+}
 
 }  // namespace tessor

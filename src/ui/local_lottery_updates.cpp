@@ -20,7 +20,8 @@ std::optional<LotteryDef> PeekDefinition(const fs::path& dir, const std::string&
     if (!IsBareFileName(fileName)) return std::nullopt;
     auto bytes = ReadFilePart(dir / fileName, 0, LotteryDef::Size, nullptr);
     if (!bytes || bytes->size() < LotteryDef::Size) return std::nullopt;
-    LotteryDef def = LotteryDef::FromBytes(std::span<const std::uint8_t, LotteryDef::Size>(bytes->data(), LotteryDef::Size));
+    LotteryDef def = LotteryDef::FromBytes(
+        std::span<const std::uint8_t, LotteryDef::Size>(bytes->data(), LotteryDef::Size));
     if (!CheckLotteryDefinition(def, fileName)) return std::nullopt;
     if (!IsBareFileName(def.HistoryFileName.Text())) return std::nullopt;
     return def;
@@ -61,8 +62,8 @@ std::vector<LotteryEntry> ListLotteries(const fs::path& workDir, const fs::path&
 
 fs::path BundledUpdateSource() {
     std::error_code ec;
-    const fs::path installed =
-        fs::path(QDir(QCoreApplication::applicationDirPath()).filePath("../share/tessor/updates").toStdString());
+    const fs::path installed = fs::path(
+        QDir(QCoreApplication::applicationDirPath()).filePath("../share/tessor/updates").toStdString());
     if (fs::is_directory(installed, ec)) return fs::weakly_canonical(installed, ec);
 #ifdef TESSOR_DEMO_SOURCE
     const fs::path source(TESSOR_DEMO_SOURCE);
@@ -94,7 +95,8 @@ bool LocalLotteryUpdates::CopyFromBundled(const std::string& fileName) {
         auto bytes = ReadWholeFile(m_bundled / name, nullptr);
         FileError error;
         if (!bytes || !WriteFileAtomically(to, *bytes, &error)) {
-            if (!error.description.empty() || !error.fileName.empty()) ReportFileError(m_ws.GetPrompt(), error);
+            if (!error.description.empty() || !error.fileName.empty())
+                ReportFileError(m_ws.GetPrompt(), error);
             return false;
         }
     }

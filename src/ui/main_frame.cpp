@@ -51,7 +51,9 @@ class WaitCursor {
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 // The Qt form of a file-dialog filter written "Text (*.txt) |*.txt||".
 QString DialogFilter(const char* filter) {
@@ -112,7 +114,9 @@ void CMainFrame::SetFileChooser(FileChooser* chooser) {
     m_fileChooser = chooser ? chooser : m_ownFileChooser.get();
 }
 
-void CMainFrame::SetFiltersHooks(FiltersWindowHooks* hooks) { m_filters = hooks ? hooks : &m_noFilters; }
+void CMainFrame::SetFiltersHooks(FiltersWindowHooks* hooks) {
+    m_filters = hooks ? hooks : &m_noFilters;
+}
 
 void CMainFrame::CreateActions() {
     for (const CommandInfo& info : CommandTable()) {
@@ -135,11 +139,16 @@ void CMainFrame::CreateActions() {
     }
     // Accelerators: F1 for help, and the letter keys the filters window carries out.
     const std::pair<int, QKeySequence> keys[] = {
-        {cmd::Help, QKeySequence(Qt::Key_F1)},        {cmd::FiltersAdd, QKeySequence(Qt::Key_A)},
-        {cmd::FiltersBuild, QKeySequence(Qt::Key_B)}, {cmd::FiltersReduce, QKeySequence(Qt::Key_D)},
-        {cmd::FiltersRemove, QKeySequence(Qt::Key_E)}, {cmd::FiltersOptions, QKeySequence(Qt::Key_O)},
-        {cmd::FiltersPrint, QKeySequence(Qt::Key_P)}, {cmd::FiltersRestore, QKeySequence(Qt::Key_R)},
-        {cmd::FiltersViewLines, QKeySequence(Qt::Key_V)}, {cmd::KeyU, QKeySequence(Qt::Key_U)},
+        {cmd::Help, QKeySequence(Qt::Key_F1)},
+        {cmd::FiltersAdd, QKeySequence(Qt::Key_A)},
+        {cmd::FiltersBuild, QKeySequence(Qt::Key_B)},
+        {cmd::FiltersReduce, QKeySequence(Qt::Key_D)},
+        {cmd::FiltersRemove, QKeySequence(Qt::Key_E)},
+        {cmd::FiltersOptions, QKeySequence(Qt::Key_O)},
+        {cmd::FiltersPrint, QKeySequence(Qt::Key_P)},
+        {cmd::FiltersRestore, QKeySequence(Qt::Key_R)},
+        {cmd::FiltersViewLines, QKeySequence(Qt::Key_V)},
+        {cmd::KeyU, QKeySequence(Qt::Key_U)},
     };
     for (const auto& [id, key] : keys) {
         QAction* action = m_actions.at(id);
@@ -157,7 +166,9 @@ QAction* CMainFrame::AddCommand(QMenu* menu, int id) {
 
 void CMainFrame::CreateMenus() {
     QMenuBar* bar = menuBar();
-    auto refresh = [this](QMenu* menu) { connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommands); };
+    auto refresh = [this](QMenu* menu) {
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommands);
+    };
 
     QMenu* file = bar->addMenu(str::Tr(str::MenuFile));
     refresh(file);
@@ -284,11 +295,28 @@ void CMainFrame::CreateToolBars() {
     m_standardBar->setObjectName(QStringLiteral("StandardToolBar"));
     m_standardBar->setIconSize(QSize(24, 24));
     m_standardBar->setMovable(false);
-    const int buttons[] = {cmd::LoadLineSet,     cmd::RemoveCurrentFilters, cmd::LoadFilterSet,
-                           cmd::SaveCurrentFilters, 0, cmd::QuickStartWizard, cmd::HotColdFilters, 0,
-                           cmd::LineAnalyser,    0, cmd::History, cmd::WinningNumbers, cmd::WinningFilters, 0,
-                           cmd::FiltersWindow,   0, cmd::GroupStatistics, cmd::DrawsStatistics, 0,
-                           cmd::NumberStatistics, cmd::NumberPairs, cmd::NumberTriads};
+    const int buttons[] = {cmd::LoadLineSet,
+                           cmd::RemoveCurrentFilters,
+                           cmd::LoadFilterSet,
+                           cmd::SaveCurrentFilters,
+                           0,
+                           cmd::QuickStartWizard,
+                           cmd::HotColdFilters,
+                           0,
+                           cmd::LineAnalyser,
+                           0,
+                           cmd::History,
+                           cmd::WinningNumbers,
+                           cmd::WinningFilters,
+                           0,
+                           cmd::FiltersWindow,
+                           0,
+                           cmd::GroupStatistics,
+                           cmd::DrawsStatistics,
+                           0,
+                           cmd::NumberStatistics,
+                           cmd::NumberPairs,
+                           cmd::NumberTriads};
     for (int id : buttons) {
         if (id == 0) {
             m_standardBar->addSeparator();
@@ -409,7 +437,8 @@ CommandContext CMainFrame::Context() const {
     const LotteryDef& def = m_ws.Def();
     c.drawsHeld = static_cast<int>(m_ws.History().Count());
     if (def.IsOpen()) {
-        c.filterFilesForShape = CountFilesWithExtension(m_ws.Dir(), fmt::sprintf(".f%02d", def.HighestNumber));
+        c.filterFilesForShape =
+            CountFilesWithExtension(m_ws.Dir(), fmt::sprintf(".f%02d", def.HighestNumber));
         const std::string filterFile = def.FilterFileName.Text();
         c.filterFileHasSets = IsBareFileName(filterFile) && FileHasContent(m_ws.PathOf(filterFile));
         const std::string lineSetFile = m_ws.LineSetFileName();
@@ -438,21 +467,26 @@ void CMainFrame::UpdateCommands() {
 int CMainFrame::DialogBaseUnitX() {
     // The average width of the letters of the dialog font, as the dialog base unit is defined.
     const QFontMetrics fm(QApplication::font());
-    const int width = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int width =
+        fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     return std::max(1, (width / 26 + 1) / 2);
 }
 
-QSize CMainFrame::MinimumFrameSize(int baseUnitX) { return QSize(95 * baseUnitX, 70 * baseUnitX + 66); }
+QSize CMainFrame::MinimumFrameSize(int baseUnitX) {
+    return QSize(95 * baseUnitX, 70 * baseUnitX + 66);
+}
 
 void CMainFrame::ComputeSizeMetrics() {
     m_minSize = MinimumFrameSize(DialogBaseUnitX());
     setMinimumSize(m_minSize);
 }
 
-QRect CMainFrame::MainGeometryFor(const std::string& saved, QSize minimum, const QRect& desktop, bool* maximized) {
+QRect CMainFrame::MainGeometryFor(const std::string& saved, QSize minimum, const QRect& desktop,
+                                  bool* maximized) {
     if (maximized) *maximized = false;
     const QRect centred(desktop.x() + (desktop.width() - minimum.width()) / 2,
-                        desktop.y() + (desktop.height() - minimum.height()) / 2, minimum.width(), minimum.height());
+                        desktop.y() + (desktop.height() - minimum.height()) / 2, minimum.width(),
+                        minimum.height());
     const auto placement = ParsePlacement(saved);
     if (!placement || placement->Width() < minimum.width() || placement->Height() < minimum.height())
         return centred;
@@ -501,7 +535,8 @@ WindowPlacement CMainFrame::PlacementOfChild(int index) const {
     const bool max = child->isMaximized();
     const bool min = child->isMinimized();
     p.flags = max ? WindowPlacement::RestoreToMaximized : 0;
-    p.showCmd = max ? WindowPlacement::ShowMaximized : (min ? WindowPlacement::ShowMinimized : WindowPlacement::ShowNormal);
+    p.showCmd = max ? WindowPlacement::ShowMaximized
+                    : (min ? WindowPlacement::ShowMinimized : WindowPlacement::ShowNormal);
     if (min) {
         p.minX = child->x();
         p.minY = child->y();
@@ -536,9 +571,9 @@ QMdiSubWindow* CMainFrame::AddChild(int index, QWidget* widget) {
 void CMainFrame::CreateChildWindows() {
     // Stats views carry the statistics kind of their list.
     static constexpr int kindOfChild[ChildWindowCount] = {0, 1, 3, 2, 4, 5};
-    static constexpr const char* titles[ChildWindowCount] = {str::FiltersTitle, "Group Statistics",
+    static constexpr const char* titles[ChildWindowCount] = {str::FiltersTitle,  "Group Statistics",
                                                              "Draws Statistics", "Winning Numbers",
-                                                             "Winning Pairs", "Winning Triads"};
+                                                             "Winning Pairs",    "Winning Triads"};
     auto makeWidget = [this](int index) -> QWidget* {
         if (index == FiltersChild) return new CFiltersPlaceholder;
         auto* view = new CStatisticsView(kindOfChild[index]);
@@ -586,7 +621,8 @@ void CMainFrame::ShowDefaultLayout() {
     for (int i = TriadsStatsChild; i >= GroupStatsChild; --i) {
         QMdiSubWindow* child = ChildWindow(i);
         const int offset = (TriadsStatsChild - i) * 24;
-        child->setGeometry(offset, offset, std::max(420, area.width() * 2 / 3), std::max(260, area.height() * 2 / 3));
+        child->setGeometry(offset, offset, std::max(420, area.width() * 2 / 3),
+                           std::max(260, area.height() * 2 / 3));
         m_childNormal[static_cast<std::size_t>(i)] = child->geometry();
         child->show();
     }
@@ -610,7 +646,9 @@ int CMainFrame::ChildIndexOf(const QMdiSubWindow* window) const {
     return -1;
 }
 
-int CMainFrame::ActiveChildIndex() const { return m_mdi ? ChildIndexOf(m_mdi->activeSubWindow()) : -1; }
+int CMainFrame::ActiveChildIndex() const {
+    return m_mdi ? ChildIndexOf(m_mdi->activeSubWindow()) : -1;
+}
 
 void CMainFrame::BringChildToFront(int index) {
     QMdiSubWindow* child = index >= 0 && index < ChildWindowCount ? ChildWindow(index) : nullptr;
@@ -637,7 +675,9 @@ std::vector<int> CMainFrame::ChildOrder() const {
     return order;
 }
 
-QString CMainFrame::WindowOrderText() const { return Q(FormatWindowOrder(ChildOrder())); }
+QString CMainFrame::WindowOrderText() const {
+    return Q(FormatWindowOrder(ChildOrder()));
+}
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     auto* child = qobject_cast<QMdiSubWindow*>(watched);
@@ -663,7 +703,9 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void CMainFrame::DisableDateControls() { m_drawsBar->SetDatesEnabled(false); }
+void CMainFrame::DisableDateControls() {
+    m_drawsBar->SetDatesEnabled(false);
+}
 
 // ---- shut-down ----
 
@@ -681,7 +723,8 @@ void CMainFrame::SaveState() {
     if (m_filters->FiltersChanged() && m_filters->FilterListLines() > 1) {
         std::string title = m_filters->FilterSetTitle();
         if (title.empty()) title = str::Tr(str::Untitled).toStdString();
-        if (prompt.Ask(str::Format(str::SaveFilterSetQuestion, title).toStdString(), Buttons::YesNo) == Answer::Yes)
+        if (prompt.Ask(str::Format(str::SaveFilterSetQuestion, title).toStdString(), Buttons::YesNo) ==
+            Answer::Yes)
             m_filters->SaveFilterSet();
     }
     // No dial-up connection is ever set up by this program, so there is none to offer to hang up.
@@ -692,14 +735,17 @@ void CMainFrame::SaveState() {
     store.SetString(settings::Display, settings::MainPlacement, FormatPlacement(PlacementOfMain()));
     if (ChildWindow(0)) {
         for (int i = 0; i < ChildWindowCount; ++i)
-            store.SetString(settings::Display, settings::ChildPlacement[i], FormatPlacement(PlacementOfChild(i)));
+            store.SetString(settings::Display, settings::ChildPlacement[i],
+                            FormatPlacement(PlacementOfChild(i)));
         store.SetString(settings::Display, settings::WindowOrder, FormatWindowOrder(ChildOrder()));
     }
 }
 
 // ---- listener ----
 
-void CMainFrame::RefreshStatistics() { UpdateCommands(); }
+void CMainFrame::RefreshStatistics() {
+    UpdateCommands();
+}
 
 void CMainFrame::RepaintFilters() {
     if (QMdiSubWindow* filters = ChildWindow(FiltersChild)) filters->widget()->update();
@@ -711,7 +757,9 @@ void CMainFrame::DrawsBarChanged() {
     UpdateCommands();
 }
 
-void CMainFrame::ActivateFiltersWindow() { BringChildToFront(FiltersChild); }
+void CMainFrame::ActivateFiltersWindow() {
+    BringChildToFront(FiltersChild);
+}
 
 void CMainFrame::UpdateStatusPanes() {
     m_panes[1]->setText(Q(m_ws.StatusShapeText()));
@@ -757,10 +805,10 @@ void CMainFrame::OnImportHistory() {
 void CMainFrame::OnExportHistory() {
     if (!m_ws.Def().IsOpen()) return;
     const fs::path proposed = m_ws.PathOf(ExportFileNameFor(m_ws.Def()));
-    const QString path =
-        m_fileChooser->SaveFile(this, str::Tr(str::ExportHistoryTitle), Q(proposed.string()),
-                                str::Tr(str::TextFilesFilter) + QStringLiteral(";;") + str::Tr(str::AllFilesFilter),
-                                QStringLiteral("txt"));
+    const QString path = m_fileChooser->SaveFile(
+        this, str::Tr(str::ExportHistoryTitle), Q(proposed.string()),
+        str::Tr(str::TextFilesFilter) + QStringLiteral(";;") + str::Tr(str::AllFilesFilter),
+        QStringLiteral("txt"));
     if (path.isEmpty()) return;
     FileError error;
     bool written = false;
@@ -771,7 +819,9 @@ void CMainFrame::OnExportHistory() {
     if (!written) ReportFileError(m_ws.GetPrompt(), error);
 }
 
-int CMainFrame::HelpTopicNow() const { return m_helpContext; }
+int CMainFrame::HelpTopicNow() const {
+    return m_helpContext;
+}
 
 void CMainFrame::OnHelp() {
     if (!m_help) m_help = new CHelpWindow(this);

@@ -10,8 +10,8 @@
 #include <array>
 #include <functional>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,7 +51,14 @@ class CMainFrame final : public QMainWindow, public WorkspaceListener {
     Q_OBJECT
   public:
     // The child windows in their fixed index order.
-    enum Child { FiltersChild = 0, GroupStatsChild, DrawsStatsChild, NumberStatsChild, PairsStatsChild, TriadsStatsChild };
+    enum Child {
+        FiltersChild = 0,
+        GroupStatsChild,
+        DrawsStatsChild,
+        NumberStatsChild,
+        PairsStatsChild,
+        TriadsStatsChild
+    };
 
     explicit CMainFrame(Workspace& ws, QWidget* parent = nullptr);
     ~CMainFrame() override;
@@ -71,7 +78,8 @@ class CMainFrame final : public QMainWindow, public WorkspaceListener {
     // The geometry and show state for the saved "Main" placement on a desktop: the saved normal rectangle,
     // or the minimum size centred on the desktop when the value is missing, unusable, too small or off
     // every screen. `maximized` is set only when the saved show state is the maximized state.
-    static QRect MainGeometryFor(const std::string& saved, QSize minimum, const QRect& desktop, bool* maximized);
+    static QRect MainGeometryFor(const std::string& saved, QSize minimum, const QRect& desktop,
+                                 bool* maximized);
     // Reads "Display"/"Main" and shows the main window.
     void RestoreMainWindow();
     // Creates the six child windows with their saved placements and order, or the default layout.

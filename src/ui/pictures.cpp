@@ -216,10 +216,11 @@ QPixmap SplashPicture() {
     bg.setColorAt(0, QColor(18, 40, 92));
     bg.setColorAt(1, QColor(8, 18, 48));
     p.fillRect(pm.rect(), bg);
-    const QColor colours[] = {QColor(220, 60, 40), QColor(240, 180, 30), QColor(60, 170, 80), QColor(50, 120, 220),
-                              QColor(170, 70, 200), QColor(230, 110, 30)};
+    const QColor colours[] = {QColor(220, 60, 40),  QColor(240, 180, 30), QColor(60, 170, 80),
+                              QColor(50, 120, 220), QColor(170, 70, 200), QColor(230, 110, 30)};
     const char* numbers[] = {"7", "12", "23", "31", "38", "45"};
-    for (int i = 0; i < 6; ++i) Ball(p, QPointF(50 + i * 50, 175), 19, colours[i], QString::fromLatin1(numbers[i]));
+    for (int i = 0; i < 6; ++i)
+        Ball(p, QPointF(50 + i * 50, 175), 19, colours[i], QString::fromLatin1(numbers[i]));
     QFont title = p.font();
     title.setPixelSize(54);
     title.setBold(true);

@@ -56,12 +56,14 @@ QWidget* CQtPrompt::Parent() const {
 }
 
 void CQtPrompt::Tell(const std::string& text, Icon icon) {
-    QMessageBox box(ToQt(icon), str::Tr(str::AppTitle), QString::fromStdString(text), QMessageBox::Ok, Parent());
+    QMessageBox box(ToQt(icon), str::Tr(str::AppTitle), QString::fromStdString(text), QMessageBox::Ok,
+                    Parent());
     box.exec();
 }
 
 Answer CQtPrompt::Ask(const std::string& text, Buttons buttons, Icon icon) {
-    QMessageBox box(ToQt(icon), str::Tr(str::AppTitle), QString::fromStdString(text), ToQt(buttons), Parent());
+    QMessageBox box(ToQt(icon), str::Tr(str::AppTitle), QString::fromStdString(text), ToQt(buttons),
+                    Parent());
     switch (box.exec()) {
         case QMessageBox::Ok:
             return Answer::Ok;
@@ -91,6 +93,8 @@ int CQtPrompt::Choose(const std::string& dialog, const std::vector<std::string>&
     return dlg.Run();
 }
 
-void CQtPrompt::Beep() { QApplication::beep(); }
+void CQtPrompt::Beep() {
+    QApplication::beep();
+}
 
 }  // namespace tessor

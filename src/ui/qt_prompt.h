@@ -17,7 +17,8 @@ class CQtPrompt final : public Prompt {
 
     void Tell(const std::string& text, Icon icon) override;
     Answer Ask(const std::string& text, Buttons buttons, Icon icon = Icon::Question) override;
-    int Choose(const std::string& dialog, const std::vector<std::string>& options, int preselected = 0) override;
+    int Choose(const std::string& dialog, const std::vector<std::string>& options,
+               int preselected = 0) override;
     void Beep() override;
 
   private:

@@ -30,7 +30,9 @@ inline constexpr int TopMarginDefault = 30;
 
 // The folder working files are copied to until the user picks one: the home folder (a drive root means
 // nothing here).
-inline std::string SearchDirDefault() { return QDir::homePath().toStdString(); }
+inline std::string SearchDirDefault() {
+    return QDir::homePath().toStdString();
+}
 
 // "Display": window placements, by child window index after "Main", and the child window order.
 inline constexpr const char* MainPlacement = "Main";

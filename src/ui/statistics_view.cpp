@@ -33,7 +33,8 @@ class CStatisticsView::HeadingBand final : public QWidget {
         const QFontMetrics fm(m_view->m_bold);
         int y = 2;
         for (const QString& line : m_view->m_headings) {
-            p.drawText(TextMargin - m_view->m_x, y + (m_view->m_lineHeight - fm.height()) / 2 + fm.ascent(), line);
+            p.drawText(TextMargin - m_view->m_x, y + (m_view->m_lineHeight - fm.height()) / 2 + fm.ascent(),
+                       line);
             y += m_view->m_lineHeight;
         }
     }
@@ -89,9 +90,13 @@ void CStatisticsView::SetLines(const std::vector<std::string>& lines) {
     m_band->update();
 }
 
-int CStatisticsView::HeadingHeight() const { return 4 + m_lineHeight * static_cast<int>(m_headings.size()) + 1; }
+int CStatisticsView::HeadingHeight() const {
+    return 4 + m_lineHeight * static_cast<int>(m_headings.size()) + 1;
+}
 
-int CStatisticsView::VisibleLines() const { return std::max(1, viewport()->height() / m_lineHeight); }
+int CStatisticsView::VisibleLines() const {
+    return std::max(1, viewport()->height() / m_lineHeight);
+}
 
 int CStatisticsView::MaxTopLine() const {
     return std::max(0, static_cast<int>(m_lines.size()) - VisibleLines());
@@ -104,7 +109,9 @@ int CStatisticsView::TextWidth() const {
     return 2 * TextMargin + static_cast<int>(longest) * m_charWidth;
 }
 
-int CStatisticsView::MaxX() const { return std::max(0, TextWidth() - viewport()->width()); }
+int CStatisticsView::MaxX() const {
+    return std::max(0, TextWidth() - viewport()->width());
+}
 
 void CStatisticsView::Relayout() {
     setViewportMargins(0, HeadingHeight(), 0, 0);

@@ -10,7 +10,9 @@
 
 namespace tessor::str {
 
-inline QString Tr(const char* text) { return QCoreApplication::translate("Tessor", text); }
+inline QString Tr(const char* text) {
+    return QCoreApplication::translate("Tessor", text);
+}
 // A printf-style text, translated and then filled.
 template <typename... Args>
 QString Format(const char* text, const Args&... args) {
@@ -24,11 +26,13 @@ inline constexpr const char* InitErrorText = QT_TRANSLATE_NOOP("Tessor", "Error 
 inline constexpr const char* Ready = QT_TRANSLATE_NOOP("Tessor", "Ready");
 inline constexpr const char* SplashSubtitle = QT_TRANSLATE_NOOP("Tessor", "Lottery line builder");
 inline constexpr const char* VersionText = QT_TRANSLATE_NOOP("Tessor", "Version %s");
-inline constexpr const char* SaveFilterSetQuestion = QT_TRANSLATE_NOOP("Tessor", "Save changes to filter set\n'%s' ?");
+inline constexpr const char* SaveFilterSetQuestion =
+    QT_TRANSLATE_NOOP("Tessor", "Save changes to filter set\n'%s' ?");
 inline constexpr const char* Untitled = QT_TRANSLATE_NOOP("Tessor", "Untitled");
 inline constexpr const char* ServerNoResponse = QT_TRANSLATE_NOOP(
     "Tessor",
-    "There has been no response from the server for 30 seconds.\nThis may be because the server is busy. You can "
+    "There has been no response from the server for 30 seconds.\nThis may be because the server is busy. You "
+    "can "
     "wait for\na response, or exit the program now and try again later.\n\nSelect Yes to exit now.");
 
 // Top-level menus and sub-menus.
@@ -143,17 +147,21 @@ inline constexpr const char* PromptSaveCurrentFilters =
     QT_TRANSLATE_NOOP("Tessor", "Save the current filters as a filter set");
 inline constexpr const char* PromptSaveCurrentLines =
     QT_TRANSLATE_NOOP("Tessor", "Save the current lines as a line set");
-inline constexpr const char* PromptLineEditor = QT_TRANSLATE_NOOP("Tessor", "View and edit the current lines");
-inline constexpr const char* PromptDateFormDayFirst = QT_TRANSLATE_NOOP("Tessor", "Show dates as day/month/year");
+inline constexpr const char* PromptLineEditor =
+    QT_TRANSLATE_NOOP("Tessor", "View and edit the current lines");
+inline constexpr const char* PromptDateFormDayFirst =
+    QT_TRANSLATE_NOOP("Tessor", "Show dates as day/month/year");
 inline constexpr const char* PromptDateFormMonthFirst =
     QT_TRANSLATE_NOOP("Tessor", "Show dates as month/day/year");
-inline constexpr const char* PromptLineAnalyser = QT_TRANSLATE_NOOP("Tessor", "Open or close the line analyser");
+inline constexpr const char* PromptLineAnalyser =
+    QT_TRANSLATE_NOOP("Tessor", "Open or close the line analyser");
 inline constexpr const char* PromptHistory = QT_TRANSLATE_NOOP("Tessor", "View and edit the past draws");
 inline constexpr const char* PromptWinningNumbers =
     QT_TRANSLATE_NOOP("Tessor", "Show how often each number has been drawn");
 inline constexpr const char* PromptWinningFilters =
     QT_TRANSLATE_NOOP("Tessor", "Find the filter sets that recent draws passed");
-inline constexpr const char* PromptFiltersWindow = QT_TRANSLATE_NOOP("Tessor", "Bring the filters window to the front");
+inline constexpr const char* PromptFiltersWindow =
+    QT_TRANSLATE_NOOP("Tessor", "Bring the filters window to the front");
 inline constexpr const char* PromptGroupStatistics =
     QT_TRANSLATE_NOOP("Tessor", "Bring the group statistics to the front");
 inline constexpr const char* PromptDrawsStatistics =
@@ -164,15 +172,18 @@ inline constexpr const char* PromptNumberPairs =
     QT_TRANSLATE_NOOP("Tessor", "Bring the number pair statistics to the front");
 inline constexpr const char* PromptNumberTriads =
     QT_TRANSLATE_NOOP("Tessor", "Bring the number triad statistics to the front");
-inline constexpr const char* PromptCascade = QT_TRANSLATE_NOOP("Tessor", "Arrange the windows so they overlap");
+inline constexpr const char* PromptCascade =
+    QT_TRANSLATE_NOOP("Tessor", "Arrange the windows so they overlap");
 inline constexpr const char* PromptTile = QT_TRANSLATE_NOOP("Tessor", "Arrange the windows side by side");
 inline constexpr const char* PromptStandardToolBar =
     QT_TRANSLATE_NOOP("Tessor", "Show or hide the standard tool bar");
-inline constexpr const char* PromptDrawsToolBar = QT_TRANSLATE_NOOP("Tessor", "Show or hide the draws tool bar");
+inline constexpr const char* PromptDrawsToolBar =
+    QT_TRANSLATE_NOOP("Tessor", "Show or hide the draws tool bar");
 inline constexpr const char* PromptHelpContents = QT_TRANSLATE_NOOP("Tessor", "List the help topics");
 inline constexpr const char* PromptHelpIndex = QT_TRANSLATE_NOOP("Tessor", "Find a help topic by keyword");
 inline constexpr const char* PromptHelpTopic = QT_TRANSLATE_NOOP("Tessor", "Open this help topic");
-inline constexpr const char* PromptGuidedTour = QT_TRANSLATE_NOOP("Tessor", "Take a short tour of the program");
+inline constexpr const char* PromptGuidedTour =
+    QT_TRANSLATE_NOOP("Tessor", "Take a short tour of the program");
 inline constexpr const char* PromptAbout =
     QT_TRANSLATE_NOOP("Tessor", "Show the program's name, version and copyright");
 

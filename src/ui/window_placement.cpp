@@ -9,15 +9,15 @@ namespace tessor {
 std::optional<WindowPlacement> ParsePlacement(const std::string& text) {
     WindowPlacement p;
     // sscanf reads exactly as the values were always read back, so old values stay usable.
-    const int fields = std::sscanf(text.c_str(), "%u,%u,%d,%d,%d,%d,%d,%d,%d,%d", &p.flags, &p.showCmd, &p.minX,
-                                   &p.minY, &p.maxX, &p.maxY, &p.left, &p.top, &p.right, &p.bottom);
+    const int fields = std::sscanf(text.c_str(), "%u,%u,%d,%d,%d,%d,%d,%d,%d,%d", &p.flags, &p.showCmd,
+                                   &p.minX, &p.minY, &p.maxX, &p.maxY, &p.left, &p.top, &p.right, &p.bottom);
     if (fields != 10) return std::nullopt;
     return p;
 }
 
 std::string FormatPlacement(const WindowPlacement& p) {
-    return fmt::format("{},{},{},{},{},{},{},{},{},{}", p.flags, p.showCmd, p.minX, p.minY, p.maxX, p.maxY, p.left,
-                       p.top, p.right, p.bottom);
+    return fmt::format("{},{},{},{},{},{},{},{},{},{}", p.flags, p.showCmd, p.minX, p.minY, p.maxX, p.maxY,
+                       p.left, p.top, p.right, p.bottom);
 }
 
 std::array<int, ChildWindowCount> ParseWindowOrder(const std::string& text) {

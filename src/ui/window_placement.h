@@ -21,7 +21,8 @@ struct WindowPlacement {
     unsigned showCmd = ShowNormal;
     int minX = -1, minY = -1;  // where the minimized window sits
     int maxX = -1, maxY = -1;  // where the maximized window sits
-    int left = 0, top = 0, right = 0, bottom = 0;  // the normal (restored) rectangle, right and bottom exclusive
+    int left = 0, top = 0, right = 0,
+        bottom = 0;  // the normal (restored) rectangle, right and bottom exclusive
 
     int Width() const { return right - left; }
     int Height() const { return bottom - top; }

@@ -22,9 +22,9 @@
 #include <memory>
 
 #include "app/builder_app.h"
-#include "support/fake_ports.h"
 #include "lottery/messages.h"
 #include "platform/qt_settings_store.h"
+#include "support/fake_ports.h"
 #include "ui/choice_dlg.h"
 #include "ui/command_ids.h"
 #include "ui/command_table.h"
@@ -53,7 +53,8 @@ class ScriptedFiles final : public FileChooser {
     QString OpenFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
         return openPath;
     }
-    QString SaveFile(QWidget*, const QString&, const QString& proposed, const QString&, const QString&) override {
+    QString SaveFile(QWidget*, const QString&, const QString& proposed, const QString&,
+                     const QString&) override {
         lastProposed = proposed;
         return savePath;
     }
@@ -220,7 +221,8 @@ class MainFrameTest : public QObject {
             QVERIFY(s.Start());
             CMainFrame& f = s.Frame();
             f.ChildWindow(0)->showNormal();
-            for (int i = 0; i < 6; ++i) f.ChildWindow(i)->setGeometry(20 * i, 10 * i, 300 + 10 * i, 200 + 5 * i);
+            for (int i = 0; i < 6; ++i)
+                f.ChildWindow(i)->setGeometry(20 * i, 10 * i, 300 + 10 * i, 200 + 5 * i);
             f.ChildWindow(4)->showMinimized();
             for (int i : {2, 5, 1, 0, 3}) f.BringChildToFront(i);
             QCOMPARE(f.WindowOrderText(), QStringLiteral("3,0,1,5,2,4"));
@@ -253,10 +255,14 @@ class MainFrameTest : public QObject {
     void windowOrderText_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("order");
-        QTest::newRow("repeat and missing") << "3,3,0" << "3,0,1,2,4,5";
-        QTest::newRow("empty") << "" << "0,1,2,3,4,5";
-        QTest::newRow("full") << "5,4,3,2,1,0" << "5,4,3,2,1,0";
-        QTest::newRow("out of range and junk") << "9,x,2" << "2,0,1,3,4,5";
+        QTest::newRow("repeat and missing") << "3,3,0"
+                                            << "3,0,1,2,4,5";
+        QTest::newRow("empty") << ""
+                               << "0,1,2,3,4,5";
+        QTest::newRow("full") << "5,4,3,2,1,0"
+                              << "5,4,3,2,1,0";
+        QTest::newRow("out of range and junk") << "9,x,2"
+                                               << "2,0,1,3,4,5";
     }
     void windowOrderText() {
         QFETCH(QString, text);
@@ -268,8 +274,9 @@ class MainFrameTest : public QObject {
     void savedOrderIsTheStackingAtStart() {
         Session s(m_work, m_ini);
         for (int i = 0; i < 6; ++i)
-            s.settings.SetString("Display", settings::ChildPlacement[i],
-                                 FormatPlacement(WindowPlacement{0, 1, -1, -1, -1, -1, 10 * i, 10 * i, 400, 300}));
+            s.settings.SetString(
+                "Display", settings::ChildPlacement[i],
+                FormatPlacement(WindowPlacement{0, 1, -1, -1, -1, -1, 10 * i, 10 * i, 400, 300}));
         s.settings.SetString("Display", "WindowOrder", "3,3,0");
         QVERIFY(s.Start());
         QCOMPARE(s.Frame().WindowOrderText(), QStringLiteral("3,0,1,2,4,5"));
@@ -525,7 +532,8 @@ class MainFrameTest : public QObject {
             QCOMPARE(dlg->DownloadNowButton()->text(), QStringLiteral("&Download History Data Now"));
             dlg->DownloadLaterButton()->click();
         });
-        QCOMPARE(prompt.Choose(msg::MissingHistory, {msg::DownloadHistoryNow, msg::DownloadHistoryLater}, 0), 1);
+        QCOMPARE(prompt.Choose(msg::MissingHistory, {msg::DownloadHistoryNow, msg::DownloadHistoryLater}, 0),
+                 1);
     }
 
     void duplicateDateDialog() {
