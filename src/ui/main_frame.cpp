@@ -381,6 +381,13 @@ void CMainFrame::ConnectBuiltCommands() {
         const int child = ChildIndexOfCommand(id);
         ConnectCommand(id, [this, child] { BringChildToFront(child); });
     }
+    const std::pair<int, StatisticsKind> reports[] = {{cmd::GroupStatsToFile, StatisticsKind::Group},
+                                                      {cmd::NumberStatsToFile, StatisticsKind::Number},
+                                                      {cmd::DrawsStatsToFile, StatisticsKind::Draws},
+                                                      {cmd::PairsStatsToFile, StatisticsKind::Pairs},
+                                                      {cmd::TriadsStatsToFile, StatisticsKind::Triads}};
+    for (const auto& [id, kind] : reports)
+        ConnectCommand(id, [this, kind = kind] { SendStatisticsToFile(kind); });
     ConnectCommand(cmd::Cascade, [this] { m_mdi->cascadeSubWindows(); });
     ConnectCommand(cmd::Tile, [this] { m_mdi->tileSubWindows(); });
     ConnectCommand(cmd::StandardToolBar, [this] { m_standardBar->setVisible(!m_standardBar->isVisible()); });
@@ -569,15 +576,11 @@ QMdiSubWindow* CMainFrame::AddChild(int index, QWidget* widget) {
 }
 
 void CMainFrame::CreateChildWindows() {
-    // Stats views carry the statistics kind of their list.
-    static constexpr int kindOfChild[ChildWindowCount] = {0, 1, 3, 2, 4, 5};
-    static constexpr const char* titles[ChildWindowCount] = {str::FiltersTitle,  "Group Statistics",
-                                                             "Draws Statistics", "Winning Numbers",
-                                                             "Winning Pairs",    "Winning Triads"};
     auto makeWidget = [this](int index) -> QWidget* {
         if (index == FiltersChild) return new CFiltersPlaceholder;
-        auto* view = new CStatisticsView(kindOfChild[index]);
-        view->setWindowTitle(QString::fromUtf8(titles[index]));
+        const StatisticsKind kind = KindOfChild(index);
+        auto* view = new CStatisticsView(static_cast<int>(kind));
+        view->setWindowTitle(Q(StatisticsWindowTitle(kind)));
         return view;
     };
 
@@ -590,12 +593,14 @@ void CMainFrame::CreateChildWindows() {
     }
     if (!allUsable) {
         for (int i = 0; i < ChildWindowCount; ++i) AddChild(i, makeWidget(i));
+        ShowStatisticsLists();
         ShowDefaultLayout();
         return;
     }
 
     const auto order = ParseWindowOrder(m_ws.Settings().GetString(settings::Display, settings::WindowOrder));
     for (int index : order) AddChild(index, makeWidget(index));
+    ShowStatisticsLists();
     // Each gets its place; the stacking is rebuilt from the bottom so the first in the order ends on top.
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         const int index = *it;
@@ -743,8 +748,56 @@ void CMainFrame::SaveState() {
 
 // ---- listener ----
 
+StatisticsKind CMainFrame::KindOfChild(int childIndex) {
+    switch (childIndex) {
+        case DrawsStatsChild:
+            return StatisticsKind::Draws;
+        case NumberStatsChild:
+            return StatisticsKind::Number;
+        case PairsStatsChild:
+            return StatisticsKind::Pairs;
+        case TriadsStatsChild:
+            return StatisticsKind::Triads;
+        default:
+            return StatisticsKind::Group;
+    }
+}
+
+void CMainFrame::RebuildForShape() {
+    m_catalogue.SetUpCatalogue(m_ws.Def(), m_ws.Ranges());
+}
+
 void CMainFrame::RefreshStatistics() {
+    {
+        WaitCursor wait;
+        m_statistics.RefreshStatistics(m_ws.Def(), m_catalogue, m_ws.History(), m_ws.DrawsInUse(),
+                                       m_ws.GetPrompt());
+    }
+    ShowStatisticsLists();
     UpdateCommands();
+}
+
+void CMainFrame::ShowStatisticsLists() {
+    for (int i = GroupStatsChild; i <= TriadsStatsChild; ++i) {
+        CStatisticsView* view = StatisticsView(i);
+        if (!view) continue;
+        const StatisticsKind kind = KindOfChild(i);
+        QStringList headings;
+        for (const std::string& h : StatisticsHeadings(kind, m_statistics.HasBonus(), false))
+            headings << Q(h);
+        view->SetHeadings(headings);
+        view->SetLines(m_statistics.List(kind));
+    }
+}
+
+void CMainFrame::SendStatisticsToFile(StatisticsKind kind) {
+    const QString path = m_fileChooser->SaveFile(
+        this, str::Tr(str::SaveReportTitle), Q(m_ws.PathOf(StatisticsReportFileName(kind)).string()),
+        str::Tr(str::TextFilesFilter) + QStringLiteral(";;") + str::Tr(str::AllFilesFilter),
+        QStringLiteral("txt"));
+    if (path.isEmpty()) return;
+    WaitCursor wait;
+    WriteStatisticsReport(m_statistics, kind, fs::path(path.toStdString()), m_ws.GetPrompt());
 }
 
 void CMainFrame::RepaintFilters() {
@@ -789,7 +842,10 @@ void CMainFrame::OnOpenLottery() {
 void CMainFrame::OnDateForm(DateForm form) {
     if (form == m_ws.Form()) return;
     m_ws.SetDateForm(form);
-    RefreshStatistics();
+    // Only the draws list shows dates; the counts stay as they are.
+    m_statistics.RebuildLists(m_ws.Def(), m_catalogue, m_ws.History());
+    if (CStatisticsView* view = StatisticsView(DrawsStatsChild))
+        view->SetLines(m_statistics.List(StatisticsKind::Draws));
 }
 
 void CMainFrame::OnImportHistory() {

@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "filters/filter_catalogue.h"
 #include "lottery/workspace.h"
+#include "stats/statistics.h"
 #include "ui/command_table.h"
 #include "ui/help_window.h"
 #include "ui/window_placement.h"
@@ -128,8 +130,17 @@ class CMainFrame final : public QMainWindow, public WorkspaceListener {
     int HelpTopicNow() const;
     CHelpWindow* HelpWindow() const { return m_help; }
 
+    // ---- statistics ----
+    const Statistics& GetStatistics() const { return m_statistics; }
+    // The filter catalogue of the current lottery, prepared at every open.
+    const FilterCatalogue& Catalogue() const { return m_catalogue; }
+    static StatisticsKind KindOfChild(int childIndex);
+    // "Send to File" of a statistics list: the save dialog with the kind's file name, then the report.
+    void SendStatisticsToFile(StatisticsKind kind);
+
     // ---- WorkspaceListener ----
     void RefreshStatistics() override;
+    void RebuildForShape() override;
     void RepaintFilters() override;
     void DrawsBarChanged() override;
     void ActivateFiltersWindow() override;
@@ -151,6 +162,7 @@ class CMainFrame final : public QMainWindow, public WorkspaceListener {
     void ShowDefaultLayout();
     void FillWindowMenu();
     void UpdateStatusPanes();
+    void ShowStatisticsLists();
 
     // Command handlers.
     void OnOpenLottery();
@@ -182,6 +194,9 @@ class CMainFrame final : public QMainWindow, public WorkspaceListener {
 
     std::map<int, QAction*> m_actions;
     std::map<int, std::function<void()>> m_handlers;
+
+    FilterCatalogue m_catalogue;
+    Statistics m_statistics;
 
     QSize m_minSize;
     int m_helpContext = 0;

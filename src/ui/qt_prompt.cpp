@@ -44,6 +44,22 @@ QMessageBox::StandardButtons ToQt(Buttons buttons) {
     return QMessageBox::Ok;
 }
 
+// A box shows the ordinary pointer even while a wait cursor is up.
+class ArrowCursor {
+  public:
+    ArrowCursor() : m_active(QApplication::overrideCursor() != nullptr) {
+        if (m_active) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~ArrowCursor() {
+        if (m_active) QApplication::restoreOverrideCursor();
+    }
+    ArrowCursor(const ArrowCursor&) = delete;
+    ArrowCursor& operator=(const ArrowCursor&) = delete;
+
+  private:
+    bool m_active;
+};
+
 bool StartsWith(const std::string& text, std::string_view prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;
 }
@@ -56,12 +72,14 @@ QWidget* CQtPrompt::Parent() const {
 }
 
 void CQtPrompt::Tell(const std::string& text, Icon icon) {
+    const ArrowCursor arrow;
     QMessageBox box(ToQt(icon), str::Tr(str::AppTitle), QString::fromStdString(text), QMessageBox::Ok,
                     Parent());
     box.exec();
 }
 
 Answer CQtPrompt::Ask(const std::string& text, Buttons buttons, Icon icon) {
+    const ArrowCursor arrow;
     QMessageBox box(ToQt(icon), str::Tr(str::AppTitle), QString::fromStdString(text), ToQt(buttons),
                     Parent());
     switch (box.exec()) {
@@ -79,6 +97,7 @@ Answer CQtPrompt::Ask(const std::string& text, Buttons buttons, Icon icon) {
 }
 
 int CQtPrompt::Choose(const std::string& dialog, const std::vector<std::string>& options, int preselected) {
+    const ArrowCursor arrow;
     if (dialog == msg::MissingHistory) {
         CMissingHistoryDlg dlg(Parent());
         return dlg.Run();

@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -512,6 +513,93 @@ class MainFrameTest : public QObject {
         QCOMPARE(CHelpWindow::TopicPage(999), QStringLiteral("qrc:/help/contents.html"));
         f.Execute(cmd::HelpTopic16);
         QCOMPARE(f.HelpWindow()->Browser()->source().toString(), QStringLiteral("qrc:/help/topic16.html"));
+        s.Close();
+    }
+
+    void statisticsViewsShowTheLists() {
+        Session s(m_work, m_ini);
+        QVERIFY(s.Start());
+        CMainFrame& f = s.Frame();
+        const Statistics& st = f.GetStatistics();
+        const int draws = static_cast<int>(s.Ws().History().Count());
+        struct Expect {
+            int child;
+            StatisticsKind kind;
+            const char* title;
+        };
+        for (const Expect& e : {Expect{1, StatisticsKind::Group, "Group Statistics"},
+                                Expect{2, StatisticsKind::Draws, "Draws Statistics"},
+                                Expect{3, StatisticsKind::Number, "Winning Numbers"},
+                                Expect{4, StatisticsKind::Pairs, "Winning Pairs"},
+                                Expect{5, StatisticsKind::Triads, "Winning Triads"}}) {
+            CStatisticsView* view = f.StatisticsView(e.child);
+            QVERIFY(view);
+            QCOMPARE(view->Kind(), static_cast<int>(e.kind));
+            QCOMPARE(f.ChildWindow(e.child)->windowTitle(), QString::fromUtf8(e.title));
+            const auto& list = st.List(e.kind);
+            QVERIFY(!list.empty());
+            QCOMPARE(view->Lines().size(), std::min<qsizetype>(list.size(), CStatisticsView::MaxLines));
+            QCOMPARE(view->Lines().first(), QString::fromStdString(list.front()));
+        }
+        QCOMPARE(f.StatisticsView(2)->Lines().size(), draws);
+        // The number list with a bonus ball has the two-line heading of the pair of columns.
+        QCOMPARE(f.StatisticsView(3)->Headings().size(), 3);
+        QCOMPARE(f.StatisticsView(4)->Headings().first(), QStringLiteral("                  Times"));
+
+        // "Use:" recounts every view.
+        const QStringList pairsBefore = f.StatisticsView(4)->Lines();
+        QComboBox* use = f.DrawsBarWidget()->UseList();
+        emit use->activated(0);
+        QCOMPARE(s.Ws().DrawsInUse(), 1);
+        QCOMPARE(f.StatisticsView(2)->Lines().size(), 1);
+        QVERIFY(f.StatisticsView(4)->Lines().isEmpty());
+        QVERIFY(!pairsBefore.isEmpty());
+
+        // The date form rewrites the draws list.
+        const QString line = f.StatisticsView(2)->Lines().first();
+        f.Execute(cmd::DateFormMonthFirst);
+        const QString swapped = f.StatisticsView(2)->Lines().first();
+        QCOMPARE(swapped.mid(1, 10), QString::fromStdString(SwapDayMonth(line.mid(1, 10).toStdString())));
+        s.Close();
+    }
+
+    void statisticsViewScrolls() {
+        CStatisticsView view(4);
+        view.resize(400, 200);
+        std::vector<std::string> lines;
+        for (int i = 0; i < 2000; ++i) lines.push_back("line " + std::to_string(i));
+        view.SetHeadings({QStringLiteral("head")});
+        view.SetLines(lines);
+        view.show();
+        QCOMPARE(view.Lines().size(), CStatisticsView::MaxLines);
+        const int page = view.VisibleLines();
+        QTest::keyClick(&view, Qt::Key_Down);
+        QCOMPARE(view.TopLine(), 1);
+        QTest::keyClick(&view, Qt::Key_PageDown);
+        QCOMPARE(view.TopLine(), 1 + page);
+        QTest::keyClick(&view, Qt::Key_Up);
+        QCOMPARE(view.TopLine(), page);
+        QTest::keyClick(&view, Qt::Key_PageUp);
+        QCOMPARE(view.TopLine(), 0);
+        // The bar runs 0..100.
+        QCOMPARE(view.verticalScrollBar()->maximum(), 100);
+        view.verticalScrollBar()->setValue(100);
+        QCOMPARE(view.TopLine(), CStatisticsView::MaxLines - page);
+        view.verticalScrollBar()->setValue(50);
+        QCOMPARE(view.TopLine(), (CStatisticsView::MaxLines - page + 1) / 2);
+    }
+
+    void sendStatisticsToFile() {
+        Session s(m_work, m_ini);
+        QVERIFY(s.Start());
+        CMainFrame& f = s.Frame();
+        s.files.savePath = QString::fromStdString((s.dir / "pairs.txt").string());
+        f.Execute(cmd::PairsStatsToFile);
+        QCOMPARE(s.files.lastProposed, QString::fromStdString((s.dir / "prstats.txt").string()));
+        const int draws = static_cast<int>(s.Ws().History().Count());
+        QCOMPARE(ReadText(s.dir / "pairs.txt"),
+                 StatisticsReportText(StatisticsKind::Pairs, f.GetStatistics().List(StatisticsKind::Pairs),
+                                      f.GetStatistics().HasBonus(), draws, draws));
         s.Close();
     }
 
