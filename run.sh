@@ -2,16 +2,20 @@
 # Installs what is missing, builds, and starts Tessor on the bundled demo data.
 set -euo pipefail
 cd "$(dirname "$0")"
+repo="$(pwd)"
 ./tools/install_deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j2
 work="${TESSOR_HOME:-$HOME/.local/share/Tessor}"
 mkdir -p "$work"
-# First run: the working folder starts with the demo lotteries.
+# First run: the working folder starts with the demo lotteries (files already there are kept).
 for f in data/updates/*.lot data/updates/*.hst; do
   [ -e "$work/$(basename "$f")" ] || cp "$f" "$work/"
 done
-if [ -x build/src/app/Tessor2005 ]; then
-  exec build/src/app/Tessor2005 --dir "$work" "$@"
+# The program opens its data files by name in its working folder.
+cd "$work"
+if [ -x "$repo/build/src/app/Tessor2005" ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
+  exec "$repo/build/src/app/Tessor2005" "$@"
 fi
-exec build/src/cli/tessor-cli --dir "$work" info demo649.lot
+echo "No display: showing the demo lottery with tessor-cli instead of the windowed program." >&2
+exec "$repo/build/src/cli/tessor-cli" --dir "$work" info demo649.lot
