@@ -1,0 +1,336 @@
+#include "reduce/coverage.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace tessor {
+
+// The kernels are built for the processor at hand (population count instruction, wider vectors) and
+// chosen when the program loads.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define TESSOR_COVERAGE_KERNEL __attribute__((target_clones("arch=x86-64-v3", "popcnt", "default")))
+#else
+#define TESSOR_COVERAGE_KERNEL
+#endif
+
+namespace {
+
+constexpr int MaxNumbers = 6;
+
+// The rows of a line's numbers; missing ones (a 5-number line) are row 0, which is always empty.
+struct LineRows {
+    const std::uint64_t* r[MaxNumbers];
+};
+
+// Three-bit counters of six rows, one word: two full adders and a final one.
+struct Planes {
+    std::uint64_t b0, b1, b2;
+};
+[[gnu::always_inline]] inline Planes AddSix(std::uint64_t a, std::uint64_t b, std::uint64_t c, std::uint64_t d,
+                                            std::uint64_t e, std::uint64_t f) {
+    const std::uint64_t u = a ^ b, s1 = u ^ c, c1 = (a & b) | (u & c);
+    const std::uint64_t v = d ^ e, s2 = v ^ f, c2 = (d & e) | (v & f);
+    const std::uint64_t k0 = s1 & s2, t = c1 ^ c2;
+    return {s1 ^ s2, t ^ k0, (c1 & c2) | (t & k0)};
+}
+
+[[gnu::always_inline]] inline Planes AddOne(Planes p, std::uint64_t x) {
+    const std::uint64_t c0 = p.b0 & x;
+    const std::uint64_t c1 = p.b1 & c0;
+    return {p.b0 ^ x, p.b1 ^ c0, p.b2 | c1};
+}
+
+struct Counts {
+    std::int64_t h2 = 0, h3 = 0, h4 = 0, h5 = 0, h6 = 0;
+    std::uint64_t any = 0;
+};
+
+[[gnu::always_inline]] inline void Count(const Planes& p, Counts& c) {
+    const std::uint64_t n0 = ~p.b0, n1 = ~p.b1, n2 = ~p.b2;
+    c.any |= p.b0 | p.b1 | p.b2;
+    c.h2 += std::popcount(n2 & p.b1 & n0);
+    c.h3 += std::popcount(n2 & p.b1 & p.b0);
+    c.h4 += std::popcount(p.b2 & n1 & n0);
+    c.h5 += std::popcount(p.b2 & n1 & p.b0);
+    c.h6 += std::popcount(p.b2 & p.b1 & n0);
+}
+
+void Finish(const Counts& c, MatchHistogram& hist, int& best) {
+    hist = {0, 0, std::int32_t(c.h2), std::int32_t(c.h3), std::int32_t(c.h4), std::int32_t(c.h5), std::int32_t(c.h6)};
+    best = c.h6 ? 6 : c.h5 ? 5 : c.h4 ? 4 : c.h3 ? 3 : c.h2 ? 2 : c.any ? 1 : 0;
+}
+
+// Counters of at least k (1..6).
+template <int K>
+[[gnu::always_inline]] inline std::uint64_t AtLeast(const Planes& p) {
+    if constexpr (K <= 1) return p.b0 | p.b1 | p.b2;
+    if constexpr (K == 2) return p.b2 | p.b1;
+    if constexpr (K == 3) return p.b2 | (p.b1 & p.b0);
+    if constexpr (K == 4) return p.b2;
+    if constexpr (K == 5) return p.b2 & (p.b1 | p.b0);
+    return p.b2 & p.b1;
+}
+
+TESSOR_COVERAGE_KERNEL
+void HistogramKernel(const LineRows& rows, std::size_t words, MatchHistogram& hist, int& best) {
+    Counts c;
+    const std::uint64_t *r0 = rows.r[0], *r1 = rows.r[1], *r2 = rows.r[2], *r3 = rows.r[3], *r4 = rows.r[4],
+                        *r5 = rows.r[5];
+    for (std::size_t w = 0; w < words; ++w) Count(AddSix(r0[w], r1[w], r2[w], r3[w], r4[w], r5[w]), c);
+    Finish(c, hist, best);
+}
+
+TESSOR_COVERAGE_KERNEL
+void PrefixKernel(const LineRows& rows, std::size_t words, std::uint64_t* planes, std::size_t stride) {
+    const std::uint64_t *r0 = rows.r[0], *r1 = rows.r[1], *r2 = rows.r[2], *r3 = rows.r[3], *r4 = rows.r[4],
+                        *r5 = rows.r[5];
+    std::uint64_t *p0 = planes, *p1 = planes + stride, *p2 = planes + 2 * stride;
+    for (std::size_t w = 0; w < words; ++w) {
+        const Planes p = AddSix(r0[w], r1[w], r2[w], r3[w], r4[w], r5[w]);
+        p0[w] = p.b0;
+        p1[w] = p.b1;
+        p2[w] = p.b2;
+    }
+}
+
+TESSOR_COVERAGE_KERNEL
+void WithLastKernel(const std::uint64_t* planes, std::size_t stride, const std::uint64_t* last, std::size_t words,
+                    MatchHistogram& hist, int& best) {
+    Counts c;
+    const std::uint64_t *p0 = planes, *p1 = planes + stride, *p2 = planes + 2 * stride;
+    for (std::size_t w = 0; w < words; ++w) Count(AddOne({p0[w], p1[w], p2[w]}, last[w]), c);
+    Finish(c, hist, best);
+}
+
+template <int K>
+[[gnu::always_inline]] inline std::int64_t CountAtLeastK(const LineRows& rows, std::size_t words) {
+    std::int64_t n = 0;
+    const std::uint64_t *r0 = rows.r[0], *r1 = rows.r[1], *r2 = rows.r[2], *r3 = rows.r[3], *r4 = rows.r[4],
+                        *r5 = rows.r[5];
+    for (std::size_t w = 0; w < words; ++w)
+        n += std::popcount(AtLeast<K>(AddSix(r0[w], r1[w], r2[w], r3[w], r4[w], r5[w])));
+    return n;
+}
+
+TESSOR_COVERAGE_KERNEL
+std::int64_t CountAtLeastKernel(const LineRows& rows, std::size_t words, int k) {
+    switch (k) {
+        case 1: return CountAtLeastK<1>(rows, words);
+        case 2: return CountAtLeastK<2>(rows, words);
+        case 3: return CountAtLeastK<3>(rows, words);
+        case 4: return CountAtLeastK<4>(rows, words);
+        case 5: return CountAtLeastK<5>(rows, words);
+        default: return CountAtLeastK<6>(rows, words);
+    }
+}
+
+template <int K>
+[[gnu::always_inline]] inline void AtLeastBitsK(const LineRows& rows, std::size_t words, std::uint64_t* out) {
+    const std::uint64_t *r0 = rows.r[0], *r1 = rows.r[1], *r2 = rows.r[2], *r3 = rows.r[3], *r4 = rows.r[4],
+                        *r5 = rows.r[5];
+    for (std::size_t w = 0; w < words; ++w) out[w] = AtLeast<K>(AddSix(r0[w], r1[w], r2[w], r3[w], r4[w], r5[w]));
+}
+
+TESSOR_COVERAGE_KERNEL
+void AtLeastBitsKernel(const LineRows& rows, std::size_t words, int k, std::uint64_t* out) {
+    switch (k) {
+        case 1: return AtLeastBitsK<1>(rows, words, out);
+        case 2: return AtLeastBitsK<2>(rows, words, out);
+        case 3: return AtLeastBitsK<3>(rows, words, out);
+        case 4: return AtLeastBitsK<4>(rows, words, out);
+        case 5: return AtLeastBitsK<5>(rows, words, out);
+        default: return AtLeastBitsK<6>(rows, words, out);
+    }
+}
+
+TESSOR_COVERAGE_KERNEL
+bool ReduceCheckKernel(const std::uint64_t* reduced, std::size_t count, std::uint64_t c, int g, int m) {
+    int sharing = 0;
+    for (std::size_t i = count; i-- > 0;) {
+        const int common = std::popcount(reduced[i] & c);
+        if (common > g) return false;
+        if (common == g && ++sharing >= m) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// ---- CoverageStats ----
+
+void CoverageStats::Reset() {
+    *this = CoverageStats();
+    fewestAtLeast.fill(INT32_MAX);
+}
+
+std::optional<CoverageStats::Guarantee> CoverageStats::Guaranteed() const {
+    if (bestMatch < 2 || bestMatch > 6) return std::nullopt;
+    return Guarantee{bestMatch, fewestAtLeast[std::size_t(bestMatch - 2)]};
+}
+
+// ---- CoverageIndex ----
+
+void CoverageIndex::Grow(std::size_t words) {
+    if (words <= m_capacityWords) return;
+    words = std::max(words, m_capacityWords * 2);
+    std::vector<std::uint64_t> bits(Rows * words, 0);
+    for (int x = 0; x < Rows; ++x)
+        std::copy_n(Row(x), Words(), bits.data() + std::size_t(x) * words);
+    std::vector<std::uint64_t> planes(3 * words, 0);
+    m_bits.swap(bits);
+    m_planes.swap(planes);
+    m_capacityWords = words;
+    m_prefix = ~std::uint64_t{0};
+}
+
+void CoverageIndex::Reserve(std::size_t lines) {
+    Grow((lines + 63) / 64);
+}
+
+void CoverageIndex::Clear() {
+    const std::size_t words = Words();
+    for (int x = 0; x < Rows; ++x) std::fill_n(m_bits.data() + std::size_t(x) * m_capacityWords, words, 0);
+    m_size = 0;
+    m_prefix = ~std::uint64_t{0};
+}
+
+void CoverageIndex::Add(std::uint64_t mask) {
+    if (m_size / 64 + 1 > m_capacityWords) Grow(m_size / 64 + 1);
+    const std::size_t w = m_size / 64;
+    const std::uint64_t bit = std::uint64_t{1} << (m_size % 64);
+    for (std::uint64_t rest = mask & ~std::uint64_t{1}; rest; rest &= rest - 1)
+        m_bits[std::size_t(std::countr_zero(rest)) * m_capacityWords + w] |= bit;
+    ++m_size;
+    m_prefix = ~std::uint64_t{0};
+}
+
+void CoverageIndex::Assign(std::span<const std::uint64_t> masks) {
+    Clear();
+    Reserve(masks.size());
+    for (std::uint64_t m : masks) Add(m);
+}
+
+void CoverageIndex::Assign(const LineList& lines) {
+    Clear();
+    Reserve(std::size_t(lines.Count()));
+    lines.ForEach([&](const Line& line) { Add(NumberMask(line)); });
+}
+
+namespace {
+
+// Up to six numbers of the mask, the rest padded with the empty row.
+template <class RowOf>
+LineRows RowsOf(std::uint64_t mask, RowOf row) {
+    LineRows rows;
+    int i = 0;
+    for (std::uint64_t rest = mask & ~std::uint64_t{1}; rest && i < MaxNumbers; rest &= rest - 1)
+        rows.r[i++] = row(std::countr_zero(rest));
+    while (i < MaxNumbers) rows.r[i++] = row(0);
+    return rows;
+}
+
+}  // namespace
+
+void CoverageIndex::Histogram(std::uint64_t mask, MatchHistogram& hist, int& best) const {
+    if (m_size == 0) {
+        hist = {};
+        best = 0;
+        return;
+    }
+    HistogramKernel(RowsOf(mask, [this](int x) { return Row(x); }), Words(), hist, best);
+}
+
+std::int64_t CoverageIndex::CountAtLeast(std::uint64_t mask, int k) const {
+    if (m_size == 0) return 0;
+    if (k <= 0) return std::int64_t(m_size);
+    if (k > 6) return 0;
+    return CountAtLeastKernel(RowsOf(mask, [this](int x) { return Row(x); }), Words(), k);
+}
+
+void CoverageIndex::AtLeastBits(std::uint64_t mask, int k, std::uint64_t* out) const {
+    const std::size_t words = Words();
+    if (words == 0) return;
+    if (k > 6) {
+        std::fill_n(out, words, 0);
+        return;
+    }
+    if (k <= 0) {
+        std::fill_n(out, words, ~std::uint64_t{0});
+        if (m_size % 64) out[words - 1] = (std::uint64_t{1} << (m_size % 64)) - 1;
+        return;
+    }
+    AtLeastBitsKernel(RowsOf(mask, [this](int x) { return Row(x); }), words, k, out);
+}
+
+void CoverageIndex::SetPrefix(std::uint64_t prefixMask) {
+    m_prefix = prefixMask;
+    if (m_size == 0) return;
+    PrefixKernel(RowsOf(prefixMask, [this](int x) { return Row(x); }), Words(), m_planes.data(), m_capacityWords);
+}
+
+void CoverageIndex::HistogramWithLast(int lastNumber, MatchHistogram& hist, int& best) const {
+    if (m_size == 0) {
+        hist = {};
+        best = 0;
+        return;
+    }
+    const int x = lastNumber > 0 && lastNumber < Rows ? lastNumber : 0;
+    WithLastKernel(m_planes.data(), m_capacityWords, Row(x), Words(), hist, best);
+}
+
+// ---- accumulation ----
+
+void AccumulateCoverage(CoverageStats& stats, const MatchHistogram& hist, int best) {
+    if (best > 1) ++stats.bestMatchCount[std::size_t(best - 2)];
+    std::int32_t atLeast = 0;
+    for (int j = 6; j >= 2; --j) {
+        const std::size_t i = std::size_t(j - 2);
+        stats.maxEntries[i] = std::max(stats.maxEntries[i], hist[std::size_t(j)]);
+        atLeast += hist[std::size_t(j)];
+        stats.fewestAtLeast[i] = std::min(stats.fewestAtLeast[i], atLeast);
+    }
+    if (best < stats.bestMatch) {
+        stats.bestMatch = best;
+        for (int i = 0; i < 5; ++i) stats.worstEntries[std::size_t(i)] = i + 2 <= best ? hist[std::size_t(i + 2)] : 0;
+    } else if (best == stats.bestMatch && best >= 2) {
+        for (int i = best - 2; i >= 0; --i) {
+            if (stats.worstEntries[std::size_t(i)] > hist[std::size_t(i + 2)]) {
+                for (int j = i; j >= 0; --j) stats.worstEntries[std::size_t(j)] = hist[std::size_t(j + 2)];
+                break;
+            }
+        }
+    }
+}
+
+void AccumulateCoverage(CoverageStats& stats, const Line& line, const CoverageIndex& reduced) {
+    MatchHistogram hist;
+    int best;
+    reduced.Histogram(NumberMask(line), hist, best);
+    AccumulateCoverage(stats, hist, best);
+}
+
+void MeasureCoverage(CoverageStats& stats, std::span<const std::uint64_t> full, const CoverageIndex& reduced) {
+    stats.Reset();
+    MatchHistogram hist;
+    int best;
+    for (std::uint64_t mask : full) {
+        reduced.Histogram(mask, hist, best);
+        AccumulateCoverage(stats, hist, best);
+    }
+}
+
+void MeasureCoverage(CoverageStats& stats, const LineList& full, const LineList& reduced) {
+    const CoverageIndex index = [&] {
+        CoverageIndex i;
+        i.Assign(reduced);
+        return i;
+    }();
+    stats.Reset();
+    full.ForEach([&](const Line& line) { AccumulateCoverage(stats, line, index); });
+}
+
+bool ReduceCheck(std::span<const std::uint64_t> reduced, std::uint64_t c, int g, int m) {
+    return ReduceCheckKernel(reduced.data(), reduced.size(), c, g, m);
+}
+
+}  // namespace tessor
