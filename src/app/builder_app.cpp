@@ -33,7 +33,6 @@ CBuilderApp::~CBuilderApp() {
 bool CBuilderApp::InitInstance() {
     // 1. The application title and the settings store.
     QApplication::setApplicationName(str::Tr(str::AppTitle));
-    QApplication::setApplicationDisplayName(str::Tr(str::AppTitle));
     QApplication::setWindowIcon(ProgramIcon());
     SettingsStore* store = m_options.settings;
     if (!store) {

@@ -14,6 +14,7 @@ CChoiceDlg::CChoiceDlg(const QString& title, const QString& text, const QStringL
     auto* layout = new QVBoxLayout(this);
     auto* label = new QLabel(text, this);
     label->setWordWrap(true);
+    label->setMinimumWidth(label->fontMetrics().averageCharWidth() * 40);
     layout->addWidget(label);
     layout->addSpacing(4);
     for (int i = 0; i < options.size(); ++i) {

@@ -39,7 +39,6 @@ CDrawsBar::CDrawsBar(QWidget* parent) : QWidget(parent) {
     m_use->setProperty("ctrlId", ctrl::UseList);
     m_use->setFont(BarFont(true));
     m_use->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    m_use->setMinimumContentsLength(14);
     m_use->setMaxVisibleItems(20);
     useLabel->setBuddy(m_use);
 
@@ -50,12 +49,12 @@ CDrawsBar::CDrawsBar(QWidget* parent) : QWidget(parent) {
     m_fromLabel = new QLabel(str::Tr(str::DrawsFrom), this);
     m_from = new QComboBox(this);
     m_from->setProperty("ctrlId", ctrl::DrawsFrom);
-    m_from->setMinimumContentsLength(12);
+    m_from->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_from->setMaxVisibleItems(20);
     m_toLabel = new QLabel(str::Tr(str::DrawsTo), this);
     m_to = new QComboBox(this);
     m_to->setProperty("ctrlId", ctrl::DrawsTo);
-    m_to->setMinimumContentsLength(12);
+    m_to->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_to->setMaxVisibleItems(20);
     m_totalLabel = new QLabel(str::Tr(str::TotalDraws), this);
     m_total = new QLabel(this);
@@ -65,19 +64,24 @@ CDrawsBar::CDrawsBar(QWidget* parent) : QWidget(parent) {
     m_total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_total->setMinimumWidth(m_total->fontMetrics().horizontalAdvance(QStringLiteral("000000")));
 
+    // The controls keep the width of their contents; the bar never squeezes them.
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_use), static_cast<QWidget*>(m_from), static_cast<QWidget*>(m_to),
+          static_cast<QWidget*>(m_selectDates), static_cast<QWidget*>(m_total)})
+        w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
-    layout->setSpacing(6);
+    layout->setSpacing(4);
     layout->addWidget(useLabel);
     layout->addWidget(m_use);
-    layout->addSpacing(12);
+    layout->addSpacing(8);
     layout->addWidget(m_selectDates);
-    layout->addSpacing(12);
+    layout->addSpacing(8);
     layout->addWidget(m_fromLabel);
     layout->addWidget(m_from);
     layout->addWidget(m_toLabel);
     layout->addWidget(m_to);
-    layout->addSpacing(12);
+    layout->addSpacing(8);
     layout->addWidget(m_totalLabel);
     layout->addWidget(m_total);
     layout->addStretch(1);

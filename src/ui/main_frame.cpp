@@ -6,12 +6,14 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -484,8 +486,22 @@ QSize CMainFrame::MinimumFrameSize(int baseUnitX) {
 }
 
 void CMainFrame::ComputeSizeMetrics() {
-    m_minSize = MinimumFrameSize(DialogBaseUnitX());
-    setMinimumSize(m_minSize);
+    m_baseMinSize = MinimumFrameSize(DialogBaseUnitX());
+    FitMinimumWidthToDrawsBar();
+}
+
+void CMainFrame::FitMinimumWidthToDrawsBar() {
+    // The draws bar keeps all its controls in view: with wider fonts than the bar was drawn for, the
+    // minimum width grows to hold it.
+    if (!m_drawsToolBar) return;
+    // The tool bar's own hint lags behind its widget's until its layout runs; add its frame to the widget's.
+    const QMargins m = m_drawsToolBar->contentsMargins();
+    const int frame = 2 * style()->pixelMetric(QStyle::PM_ToolBarFrameWidth, nullptr, m_drawsToolBar) +
+                      2 * style()->pixelMetric(QStyle::PM_ToolBarItemMargin, nullptr, m_drawsToolBar) +
+                      m.left() + m.right();
+    const int width = std::max(m_baseMinSize.width(), m_drawsBar->sizeHint().width() + frame);
+    m_minSize = QSize(width, m_baseMinSize.height());
+    if (m_minSize != minimumSize()) setMinimumSize(m_minSize);
 }
 
 QRect CMainFrame::MainGeometryFor(const std::string& saved, QSize minimum, const QRect& desktop,
@@ -564,13 +580,22 @@ QMdiSubWindow* CMainFrame::AddChild(int index, QWidget* widget) {
     child->setWidget(widget);
     child->setAttribute(Qt::WA_DeleteOnClose, false);
     // The child windows live as long as the frame: no close box.
-    child->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowMinMaxButtonsHint);
+
     child->setWindowTitle(widget->windowTitle());
     child->setWindowIcon(ProgramIcon());
     child->setObjectName(QString::fromLatin1(settings::ChildPlacement[index]));
     child->installEventFilter(this);
     m_mdi->addSubWindow(child);
+    // The child windows live as long as the frame: no close box (the area adds one unless told after).
+    child->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowMinMaxButtonsHint);
+    // The close item of its window menu (and the close box it feeds) is greyed, as the close box is.
+    if (QMenu* menu = child->systemMenu()) {
+        for (QAction* item : menu->actions())
+            if (item->shortcut() == QKeySequence(QKeySequence::Close) ||
+                item->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_F4))
+                item->setEnabled(false);
+    }
     m_children[static_cast<std::size_t>(index)] = child;
     return child;
 }
@@ -622,20 +647,26 @@ void CMainFrame::CreateChildWindows() {
 }
 
 void CMainFrame::ShowDefaultLayout() {
-    const QSize area = m_mdi->viewport()->size().isValid() ? m_mdi->viewport()->size() : QSize(800, 500);
+    // The area's size is known once the frame's layout has run.
+    if (layout()) layout()->activate();
+    QSize area = m_mdi->viewport()->size();
+    if (area.width() < 400 || area.height() < 250) area = QSize(800, 500);
+    // Overlapping from the top left, each a little lower and to the right, three quarters of the area.
+    constexpr int step = 24;
+    const QSize size(std::min(area.width() * 3 / 4, area.width() - 5 * step),
+                     std::max(area.height() / 2, area.height() - 5 * step));
+    auto place = [&](int index, int position) {
+        QMdiSubWindow* child = ChildWindow(index);
+        child->setGeometry(position * step, position * step, size.width(), size.height());
+        m_childNormal[static_cast<std::size_t>(index)] = child->geometry();
+    };
     for (int i = TriadsStatsChild; i >= GroupStatsChild; --i) {
-        QMdiSubWindow* child = ChildWindow(i);
-        const int offset = (TriadsStatsChild - i) * 24;
-        child->setGeometry(offset, offset, std::max(420, area.width() * 2 / 3),
-                           std::max(260, area.height() * 2 / 3));
-        m_childNormal[static_cast<std::size_t>(i)] = child->geometry();
-        child->show();
+        place(i, i);
+        ChildWindow(i)->show();
     }
-    QMdiSubWindow* filters = ChildWindow(FiltersChild);
-    filters->setGeometry(0, 0, std::max(420, area.width() * 2 / 3), std::max(260, area.height() * 2 / 3));
-    m_childNormal[FiltersChild] = filters->geometry();
-    filters->showMaximized();
-    m_mdi->setActiveSubWindow(filters);
+    place(FiltersChild, FiltersChild);
+    ChildWindow(FiltersChild)->showMaximized();
+    m_mdi->setActiveSubWindow(ChildWindow(FiltersChild));
     UpdateCommands();
 }
 
@@ -806,6 +837,7 @@ void CMainFrame::RepaintFilters() {
 
 void CMainFrame::DrawsBarChanged() {
     m_drawsBar->Show(m_ws.Bar());
+    FitMinimumWidthToDrawsBar();
     if (m_selectingDates) m_drawsBar->SetDatesEnabled(true);
     UpdateCommands();
 }

@@ -162,6 +162,7 @@ class CMainFrame final : public QMainWindow, public WorkspaceListener {
     void ShowDefaultLayout();
     void FillWindowMenu();
     void UpdateStatusPanes();
+    void FitMinimumWidthToDrawsBar();
     void ShowStatisticsLists();
 
     // Command handlers.
@@ -198,7 +199,8 @@ class CMainFrame final : public QMainWindow, public WorkspaceListener {
     FilterCatalogue m_catalogue;
     Statistics m_statistics;
 
-    QSize m_minSize;
+    QSize m_baseMinSize;  // from the dialog base unit
+    QSize m_minSize;      // the above, widened to hold the draws bar
     int m_helpContext = 0;
     QPointer<CHelpWindow> m_help;
     bool m_selectingDates = false;
