@@ -55,9 +55,12 @@ struct Counts {
     c.h6 += std::popcount(p.b2 & p.b1 & n0);
 }
 
-void Finish(const Counts& c, MatchHistogram& hist, int& best) {
+// Branch-free: which levels are reached varies from line to line without a pattern.
+[[gnu::always_inline]] inline void Finish(const Counts& c, MatchHistogram& hist, int& best) {
     hist = {0, 0, std::int32_t(c.h2), std::int32_t(c.h3), std::int32_t(c.h4), std::int32_t(c.h5), std::int32_t(c.h6)};
-    best = c.h6 ? 6 : c.h5 ? 5 : c.h4 ? 4 : c.h3 ? 3 : c.h2 ? 2 : c.any ? 1 : 0;
+    const unsigned reached = unsigned(c.any != 0) << 1 | unsigned(c.h2 != 0) << 2 | unsigned(c.h3 != 0) << 3 |
+                             unsigned(c.h4 != 0) << 4 | unsigned(c.h5 != 0) << 5 | unsigned(c.h6 != 0) << 6;
+    best = int(std::bit_width(reached | 1u)) - 1;
 }
 
 // Counters of at least k (1..6).
@@ -280,15 +283,7 @@ void CoverageIndex::HistogramWithLast(int lastNumber, MatchHistogram& hist, int&
 
 // ---- accumulation ----
 
-void AccumulateCoverage(CoverageStats& stats, const MatchHistogram& hist, int best) {
-    if (best > 1) ++stats.bestMatchCount[std::size_t(best - 2)];
-    std::int32_t atLeast = 0;
-    for (int j = 6; j >= 2; --j) {
-        const std::size_t i = std::size_t(j - 2);
-        stats.maxEntries[i] = std::max(stats.maxEntries[i], hist[std::size_t(j)]);
-        atLeast += hist[std::size_t(j)];
-        stats.fewestAtLeast[i] = std::min(stats.fewestAtLeast[i], atLeast);
-    }
+void AccumulateWorstCoverage(CoverageStats& stats, const MatchHistogram& hist, int best) {
     if (best < stats.bestMatch) {
         stats.bestMatch = best;
         for (int i = 0; i < 5; ++i) stats.worstEntries[std::size_t(i)] = i + 2 <= best ? hist[std::size_t(i + 2)] : 0;

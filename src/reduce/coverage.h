@@ -8,6 +8,7 @@
 // six rows of a line's numbers as 3-bit counters gives, 64 reduced lines at a time, how many numbers each
 // shares with the line; a popcount per level turns that into the histogram. Nothing is allocated per line.
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -22,9 +23,9 @@ namespace tessor {
 
 // Bit x set for each main number x of the line (bytes 0..5; the 0 pad of a 5-number line is no number).
 inline std::uint64_t NumberMask(const Line& line) {
-    std::uint64_t m = 0;
-    for (int i = 0; i < 6; ++i) m |= line[i] < 64 ? std::uint64_t{1} << line[i] : 0;
-    return m & ~std::uint64_t{1};
+    const auto bit = [](unsigned b) { return std::uint64_t(b < 64) << (b & 63); };
+    return (bit(line[0]) | bit(line[1]) | bit(line[2]) | bit(line[3]) | bit(line[4]) | bit(line[5])) &
+           ~std::uint64_t{1};
 }
 
 // How many main numbers of line a also occur in line b.
@@ -116,8 +117,19 @@ class CoverageIndex {
 // best > 1 counts in bestMatchCount; maxEntries keeps the largest counts; a line with a smaller best
 // match than any before becomes the worst-covered line; on an equal best match (2 or more) the levels
 // from the first one (counting down from the best) at which the worst line has more entries take this
-// line's counts.
-void AccumulateCoverage(CoverageStats& stats, const MatchHistogram& hist, int best);
+// line's counts. (The worst-covered line's part is out of line: it runs only for lines whose best match
+// is not above the smallest seen.)
+void AccumulateWorstCoverage(CoverageStats& stats, const MatchHistogram& hist, int best);
+inline void AccumulateCoverage(CoverageStats& stats, const MatchHistogram& hist, int best) {
+    if (best > 1) ++stats.bestMatchCount[std::size_t(best - 2)];
+    std::int32_t atLeast = 0;
+    for (std::size_t j = 6; j >= 2; --j) {
+        stats.maxEntries[j - 2] = std::max(stats.maxEntries[j - 2], hist[j]);
+        atLeast += hist[j];
+        stats.fewestAtLeast[j - 2] = std::min(stats.fewestAtLeast[j - 2], atLeast);
+    }
+    if (best <= stats.bestMatch) AccumulateWorstCoverage(stats, hist, best);
+}
 // The same for a line against a reduced list.
 void AccumulateCoverage(CoverageStats& stats, const Line& line, const CoverageIndex& reduced);
 
