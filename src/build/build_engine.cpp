@@ -132,6 +132,18 @@ void BuildEngine::JoinCountStragglers(bool all) {
     }
 }
 
+std::int64_t BuildEngine::CountNow() const {
+    if (m_record.tables.highest == 0 || !AnyCategorySelected()) return 0;
+    FilterRecord r;
+    r.config = m_record.config;
+    r.tables = m_record.tables;
+    if (m_history) LoadDraws(r, *m_history, m_drawsInUse);
+    r.allowFailNow = r.config.allowFailCategories;
+    FillTestTable(r);
+    PrepareNumberSets(r);
+    return CountAcceptedLines(r, m_path, CountControl{});
+}
+
 // ---- the engine ----
 
 BuildEngine::BuildEngine(BuildListener* listener) {

@@ -129,6 +129,9 @@ class BuildEngine {
     // Stops the count, waiting at most 1000 ms; true when one was running.
     bool StopCount();
     bool Counting() const;
+    // The lines a normal build would store now (none when no filter is selected), counted on the calling
+    // thread.
+    std::int64_t CountNow() const;
 
     // The record of the run in progress or last run.
     BuildMode Mode() const { return m_mode; }

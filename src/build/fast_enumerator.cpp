@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -48,8 +49,10 @@ struct Sliced {
     std::array<std::uint64_t, 8> p{};
     int n = 0;
 
+    Sliced() = default;
+    explicit Sliced(int planes) : n(planes) {}
     void Add(std::uint64_t m) {
-        for (int i = 0; i < n && m; ++i) {
+        for (int i = 0; i < n; ++i) {
             const std::uint64_t carry = p[i] & m;
             p[i] ^= m;
             m = carry;
@@ -82,6 +85,44 @@ int PlanesFor(int most) {
     int n = 0;
     while ((1 << n) - 1 < most) ++n;
     return n;
+}
+
+// Misses counted per number with P planes that stop at 2^P - 1: enough to tell every count up to the
+// failures allowed from one more.
+template <int P>
+struct Saturating {
+    std::array<std::uint64_t, P> p;  // Saturating<P>{} starts at zero
+
+    void Add(std::uint64_t m) {
+        std::uint64_t full = p[0];
+        for (int i = 1; i < P; ++i) full &= p[std::size_t(i)];
+        m &= ~full;
+        for (int i = 0; i < P; ++i) {
+            const std::uint64_t carry = p[std::size_t(i)] & m;
+            p[std::size_t(i)] ^= m;
+            m = carry;
+        }
+    }
+    std::uint64_t AtMost(int t) const {
+        if (t < 0) return 0;
+        if (t >= (1 << P) - 1) return ~0ull;
+        std::uint64_t below = 0, equal = ~0ull;
+        for (int i = P - 1; i >= 0; --i) {
+            if ((t >> i) & 1) {
+                below |= equal & ~p[std::size_t(i)];
+                equal &= p[std::size_t(i)];
+            } else {
+                equal &= ~p[std::size_t(i)];
+            }
+        }
+        return below | equal;
+    }
+    std::uint64_t AtLeast(int t) const { return t <= 0 ? ~0ull : ~AtMost(t - 1); }
+};
+
+// The planes a saturating miss counter needs to tell `allow` misses from one more.
+constexpr int SaturatingPlanes(int allow) {
+    return allow <= 2 ? 2 : allow <= 6 ? 3 : 5;
 }
 
 enum class Mode { Count, Accept, Reject };
@@ -134,8 +175,29 @@ struct FastEnumerator::Plan {
         std::uint64_t rootCounters = 0, rootM1 = 0;
         int rootP1 = 0;
         Effect effect = Effect::Hard;
+        // For the last two positions, by the partition before y ((p1 * 8 + p2) * 8 + p3): for each count
+        // h (0, 1, 2, 3 or more) of y's class, whether the last number may open a class, join one of one,
+        // of two, or of three or more (bits 4h..4h+3).
+        std::vector<std::uint16_t> lastTwo;
         bool F(int p1, int p2, int p3, int r) const {
             return p1 < 8 && p2 < 8 && p3 < 8 && feas[std::size_t(((p1 * 8 + p2) * 8 + p3) * 6 + r)];
+        }
+        void FillLastTwo() {
+            lastTwo.assign(8 * 8 * 8, 0);
+            for (int p1 = 0; p1 < 8; ++p1) {
+                for (int p2 = 0; p2 < 8; ++p2) {
+                    for (int p3 = 0; p3 < 8; ++p3) {
+                        unsigned bits = 0;
+                        for (int h = 0; h < 4; ++h) {
+                            const int q1 = p1 + (h == 0), q2 = p2 + (h == 1), q3 = p3 + (h == 2);
+                            bits |= (unsigned(F(q1 + 1, q2, q3, 0)) | unsigned(F(q1, q2 + 1, q3, 0)) << 1 |
+                                     unsigned(F(q1, q2, q3 + 1, 0)) << 2 | unsigned(F(q1, q2, q3, 0)) << 3)
+                                    << (4 * h);
+                        }
+                        lastTwo[std::size_t((p1 * 8 + p2) * 8 + p3)] = std::uint16_t(bits);
+                    }
+                }
+            }
         }
     };
     // Decided once the number at `level` is chosen: a spacing (mask shifted by the number before) or a
@@ -175,6 +237,28 @@ struct FastEnumerator::Plan {
     // Tests run on each candidate that survives the masks (number sets beyond what the masks fold).
     std::vector<FilterTest> residual;
     std::unique_ptr<FilterRecord> record;
+
+    // For the last two positions: the first count checks (at most four) are taken together by signature,
+    // the marks a number carries for them (bit i for check i); and the spacing that the last number
+    // decides.
+    int signatureChecks = 0;
+    std::array<std::uint8_t, 64> signature{};
+    std::optional<DecidedCheck> lastGap;
+
+    // The signatures and the last spacing.
+    void Finish() {
+        signatureChecks = std::min(int(counts.size()), 4);
+        for (int y = 0; y < 64; ++y) {
+            for (int i = 0; i < signatureChecks; ++i)
+                signature[std::size_t(y)] |= std::uint8_t(((counts[std::size_t(i)].marked >> y) & 1) << i);
+        }
+        for (auto it = decided.begin(); it != decided.end(); ++it) {
+            if (it->level == k - 1 && it->shifted) {
+                lastGap = *it;
+                break;
+            }
+        }
+    }
 
     std::array<std::array<std::int64_t, MaxK + 1>, 64> binom{};
 
@@ -323,6 +407,10 @@ class Walker {
         pat.assign(std::size_t((MaxK + 1) * std::max(np, 1)), {});
         combo.assign(std::size_t((MaxK + 1) * std::max(nco, 1)), {});
         hist.assign(std::size_t((MaxK + 1) * 3 * std::max(hw, 1)), 0);
+        histAfter.assign(std::size_t(3 * std::max(hw, 1)), 0);
+        kernelIf0.assign(std::size_t(std::max(nc, 1)), 0);
+        kernelIf1.assign(std::size_t(std::max(nc, 1)), 0);
+        kernelPattern.assign(std::size_t(std::max(np, 1)), 0);
         if (!p.residual.empty()) m_record = std::make_unique<FilterRecord>(*p.record);
         for (int i = 0; i < np; ++i) {
             PatState& s = pat[std::size_t(i)];
@@ -360,6 +448,7 @@ class Walker {
         if (!range) return true;
         Sliced dm, ds;
         const std::uint64_t acc = Candidates(j, range, dm, ds);
+        if (j == k - 2 && j > progressLevel) return Kernel(j, range, acc, dm, ds);
         if (j == k - 1) {
             if constexpr (M == Mode::Count) {
                 count += Pop(acc);
@@ -394,6 +483,213 @@ class Walker {
         return true;
     }
 
+    // The last two positions at once. For each number y the masks allow at position k - 2, the exact mask
+    // of last numbers is worked out from the prefix before y, without a descent: what does not depend on
+    // y is taken once, the rest per y.
+    bool Kernel(int j, std::uint64_t range, std::uint64_t acc, const Sliced& dm, const Sliced& ds) {
+        if (!p.countMisses && !p.countSetFails) return KernelOf<false, 2, false>(j, range, acc, dm, ds);
+        if (p.countSetFails) return KernelOf<true, 5, true>(j, range, acc, dm, ds);
+        switch (SaturatingPlanes(p.allow)) {
+            case 2:
+                return KernelOf<true, 2, false>(j, range, acc, dm, ds);
+            case 3:
+                return KernelOf<true, 3, false>(j, range, acc, dm, ds);
+            default:
+                return KernelOf<true, 5, false>(j, range, acc, dm, ds);
+        }
+    }
+
+    // Soft: some checks only count misses (failures allowed) into counters of P planes; otherwise every
+    // check is a hard one. Sets: number sets may fail too.
+    template <bool Soft, int P, bool Sets>
+    bool KernelOf(int j, std::uint64_t range, std::uint64_t acc, const Sliced& dm, const Sliced& ds) {
+        const Depth& s = d[std::size_t(j)];
+        const int N = p.N, k = p.k;
+        const std::uint64_t numbers = RangeMask(1, N);
+
+        std::uint64_t base = ~0ull;
+        Saturating<P> baseMiss{};
+        Sliced baseSet(p.setPlanes);
+        std::array<Saturating<P>, 16> bySignatureMiss;
+        const auto applyBase = [&](std::uint64_t m, Effect e) {
+            if (!Soft || e == Effect::Hard)
+                base &= m;
+            else if (!Sets || e == Effect::Miss)
+                baseMiss.Add(~m & numbers);
+            else
+                baseSet.Add(~m & numbers);
+        };
+        for (const auto& check : p.widths) applyBase(check.feas[std::size_t(s.a0)], check.effect);
+        for (const auto& check : p.decided) {
+            if (check.level == k - 1 && !check.shifted) applyBase(check.mask, check.effect);
+        }
+        // The first count checks (at most four) by signature, the ways y can be marked for them: the hard
+        // mask and the miss counters, starting from what does not depend on y.
+        const std::uint8_t* c = &cnt[std::size_t(j * nc)];
+        const int signatures = 1 << p.signatureChecks;
+        for (int sig = 0; sig < signatures; ++sig) {
+            bySignature[std::size_t(sig)] = base;
+            if constexpr (Soft) bySignatureMiss[std::size_t(sig)] = baseMiss;
+            if constexpr (Sets) bySignatureSet[std::size_t(sig)] = baseSet;
+        }
+        for (int i = 0; i < nc; ++i) {
+            const auto& check = p.counts[std::size_t(i)];
+            const std::uint64_t if0 = check.feas[std::size_t(c[i] * 6)], if1 = check.feas[std::size_t((c[i] + 1) * 6)];
+            if (i >= p.signatureChecks) {
+                kernelIf0[std::size_t(i)] = if0;
+                kernelIf1[std::size_t(i)] = if1;
+                continue;
+            }
+            for (int sig = 0; sig < signatures; ++sig) {
+                const std::uint64_t m = ((sig >> i) & 1) ? if1 : if0;
+                if (!Soft || check.effect == Effect::Hard)
+                    bySignature[std::size_t(sig)] &= m;
+                else if (!Sets || check.effect == Effect::Miss)
+                    bySignatureMiss[std::size_t(sig)].Add(~m & numbers);
+                else
+                    bySignatureSet[std::size_t(sig)].Add(~m & numbers);
+            }
+        }
+        // Consecutive: by whether y follows the number before it, whether the last number may follow y
+        // (A) and whether it may not (B).
+        bool consA[2] = {false, false}, consB[2] = {false, false};
+        for (const auto& check : p.cons) {
+            for (int adj = 0; adj < 2; ++adj) {
+                const unsigned bits = s.cons | (unsigned(adj) << (k - 3));
+                consA[adj] = check.feas[std::size_t(k - 1)][bits | (1u << (k - 2))];
+                consB[adj] = check.feas[std::size_t(k - 1)][bits];
+            }
+        }
+        for (int i = 0; i < np; ++i) {
+            const PatState& ps = pat[std::size_t(j * np + i)];
+            kernelPattern[std::size_t(i)] =
+                ps.p1 < 8 && ps.p2 < 8 && ps.p3 < 8
+                    ? p.patterns[std::size_t(i)].lastTwo[std::size_t((ps.p1 * 8 + ps.p2) * 8 + ps.p3)]
+                    : 0;
+        }
+        const std::uint64_t* const sum0 = p.sums.size() > 0 ? p.sums[0].feas.data() + s.S : nullptr;
+        const std::uint64_t* const sum1 = p.sums.size() > 1 ? p.sums[1].feas.data() + s.S : nullptr;
+
+        bool decidedHere = false;  // misses decided by y itself (a spacing or ball position at k - 2)
+        for (int i = 0; i < dm.n; ++i) decidedHere |= dm.p[std::size_t(i)] != 0;
+        const std::uint64_t walk = M == Mode::Reject ? range : acc;
+        std::int64_t found = 0;
+        for (std::uint64_t w = walk; w; w &= w - 1) {
+            const int y = Low(w);
+            if constexpr (M != Mode::Count) prefix[std::size_t(j)] = std::uint8_t(y);
+            const std::uint64_t after = RangeMask(y + 1, N);
+            if (M == Mode::Reject && !((acc >> y) & 1)) {
+                if (after && !m_sink->Lines(prefix.data(), after)) return false;
+                continue;
+            }
+            const int sig = p.signature[std::size_t(y)];
+            std::uint64_t m = bySignature[std::size_t(sig)] & after;
+            Saturating<P> miss;
+            Sliced sets;
+            if constexpr (Soft) miss = bySignatureMiss[std::size_t(sig)];
+            if constexpr (Sets) sets = bySignatureSet[std::size_t(sig)];
+            const auto apply = [&](std::uint64_t mask, Effect e) {
+                if (!Soft || e == Effect::Hard)
+                    m &= mask;
+                else if (!Sets || e == Effect::Miss)
+                    miss.Add(~mask & after);
+                else
+                    sets.Add(~mask & after);
+            };
+            for (int i = p.signatureChecks; i < nc; ++i) {
+                const auto& check = p.counts[std::size_t(i)];
+                apply(((check.marked >> y) & 1) ? kernelIf1[std::size_t(i)] : kernelIf0[std::size_t(i)], check.effect);
+            }
+            if (sum0) apply(sum0[y], p.sums[0].effect);
+            if (sum1) apply(sum1[y], p.sums[1].effect);
+            if (!p.cons.empty()) {
+                const int adj = y == s.prev + 1;
+                const std::uint64_t next = Bit(y + 1);
+                apply((consA[adj] ? next : 0) | (consB[adj] ? ~next : 0), p.cons[0].effect);
+            }
+            if (p.lastGap) apply(p.lastGap->mask << y, p.lastGap->effect);
+            if (Soft || m) {  // the rest only where a line may still be accepted
+                for (int i = 0; i < np; ++i) {
+                    const auto& check = p.patterns[std::size_t(i)];
+                    const PatState& ps = pat[std::size_t(j * np + i)];
+                    const int cls = check.cls[std::size_t(y)];
+                    const int had = std::min(int((ps.counters >> (4 * cls)) & 15), 3);
+                    const std::uint64_t members = check.members[std::size_t(cls)];
+                    const std::uint64_t m1 = ps.m1 | (had == 0 ? members : 0);
+                    const std::uint64_t m2 = ps.m2 | (had == 1 ? members : 0);
+                    const std::uint64_t m3 = ps.m3 | (had == 2 ? members : 0);
+                    const unsigned f = kernelPattern[std::size_t(i)] >> (4 * had);
+                    apply(((f & 1) ? ~m1 : 0) | ((f & 2) ? m1 & ~m2 : 0) | ((f & 4) ? m2 & ~m3 : 0) | ((f & 8) ? m3 : 0),
+                          check.effect);
+                }
+                if constexpr (Soft) {
+                    if (p.countMisses) {
+                        const int before = s.misses + (decidedHere ? dm.At(y) : 0);
+                        m &= miss.AtMost(p.allow - before) & miss.AtLeast(p.minFail - before);
+                    }
+                }
+                if constexpr (Sets) {
+                    {
+                        const int before = s.setFails + ds.At(y);
+                        m &= sets.AtMost(p.setHi - before) & sets.AtLeast(p.setLo - before);
+                    }
+                }
+                if (m && nco) m &= CombosAfter(j, y);
+                if (m && p.hasHistory) m &= HistoryAfter(j, y);
+                if (m && !p.residual.empty()) {
+                    prefix[std::size_t(j)] = std::uint8_t(y);
+                    m = Residual(m);
+                }
+            }
+            if constexpr (M == Mode::Count) {
+                found += Pop(m);
+            } else if constexpr (M == Mode::Accept) {
+                if (m && !m_sink->Lines(prefix.data(), m)) return false;
+            } else {
+                const std::uint64_t rejected = after & ~m;
+                if (rejected && !m_sink->Lines(prefix.data(), rejected)) return false;
+            }
+        }
+        count += found;
+        return true;
+    }
+
+    // The last-number mask of the pair and triad filters once y is chosen at position j.
+    std::uint64_t CombosAfter(int j, int y) const {
+        std::uint64_t m = ~0ull;
+        const std::uint64_t chosen = d[std::size_t(j)].chosen;
+        for (int i = 0; i < nco && m; ++i) {
+            const auto& check = p.combos[std::size_t(i)];
+            ComboState cs = combo[std::size_t(j * nco + i)];
+            cs.done += cs.planes.At(y);
+            for (int q = check.first[std::size_t(y)]; q < check.first[std::size_t(y + 1)]; ++q) {
+                const std::uint64_t rest = check.masks[std::size_t(q)] & ~chosen;
+                if (Pop(rest) == 2) cs.planes.Add(rest & ~Bit(y));
+            }
+            m &= cs.planes.AtLeast(check.minCount - cs.done) & cs.planes.AtMost(check.maxCount - cs.done);
+        }
+        return m;
+    }
+
+    // The History Filter's last-number mask once y is chosen at position j.
+    std::uint64_t HistoryAfter(int j, int y) {
+        AddDraws(&hist[std::size_t(j * 3 * hw)], y, histAfter.data());
+        return HistoryPasses(histAfter.data());
+    }
+
+    // The match counts with each draw (three planes of hw words) after number y joins them.
+    void AddDraws(const std::uint64_t* from3, int y, std::uint64_t* to3) const {
+        const std::uint64_t* with = &p.history.with[std::size_t(y * hw)];
+        for (int w = 0; w < hw; ++w) {
+            const std::uint64_t m = with[w];
+            const std::uint64_t v0 = from3[w], v1 = from3[hw + w], v2 = from3[2 * hw + w];
+            const std::uint64_t c0 = v0 & m, c1 = v1 & c0;
+            to3[w] = v0 ^ m;
+            to3[hw + w] = v1 ^ c0;
+            to3[2 * hw + w] = v2 ^ c1;
+        }
+    }
+
     // Every line that starts with prefix[0..depth).
     bool AllLines(int depth) {
         const int k = p.k, N = p.N;
@@ -415,11 +711,9 @@ class Walker {
         const int k = p.k, r = k - 1 - j;
         const bool last = j == k - 1;
         std::uint64_t acc = range;
-        Sliced miss, sets;
-        miss.n = p.missPlanes;
-        sets.n = p.setPlanes;
-        dm.n = p.missPlanes;
-        ds.n = p.setPlanes;
+        Sliced miss(p.missPlanes), sets(p.setPlanes);
+        dm = Sliced(p.missPlanes);
+        ds = Sliced(p.setPlanes);
         const auto apply = [&](std::uint64_t m, Effect e) {
             if (e == Effect::Hard)
                 acc &= m;
@@ -478,15 +772,14 @@ class Walker {
             if (last) acc &= sets.AtLeast(p.setLo - s.setFails);
         }
         if (last && acc) {
-            if (p.hasHistory) acc &= HistoryPasses(j);
+            if (p.hasHistory) acc &= HistoryPasses(&hist[std::size_t(j * 3 * hw)]);
             if (acc && !p.residual.empty()) acc = Residual(acc);
         }
         return acc & range;
     }
 
-    std::uint64_t HistoryPasses(int j) const {
+    std::uint64_t HistoryPasses(const std::uint64_t* planes) const {
         const auto& h = p.history;
-        const std::uint64_t* planes = &hist[std::size_t(j * 3 * hw)];
         std::uint64_t match = 0, inAll = ~0ull;
         bool anyWithout = false;
         for (int w = 0; w < hw; ++w) {
@@ -574,19 +867,7 @@ class Walker {
             combo[std::size_t((j + 1) * nco + i)] = cs;
         }
 
-        if (hw) {
-            const std::uint64_t* from3 = &hist[std::size_t(j * 3 * hw)];
-            std::uint64_t* to3 = &hist[std::size_t((j + 1) * 3 * hw)];
-            const std::uint64_t* with = &p.history.with[std::size_t(y * hw)];
-            for (int w = 0; w < hw; ++w) {
-                std::uint64_t m = with[w];
-                const std::uint64_t v0 = from3[w], v1 = from3[hw + w], v2 = from3[2 * hw + w];
-                const std::uint64_t c0 = v0 & m, c1 = v1 & c0;
-                to3[w] = v0 ^ m;
-                to3[hw + w] = v1 ^ c0;
-                to3[2 * hw + w] = v2 ^ c1;
-            }
-        }
+        if (hw) AddDraws(&hist[std::size_t(j * 3 * hw)], y, &hist[std::size_t((j + 1) * 3 * hw)]);
     }
 
     const Plan& p;
@@ -601,6 +882,10 @@ class Walker {
     std::vector<std::uint64_t> hist;
     std::array<std::uint8_t, MaxK> prefix{};
     std::unique_ptr<FilterRecord> m_record;
+    std::vector<std::uint64_t> kernelIf0, kernelIf1, histAfter;
+    std::vector<unsigned> kernelPattern;
+    std::array<std::uint64_t, 16> bySignature{};
+    std::array<Sliced, 16> bySignatureSet{};
     // The first position of a shared count.
     Sliced rootMiss, rootSet;
     std::uint64_t rootAcc = 0, rootRange = 0;
@@ -637,7 +922,7 @@ void CompileCombos(Plan& plan, const FilterRecord::PreparedCombos& filter) {
     Plan::Combos c;
     c.minCount = filter.minCount;
     c.maxCount = filter.maxCount;
-    c.root.n = PlanesFor(filter.count);
+    c.root = Sliced(PlanesFor(filter.count));
     std::array<std::vector<std::uint64_t>, 64> byNumber;
     const std::uint64_t numbers = RangeMask(1, plan.N);
     for (int i = 0; i < filter.count && i < MaxCombos; ++i) {
@@ -728,6 +1013,7 @@ void CompilePattern(Plan& plan, const FilterRecord& rec, int c, Effect effect) {
             }
         }
     }
+    pc.FillLastTwo();
     plan.patterns.push_back(std::move(pc));
 }
 
@@ -929,10 +1215,12 @@ FastEnumerator::FastEnumerator(const FilterRecord& rec, bool mirrored) : m_plan(
         plan.possible = false;
     }
     if (!plan.residual.empty()) plan.record = std::make_unique<FilterRecord>(rec);
+    plan.Finish();
 }
 
 FastEnumerator::FastEnumerator(int highest, int drawn, bool mirrored) : m_plan(std::make_unique<Plan>()) {
     m_plan->Init(highest, drawn, mirrored);
+    m_plan->Finish();
     m_highest = highest;
     m_mirrored = mirrored;
     m_lastByte = mirrored ? 0 : drawn - 1;

@@ -15,10 +15,13 @@ std::int64_t PlainCount(FilterRecord& record, const CountControl& control) {
     const Odometer odometer(record.tables.highest, record.tables.drawn);
     Line line = odometer.FirstLine();
     std::int64_t count = 0;
+    std::int64_t untilReport = 0;  // lines to go before the next progress report
     for (std::int64_t number = 0;; ++number) {
         if (control.running && !control.running->load(std::memory_order_relaxed)) return -1;
-        if (control.progressStep > 0 && number % control.progressStep == 0 && control.progress)
-            control.progress(number, count);
+        if (control.progressStep > 0 && untilReport-- == 0) {
+            untilReport = control.progressStep - 1;
+            if (control.progress) control.progress(number, count);
+        }
         for (int i = 0; i < 8; ++i) record.current[std::size_t(i)] = line[i];
         count += AcceptsCurrent(record);
         if (!odometer.Forward(line)) break;

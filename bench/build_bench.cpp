@@ -1,0 +1,204 @@
+// Speed of the count and the build, plain (odometer and test table) against fast (masks over the nested
+// loops), on 6/49, 6/60 and 5/35 with a loose, a typical and a tight selection, plus the tolerant variant
+// and the number filters. Wall time, since the fast count runs on two threads.
+//
+//   build_bench --benchmark_filter=Count          the counts only
+//   build_bench --benchmark_counters_tabular=true
+
+#include <benchmark/benchmark.h>
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "build/build_engine.h"
+#include "build/line_counter.h"
+#include "filters/filter_catalogue.h"
+#include "lottery/draw_history.h"
+#include "lottery/ports.h"
+
+namespace tessor {
+namespace {
+
+struct Lottery {
+    LotteryDef def{};
+    FilterCatalogue catalogue;
+    DrawHistory history;
+};
+
+std::unique_ptr<Lottery> MakeLottery(int n, int k) {
+    auto l = std::make_unique<Lottery>();
+    l->def.HistoryFileName.Set("bench.hst");
+    l->def.HighestNumber = n;
+    l->def.NumbersDrawn = k;
+    l->catalogue.SetUpCatalogue(l->def, {});
+    // Fifty draws of a fixed, plain pattern for the History Filter and With Last Draw.
+    for (int d = 0; d < 50; ++d) {
+        DrawRecord draw;
+        draw.SetDate(fmt::format("{:02d}/{:02d}/2004", 1 + d % 28, 1 + d / 28));
+        for (int i = 0; i < k; ++i) draw.numbers[std::size_t(i)] = std::int16_t(1 + (d * 7 + i * (n / k)) % n);
+        std::sort(draw.numbers.begin(), draw.numbers.begin() + k);
+        l->history.InsertDraw(draw, DateForm::DayFirst);
+    }
+    return l;
+}
+
+// The groups of category c that hold at least `share` of all lines: the popular ones a player keeps.
+void SelectPopular(FilterConfig& config, const FilterCatalogue& catalogue, int c, double share) {
+    if (!catalogue.CategoryExists(c)) return;
+    for (int g = 0; g < 11; ++g) {
+        const int group = IsUserCategory(c) ? g + 1 : g;
+        if (catalogue.HasLabel(c, group) &&
+            double(catalogue.ExpectedCount(c, group)) >= share * double(catalogue.Total()))
+            config.selected[std::size_t(c)][std::size_t(g)] = 1;
+    }
+}
+
+enum Selection { Loose, Typical, Tight, Tolerant, NumberFilters, SelectionCount };
+const char* SelectionName(int s) {
+    static const char* names[] = {"loose", "typical", "tight", "typical-2-may-fail", "number-filters"};
+    return names[s];
+}
+
+FilterConfig MakeSelection(const Lottery& l, int selection) {
+    FilterConfig c;
+    const auto& cat = l.catalogue;
+    switch (selection) {
+        case Loose:  // two categories that keep most lines
+            SelectPopular(c, cat, 0, 0.05);
+            SelectPopular(c, cat, 5, 0.05);
+            break;
+        case Typical:
+        case Tolerant:
+            for (int category : {0, 1, 3, 4, 5, 6, 9, 15}) SelectPopular(c, cat, category, 0.12);
+            if (selection == Tolerant) {
+                c.allowFailCategories = 2;
+                c.minFailCategories = 0;
+                c.mustPass[0] = 1;
+            }
+            break;
+        case Tight:
+            for (int category : {0, 1, 3, 4, 5, 6, 7, 9, 10, 11, 15, 16, 17}) SelectPopular(c, cat, category, 0.15);
+            break;
+        case NumberFilters: {
+            for (int category : {0, 1, 5}) SelectPopular(c, cat, category, 0.12);
+            const int n = cat.HighestNumber();
+            NumberSet set;
+            for (int x = 1; x <= n; x += 3) set.members[std::size_t(x)] = 1;
+            set.minCount = 1;
+            set.maxCount = 3;
+            AddNumberSet(c, set);
+            NumberSet first;
+            for (int x = 1; x <= n / 3; ++x) first.members[std::size_t(x)] = 1;
+            first.ballPosition = 1;
+            AddNumberSet(c, first);
+            PairFilter pairs;
+            for (int i = 0; i < 10; ++i) AddPair(pairs, 1 + i, n - 2 * i);
+            pairs.minCount = 0;
+            pairs.maxCount = 1;
+            AddPairFilter(c, pairs);
+            const int counts[] = {3, 4};
+            SetHistoryFilter(c, false, counts);
+            break;
+        }
+    }
+    return c;
+}
+
+struct Shape {
+    int n, k;
+};
+constexpr Shape Shapes[] = {{49, 6}, {60, 6}, {35, 5}};
+
+Lottery& LotteryOf(int shape) {
+    static std::unique_ptr<Lottery> lotteries[3];
+    auto& l = lotteries[shape];
+    if (!l) l = MakeLottery(Shapes[shape].n, Shapes[shape].k);
+    return *l;
+}
+
+FilterRecord PreparedRecord(const Lottery& l, const FilterConfig& config) {
+    FilterRecord r;
+    r.config = config;
+    LoadLotteryData(r, l.catalogue);
+    LoadDraws(r, l.history, 20);
+    r.allowFailNow = r.config.allowFailCategories;
+    FillTestTable(r);
+    PrepareNumberSets(r);
+    return r;
+}
+
+void SetCounters(benchmark::State& state, std::int64_t lines, std::int64_t accepted) {
+    state.SetItemsProcessed(state.iterations() * lines);
+    state.counters["accepted"] = double(accepted);
+    state.counters["lines/s"] = benchmark::Counter(double(state.iterations() * lines), benchmark::Counter::kIsRate);
+}
+
+// The count the filters window runs after every change: preparation and the count itself.
+void BM_Count(benchmark::State& state, int shape, int selection, EnumerationPath path) {
+    const Lottery& l = LotteryOf(shape);
+    const FilterConfig config = MakeSelection(l, selection);
+    const std::int64_t lines = l.catalogue.Total();
+    std::int64_t accepted = 0;
+    for (auto _ : state) {
+        FilterRecord r = PreparedRecord(l, config);
+        CountControl control;
+        control.progressStep = lines / 20;
+        control.progress = [](std::int64_t, std::int64_t) {};
+        accepted = CountAcceptedLines(r, path, control);
+    }
+    SetCounters(state, lines, accepted);
+}
+
+class Quiet : public BuildListener {};
+
+// A normal build through the engine: thread, preparation, tests, and the lines stored in the list, whose
+// chunks a build keeps for the next one as the filters window's list does (a first build into fresh
+// memory is slower by its page faults, whatever the path).
+void BM_Build(benchmark::State& state, int shape, int selection, EnumerationPath path) {
+    const Lottery& l = LotteryOf(shape);
+    Quiet quiet;
+    BuildEngine engine(&quiet);
+    engine.SetLottery(l.def, l.catalogue);
+    engine.SetDraws(&l.history, 20);
+    engine.SetPath(path);
+    const FilterConfig config = MakeSelection(l, selection);
+    struct NoPrompt : Prompt {
+        void Tell(const std::string&, Icon) override {}
+        Answer Ask(const std::string&, Buttons, Icon) override { return Answer::Ok; }
+        int Choose(const std::string&, const std::vector<std::string>&, int) override { return -1; }
+    } prompt;
+    std::int64_t accepted = 0;
+    const auto build = [&] {
+        engine.Config() = config;
+        engine.StartBuild(BuildMode::Normal, 0);
+        engine.WaitForBuild();
+        return engine.FinishBuild(prompt).found;
+    };
+    build();  // the list's chunks now exist and are touched: what follows stores into them again
+    for (auto _ : state) accepted = build();
+    SetCounters(state, l.catalogue.Total(), accepted);
+}
+
+const bool registered = [] {
+    for (int shape = 0; shape < 3; ++shape) {
+        for (int selection = 0; selection < SelectionCount; ++selection) {
+            for (EnumerationPath path : {EnumerationPath::Plain, EnumerationPath::Fast}) {
+                const std::string suffix = fmt::format("{}of{}/{}/{}", Shapes[shape].k, Shapes[shape].n, SelectionName(selection),
+                                                       path == EnumerationPath::Plain ? "plain" : "fast");
+                benchmark::RegisterBenchmark(("Count/" + suffix).c_str(), BM_Count, shape, selection, path)
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseRealTime();
+                benchmark::RegisterBenchmark(("Build/" + suffix).c_str(), BM_Build, shape, selection, path)
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseRealTime();
+            }
+        }
+    }
+    return true;
+}();
+
+}  // namespace
+}  // namespace tessor
