@@ -1,10 +1,12 @@
 #include "ui/draws_bar.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include "ui/command_ids.h"
 #include "ui/fonts.h"
@@ -22,6 +24,9 @@ void Fill(QComboBox* box, const std::vector<std::string>& texts, int selected) {
     for (const auto& t : texts) items << QString::fromStdString(t);
     box->addItems(items);
     box->setCurrentIndex(selected >= 0 && selected < box->count() ? selected : -1);
+    // The drop-down list is wide enough for its longest entry beside its scroll bar.
+    const int scrollBar = box->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box->view());
+    box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) + scrollBar + 8);
 }
 
 std::vector<std::string> Labels(const std::vector<DateListEntry>& list) {
@@ -45,6 +50,8 @@ CDrawsBar::CDrawsBar(QWidget* parent) : QWidget(parent) {
     m_selectDates = new QPushButton(str::Tr(str::SelectDates), this);
     m_selectDates->setProperty("ctrlId", ctrl::SelectDates);
     m_selectDates->setAutoDefault(false);
+    // Down while a range of dates is being chosen.
+    m_selectDates->setCheckable(true);
 
     m_fromLabel = new QLabel(str::Tr(str::DrawsFrom), this);
     m_from = new QComboBox(this);
@@ -64,6 +71,13 @@ CDrawsBar::CDrawsBar(QWidget* parent) : QWidget(parent) {
     m_total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_total->setMinimumWidth(m_total->fontMetrics().horizontalAdvance(QStringLiteral("000000")));
 
+    // The lists drop down as scrolling lists of a few entries (some styles would cover the screen with
+    // every date).
+    for (QComboBox* box : {m_use, m_from, m_to}) {
+        box->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+        box->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        box->view()->setTextElideMode(Qt::ElideNone);
+    }
     // The controls keep the width of their contents; the bar never squeezes them.
     for (QWidget* w :
          {static_cast<QWidget*>(m_use), static_cast<QWidget*>(m_from), static_cast<QWidget*>(m_to),

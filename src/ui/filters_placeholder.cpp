@@ -11,6 +11,7 @@ CFiltersPlaceholder::CFiltersPlaceholder(QWidget* parent) : QWidget(parent) {
     setWindowTitle(str::Tr(str::FiltersTitle));
     auto* note = new QLabel(str::Tr(str::FiltersNotYet), this);
     note->setAlignment(Qt::AlignCenter);
+    note->setWordWrap(true);
     note->setEnabled(false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(note);

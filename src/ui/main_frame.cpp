@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -852,6 +853,10 @@ void CMainFrame::UpdateStatusPanes() {
 }
 
 void CMainFrame::LotteryOpened() {
+    // A new lottery starts with all its draws: no range is being chosen.
+    m_selectingDates = false;
+    m_drawsBar->SelectDatesButton()->setChecked(false);
+    m_drawsBar->SetDatesEnabled(m_ws.Bar().datesEnabled);
     UpdateStatusPanes();
     setWindowTitle(Q(m_ws.TitleText()));
     FocusActiveChild();
@@ -936,15 +941,21 @@ void CMainFrame::OnUseSelected(int position) {
 }
 
 void CMainFrame::OnSelectDates() {
-    if (!m_ws.Def().IsOpen()) return;
+    QPushButton* button = m_drawsBar->SelectDatesButton();
+    if (!m_ws.Def().IsOpen()) {
+        button->setChecked(false);
+        return;
+    }
     if (!m_selectingDates) {
         // Pick a range of dates in "Draws from" and "to"; each choice loads that range.
         m_selectingDates = true;
+        button->setChecked(true);
         m_drawsBar->SetDatesEnabled(true);
         return;
     }
     // A second press goes back to every draw.
     m_selectingDates = false;
+    button->setChecked(false);
     {
         WaitCursor wait;
         m_ws.LoadHistory(false, false, true);

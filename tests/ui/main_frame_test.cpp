@@ -443,6 +443,7 @@ class MainFrameTest : public QObject {
         const int all = static_cast<int>(s.Ws().History().Count());
         bar->SelectDatesButton()->click();
         QVERIFY(bar->FromList()->isEnabled());
+        QVERIFY(bar->SelectDatesButton()->isChecked());
         // From the 20th most recent draw to the most recent.
         emit bar->FromList()->activated(19);
         QCOMPARE(static_cast<int>(s.Ws().History().Count()), 20);
@@ -453,6 +454,16 @@ class MainFrameTest : public QObject {
         QCOMPARE(static_cast<int>(s.Ws().History().Count()), all);
         QCOMPARE(s.Ws().DrawsInUse(), all);
         QVERIFY(!bar->FromList()->isEnabled());
+        QVERIFY(!bar->SelectDatesButton()->isChecked());
+        // Opening a lottery in the middle of choosing a range starts again with every draw.
+        bar->SelectDatesButton()->click();
+        emit bar->FromList()->activated(9);
+        QCOMPARE(static_cast<int>(s.Ws().History().Count()), 10);
+        s.choose = "demo649.lot";
+        f.Execute(cmd::OpenLottery);
+        QCOMPARE(static_cast<int>(s.Ws().History().Count()), all);
+        QVERIFY(!bar->FromList()->isEnabled());
+        QVERIFY(!bar->SelectDatesButton()->isChecked());
         s.Close();
     }
 
