@@ -614,6 +614,25 @@ class MainFrameTest : public QObject {
         s.Close();
     }
 
+    void shutDownOffersToSaveChangedFilters() {
+        struct ChangedFilters final : FiltersWindowHooks {
+            int saved = 0;
+            int FilterListLines() const override { return 3; }
+            bool FiltersChanged() const override { return true; }
+            void SaveFilterSet() override { ++saved; }
+        } filters;
+        Session s(m_work, m_ini);
+        QVERIFY(s.Start());
+        s.Frame().SetFiltersHooks(&filters);
+        s.prompt.answers = {Answer::Yes};
+        s.Close();
+        QCOMPARE(static_cast<int>(s.prompt.shown.size()), 1);
+        QCOMPARE(s.prompt.shown[0].text, std::string("Save changes to filter set\n'Untitled' ?"));
+        QCOMPARE(s.prompt.shown[0].buttons, Buttons::YesNo);
+        QCOMPARE(filters.saved, 1);
+        s.Frame().SetFiltersHooks(nullptr);
+    }
+
     void childWindowsCannotBeClosed() {
         Session s(m_work, m_ini);
         QVERIFY(s.Start());
