@@ -5,6 +5,7 @@
 #include <chrono>
 #include <new>
 #include <optional>
+#include <system_error>
 
 #include "build/fast_enumerator.h"
 #include "filters/filter_catalogue.h"
@@ -63,7 +64,12 @@ struct BuildEngine::CountJob {
                 nextNumber += countStep;
             }
         };
-        const std::int64_t count = CountAcceptedLines(record, path, control);
+        std::int64_t count = -1;
+        try {
+            count = CountAcceptedLines(record, path, control);
+        } catch (const std::exception&) {
+            // Out of memory or threads: a count that cannot be had reports nothing, as a stopped one.
+        }
         if (count >= 0) Report([&] { listener->CountDone(count); });
         {
             std::lock_guard lock(mutex);
@@ -84,7 +90,11 @@ void BuildEngine::RestartCount() {
     job->path = m_path;
     job->listener = m_listener;
     job->lineCount = m_lineCount;
-    m_countThread = std::thread([job] { job->Run(); });
+    try {
+        m_countThread = std::thread([job] { job->Run(); });
+    } catch (const std::system_error&) {
+        return;  // no thread to be had: the window keeps its last figures
+    }
     m_count = std::move(job);
 }
 
@@ -254,7 +264,15 @@ bool BuildEngine::StartBuild(BuildMode mode, int level) {
     m_buildRunning = true;
     m_threadActive = true;
     m_runToFinish = true;
-    m_buildThread = std::thread([this] { BuildThread(); });
+    try {
+        m_buildThread = std::thread([this] { BuildThread(); });
+    } catch (const std::system_error&) {
+        m_buildRunning = false;
+        m_threadActive = false;
+        m_runToFinish = false;
+        m_listener->ControlsEnabled();
+        return false;
+    }
     return true;
 }
 
@@ -264,10 +282,14 @@ void BuildEngine::WaitForBuild() {
 
 void BuildEngine::BuildThread() {
     if (m_buildRunning.load()) {
-        if (EffectivePath(m_path) == EnumerationPath::Fast)
-            RunFast();
-        else
-            RunPlain();
+        try {
+            if (EffectivePath(m_path) == EnumerationPath::Fast)
+                RunFast();
+            else
+                RunPlain();
+        } catch (const std::bad_alloc&) {
+            m_outOfMemory = true;  // the run ends as if stopped, keeping the lines stored so far
+        }
     }
     m_listener->InformationBeep();
     m_listener->BuildDone();

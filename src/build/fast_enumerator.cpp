@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -19,6 +20,7 @@ namespace {
 constexpr int MaxK = 6;
 constexpr int SumSpan = 346;  // sums 0..345, as the group tables index them
 constexpr int MaxFoldedSets = 64;
+constexpr std::int64_t SharedCountLines = 1000000;  // a count of fewer lines runs on one thread
 
 inline int Pop(std::uint64_t v) {
     return __builtin_popcountll(v);
@@ -291,15 +293,17 @@ struct FastEnumerator::Plan {
         CountCheck c;
         c.marked = marked;
         c.effect = effect;
-        for (int cnt = 0; cnt <= 6; ++cnt) {
-            for (int r = 0; r < 6; ++r) {
+        std::array<int, 64> above{};  // marked numbers above y
+        for (int y = N - 1; y >= 0; --y) above[std::size_t(y)] = above[std::size_t(y + 1)] + int((marked >> (y + 1)) & 1);
+        // cnt marked numbers among j chosen, r to come after y: cnt + r < k.
+        for (int r = 0; r < k; ++r) {
+            for (int cnt = 0; cnt + r < k; ++cnt) {
                 std::uint64_t m = 0;
                 for (int y = 1; y <= N; ++y) {
                     const int f = int((marked >> y) & 1);
-                    const int above = Pop(marked & RangeMask(y + 1, N));
-                    const int unmarked = N - y - above;
+                    const int unmarked = N - y - above[std::size_t(y)];
                     const int lo = cnt + f + std::max(0, r - unmarked);
-                    const int hi = cnt + f + std::min(r, above);
+                    const int hi = cnt + f + std::min(r, above[std::size_t(y)]);
                     if (lo <= hi && (acceptCounts & std::uint32_t(RangeMask(lo, std::min(hi, 31))))) m |= Bit(y);
                 }
                 c.feas[std::size_t(cnt * 6 + r)] = m;
@@ -319,11 +323,15 @@ struct FastEnumerator::Plan {
         SumCheck c;
         c.effect = effect;
         c.feas.assign(std::size_t(6 * SumSpan), 0);
-        for (int r = 0; r < 6; ++r) {
-            for (int S = 0; S < SumSpan; ++S) {
+        for (int r = 0; r < k; ++r) {
+            // Only the sums k - 1 - r numbers can have before y.
+            const int before = k - 1 - r;
+            const int lowest = before * (before + 1) / 2, highest = std::min(before * N - before * (before - 1) / 2, SumSpan - 1);
+            for (int S = lowest; S <= highest; ++S) {
                 std::uint64_t m = 0;
                 for (int y = 1; y <= N; ++y) {
                     const int lo = S + y * (r + 1) + r * (r + 1) / 2;
+                    if (lo >= SumSpan) break;
                     const int hi = std::min(S + y + r * N - r * (r - 1) / 2, SumSpan - 1);
                     if (lo <= hi && cum[std::size_t(hi + 1)] > cum[std::size_t(lo)]) m |= Bit(y);
                 }
@@ -347,7 +355,7 @@ struct FastEnumerator::Plan {
         for (int y = 1; y <= N; ++y) {
             if (any(k - 1, N - y)) c.first |= Bit(y);
         }
-        for (int r = 0; r < 6; ++r) {
+        for (int r = 0; r < k - 1; ++r) {
             for (int a0 = 1; a0 <= N; ++a0) {
                 std::uint64_t m = 0;
                 for (int y = a0 + 1; y <= N; ++y) {
@@ -411,6 +419,7 @@ class Walker {
         kernelIf0.assign(std::size_t(std::max(nc, 1)), 0);
         kernelIf1.assign(std::size_t(std::max(nc, 1)), 0);
         kernelPattern.assign(std::size_t(std::max(np, 1)), 0);
+        patternBase.assign(std::size_t(4 * std::max(np, 1)), 0);
         if (!p.residual.empty()) m_record = std::make_unique<FilterRecord>(*p.record);
         for (int i = 0; i < np; ++i) {
             PatState& s = pat[std::size_t(i)];
@@ -560,12 +569,25 @@ class Walker {
                 consB[adj] = check.feas[std::size_t(k - 1)][bits];
             }
         }
+        // Patterns: y of a class holding h numbers (h = 0, 1, 2, 3 or more) moves its class from the
+        // numbers in classes of h to those of h + 1; the last number's mask is that of the partition after
+        // y for every other number (patternBase[h]), with y's class in or out (patternMoves bit h).
         for (int i = 0; i < np; ++i) {
             const PatState& ps = pat[std::size_t(j * np + i)];
-            kernelPattern[std::size_t(i)] =
-                ps.p1 < 8 && ps.p2 < 8 && ps.p3 < 8
-                    ? p.patterns[std::size_t(i)].lastTwo[std::size_t((ps.p1 * 8 + ps.p2) * 8 + ps.p3)]
-                    : 0;
+            const unsigned bits = ps.p1 < 8 && ps.p2 < 8 && ps.p3 < 8
+                                      ? p.patterns[std::size_t(i)].lastTwo[std::size_t((ps.p1 * 8 + ps.p2) * 8 + ps.p3)]
+                                      : 0;
+            const std::uint64_t segment[4] = {~ps.m1, ps.m1 & ~ps.m2, ps.m2 & ~ps.m3, ps.m3};
+            unsigned moves = 0;
+            for (int h = 0; h < 4; ++h) {
+                const unsigned f = bits >> (4 * h);
+                std::uint64_t m = 0;
+                for (int q = 0; q < 4; ++q) m |= ((f >> q) & 1) ? segment[q] : 0;
+                patternBase[std::size_t(i * 4 + h)] = m;
+                if (h < 3) moves |= ((f >> (h + 1)) & 1) << h;
+                else moves |= ((f >> 3) & 1) << 3;
+            }
+            kernelPattern[std::size_t(i)] = moves;
         }
         const std::uint64_t* const sum0 = p.sums.size() > 0 ? p.sums[0].feas.data() + s.S : nullptr;
         const std::uint64_t* const sum1 = p.sums.size() > 1 ? p.sums[1].feas.data() + s.S : nullptr;
@@ -611,16 +633,11 @@ class Walker {
             if (Soft || m) {  // the rest only where a line may still be accepted
                 for (int i = 0; i < np; ++i) {
                     const auto& check = p.patterns[std::size_t(i)];
-                    const PatState& ps = pat[std::size_t(j * np + i)];
                     const int cls = check.cls[std::size_t(y)];
-                    const int had = std::min(int((ps.counters >> (4 * cls)) & 15), 3);
+                    const int had = std::min(int((pat[std::size_t(j * np + i)].counters >> (4 * cls)) & 15), 3);
                     const std::uint64_t members = check.members[std::size_t(cls)];
-                    const std::uint64_t m1 = ps.m1 | (had == 0 ? members : 0);
-                    const std::uint64_t m2 = ps.m2 | (had == 1 ? members : 0);
-                    const std::uint64_t m3 = ps.m3 | (had == 2 ? members : 0);
-                    const unsigned f = kernelPattern[std::size_t(i)] >> (4 * had);
-                    apply(((f & 1) ? ~m1 : 0) | ((f & 2) ? m1 & ~m2 : 0) | ((f & 4) ? m2 & ~m3 : 0) | ((f & 8) ? m3 : 0),
-                          check.effect);
+                    const bool in = (kernelPattern[std::size_t(i)] >> had) & 1;
+                    apply((patternBase[std::size_t(i * 4 + had)] & ~members) | (in ? members : 0), check.effect);
                 }
                 if constexpr (Soft) {
                     if (p.countMisses) {
@@ -882,7 +899,7 @@ class Walker {
     std::vector<std::uint64_t> hist;
     std::array<std::uint8_t, MaxK> prefix{};
     std::unique_ptr<FilterRecord> m_record;
-    std::vector<std::uint64_t> kernelIf0, kernelIf1, histAfter;
+    std::vector<std::uint64_t> kernelIf0, kernelIf1, histAfter, patternBase;
     std::vector<unsigned> kernelPattern;
     std::array<std::uint64_t, 16> bySignature{};
     std::array<Sliced, 16> bySignatureSet{};
@@ -1327,8 +1344,14 @@ std::int64_t FastEnumerator::Count(const CountControl& control) const {
     SharedCount shared;
     std::int64_t helperCount = 0;
     std::thread helper;
-    if (control.threads > 1 && plan.possible) {
-        helper = std::thread([&] { helperCount = CountPart(plan, shared, control, false); });
+    // A second thread pays for itself only on the larger lotteries.
+    const bool share = plan.binom[std::size_t(plan.N)][std::size_t(plan.k)] >= SharedCountLines;
+    if (control.threads > 1 && plan.possible && share) {
+        try {
+            helper = std::thread([&] { helperCount = CountPart(plan, shared, control, false); });
+        } catch (const std::system_error&) {
+            // One thread does it all.
+        }
     }
     const std::int64_t own = CountPart(plan, shared, control, true);
     if (helper.joinable()) helper.join();

@@ -353,6 +353,9 @@ TEST(BuildEngine, ReducedBuildPassesBothWays) {
     config.selected[0][2] = config.selected[0][3] = config.selected[0][4] = 1;
     FilterConfig fiveConfig;
     fiveConfig.selected[1][2] = fiveConfig.selected[1][3] = 1;
+    ReductionSetup mostReturns;  // "At least 5" winning entries, "Maximum returns": 10 passes
+    mostReturns.winningEntries = 5;
+    mostReturns.maxReturns = 1;
     const struct {
         const TestLottery* lottery;
         const FilterConfig* config;
@@ -360,6 +363,7 @@ TEST(BuildEngine, ReducedBuildPassesBothWays) {
     } cases[] = {
         {l30.get(), &config, 1, 3}, {l30.get(), &config, 2, 3}, {l30.get(), &config, 3, 4},
         {l26.get(), &fiveConfig, 2, 3}, {l26.get(), &fiveConfig, 5, 2},
+        {l26.get(), &fiveConfig, ReducedBuildPasses(mostReturns), 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(fmt::format("{} passes, level {}, {} numbers", c.passes, c.level, c.lottery->catalogue.NumbersDrawn()));

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 
 #include "build_test_support.h"
 
@@ -255,6 +257,44 @@ TEST(FastPath, NumberFilterEdges) {
         FilterRecord r = Prepared(*e.lottery, config, e.drawsInUse);
         Compare(*e.lottery, r);
     }
+}
+
+// The count shares the work out to two threads; it reports progress on the calling thread up to every line,
+// and gives up (-1) once its running flag is cleared.
+TEST(FastPath, CountProgressAndStop) {
+    const auto l = MakeLottery(49, 6);
+    FilterConfig config;
+    config.selected[0][3] = config.selected[1][2] = config.selected[1][3] = 1;
+    FilterRecord r = Prepared(*l, config);
+    const FastEnumerator walk(r, false);
+    std::atomic<bool> running{true};
+    CountControl control;
+    control.running = &running;
+    const auto caller = std::this_thread::get_id();
+    std::int64_t lastPassed = 0, lastAccepted = 0, calls = 0;
+    control.progress = [&](std::int64_t passed, std::int64_t accepted) {
+        EXPECT_EQ(std::this_thread::get_id(), caller);
+        EXPECT_GE(passed, lastPassed);
+        EXPECT_GE(accepted, lastAccepted);
+        lastPassed = passed;
+        lastAccepted = accepted;
+        ++calls;
+    };
+    // Three odd numbers and two or three low ones, counted plainly.
+    std::int64_t expected = 0;
+    const Odometer o(49, 6);
+    testing::ForEachLine(o, false, o.FirstLine(), [&](const Line& line) { expected += Accepts(r, line); });
+    EXPECT_EQ(walk.Count(control), expected);
+    EXPECT_EQ(lastPassed, Combinations(6, 49));
+    EXPECT_EQ(lastAccepted, expected);
+    EXPECT_GT(calls, 100);
+
+    control.progress = [&](std::int64_t passed, std::int64_t) {
+        if (passed > 1000000) running = false;
+    };
+    EXPECT_EQ(walk.Count(control), -1);
+    running = false;
+    EXPECT_EQ(walk.Count(control), -1);
 }
 
 }  // namespace
