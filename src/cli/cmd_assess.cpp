@@ -1,0 +1,51 @@
+// tessor-cli assess LOTFILE LINESET_TITLE [FILTERFILE SET_TITLE]: the line set statistics of the line set
+// against every line of the lottery, or against the lines the filter set accepts; prints the results
+// texts (one per line).
+
+#include <cstdio>
+#include <string>
+
+#include "cli/command.h"
+#include "cli/filter_set_loader.h"
+#include "cli/line_set_loader.h"
+#include "reduce/line_set_statistics.h"
+
+namespace tessor::cli {
+namespace {
+
+constexpr const char* Usage = "assess LOTFILE LINESET_TITLE [FILTERFILE SET_TITLE]";
+
+int Assess(Context& context) {
+    const auto& args = context.args;
+    if (args.size() != 2 && args.size() != 4) return Fail(std::string("usage: ") + Usage) + 1;
+    const bool filtered = args.size() == 4;
+
+    LoadedFilters loaded;
+    if (filtered) {
+        if (!LoadFilterSet(loaded, context.dir, args[0], args[2], args[3])) return 1;
+    } else {
+        if (!OpenLottery(loaded.session, context.dir, args[0])) return 1;
+        if (!loaded.catalogue.SetUpCatalogue(loaded.session.ws->Def(), loaded.session.ws->Ranges()))
+            return Fail("there are no filters for a lottery of this shape");
+    }
+    BuildEngine engine;
+    SetUpEngine(engine, loaded);
+    if (!LoadLineSet(loaded.session, args[1], engine.Lines())) return 1;
+    if (engine.Lines().Empty()) return Fail("the line set holds no lines");
+
+    LineSetAssessment assessment;
+    if (!StartLineSetStatistics(engine, assessment, filtered, loaded.session.prompt))
+        return Fail(filtered ? "the filter set selects no filter" : "nothing to assess");
+    engine.WaitForBuild();
+    const BuildOutcome outcome = engine.FinishBuild(loaded.session.prompt);
+    if (!outcome.showAssessment) return 1;
+    const int drawn = loaded.session.ws->Def().NumbersDrawn;
+    for (const std::string& line : LineSetStatisticsResults(engine, assessment, drawn).Lines())
+        std::printf("%s\n", line.c_str());
+    return 0;
+}
+
+const CommandRegistration reg{"assess", Usage, Assess};
+
+}  // namespace
+}  // namespace tessor::cli
