@@ -63,7 +63,7 @@ void BM_Reduce(benchmark::State& state) {
     std::int64_t reduced = 0;
     for (auto _ : state) {
         StdRandom random;
-        ReductionJob job(target, full, 6, random, nullptr);
+        ReductionJob job(target, full, random, nullptr);
         const std::atomic<bool> running{true};
         ReductionListener silent;
         job.Run(running, silent);

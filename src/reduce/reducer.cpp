@@ -83,8 +83,7 @@ bool AcceptCandidate(BestCandidate& best, std::int64_t candCount, const std::fun
 
 // ---- the job ----
 
-ReductionJob::ReductionJob(const ReductionTarget& target, const LineList& full, int numbersDrawn, Random& random,
-                           const Clock* clock)
+ReductionJob::ReductionJob(const ReductionTarget& target, const LineList& full, Random& random, const Clock* clock)
     : m_target(target),
       m_k(target.numbersCorrect),
       m_n(target.winningEntries),
@@ -94,7 +93,6 @@ ReductionJob::ReductionJob(const ReductionTarget& target, const LineList& full, 
       m_clock(clock),
       m_count(full.Count()),
       m_passesLeft(target.passes) {
-    (void)numbersDrawn;
     const std::size_t count = std::size_t(m_count);
     const std::size_t words = (count + 63) / 64;
     m_lines.reserve(count);
@@ -367,7 +365,7 @@ bool Reducer::Start(const ReductionTarget& target, const LineList& current, int 
     state.reducedBy = target.numbersCorrect;
     state.resultsShown = 0;
     try {
-        m_job = std::make_unique<ReductionJob>(target, current, numbersDrawn, random, &clock);
+        m_job = std::make_unique<ReductionJob>(target, current, random, &clock);
     } catch (const std::bad_alloc&) {
         m_job.reset();
         state.reducedBy = 0;

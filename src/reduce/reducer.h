@@ -78,8 +78,7 @@ class ReductionJob {
   public:
     // Copies the full list. Throws std::bad_alloc when the memory for the run cannot be had; nothing is
     // allocated once the run has started. clock is needed only without a seed.
-    ReductionJob(const ReductionTarget& target, const LineList& full, int numbersDrawn, Random& random,
-                 const Clock* clock);
+    ReductionJob(const ReductionTarget& target, const LineList& full, Random& random, const Clock* clock);
 
     // The worker procedure: runs until the passes are done or running turns false (tested at the top of
     // every step: once per pass, every twentieth of a scan in passes that show progress, and so often

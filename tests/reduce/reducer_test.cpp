@@ -128,11 +128,11 @@ struct RunResult {
     BestCandidate bestSoFar;
 };
 
-RunResult Reduce(const std::vector<Line>& full, ReductionTarget target, int drawn, Recorder* recorder = nullptr) {
+RunResult Reduce(const std::vector<Line>& full, ReductionTarget target, Recorder* recorder = nullptr) {
     if (!target.seed) target.seed = 1234;
     StdRandom random;
     const LineList list = ToList(full);
-    ReductionJob job(target, list, drawn, random, nullptr);
+    ReductionJob job(target, list, random, nullptr);
     const std::atomic<bool> running{true};
     Recorder own;
     job.Run(running, recorder ? *recorder : own);
@@ -142,7 +142,7 @@ RunResult Reduce(const std::vector<Line>& full, ReductionTarget target, int draw
 TEST(ReductionWorker, SimpleTargetOffersBothScansOfEveryPass) {
     const auto full = RandomLines(30, 6, 400, 2);
     Recorder rec;
-    const RunResult run = Reduce(full, {3, 1, false, 10, {}}, 6, &rec);
+    const RunResult run = Reduce(full, {3, 1, false, 10, {}}, &rec);
     EXPECT_EQ(run.counters.passesRun, 10);
     EXPECT_EQ(run.counters.offered, 20);
     EXPECT_EQ(run.counters.completionLines, 0);
@@ -164,7 +164,7 @@ TEST(ReductionWorker, ProgressCadence) {
     for (const Case& c : {Case{100, 1, 100}, Case{1000, 10, 100}, Case{10, 1, 10}, Case{5000, 50, 100}}) {
         StdRandom random;
         const LineList list = ToList(full);
-        ReductionJob job({2, 1, false, c.passes, 1}, list, 5, random, nullptr);
+        ReductionJob job({2, 1, false, c.passes, 1}, list, random, nullptr);
         EXPECT_EQ(job.ReportEvery(), c.reportEvery);
         EXPECT_EQ(job.ProgStep(), 60 / 20 + 1);
         const std::atomic<bool> running{true};
@@ -177,16 +177,16 @@ TEST(ReductionWorker, ProgressCadence) {
 
 TEST(ReductionWorker, LargerCandidatesAreRefusedUnmeasuredForMinimumEntries) {
     const auto full = RandomLines(30, 6, 500, 8);
-    const RunResult min = Reduce(full, {3, 1, false, 20, {}}, 6);
+    const RunResult min = Reduce(full, {3, 1, false, 20, {}});
     EXPECT_LT(min.counters.measured, min.counters.offered);
-    const RunResult max = Reduce(full, {3, 1, true, 20, {}}, 6);
+    const RunResult max = Reduce(full, {3, 1, true, 20, {}});
     EXPECT_EQ(max.counters.measured, max.counters.offered);
 }
 
 TEST(ReductionWorker, SeedRepeatsAndTicksSeedOtherwise) {
     const auto full = RandomLines(35, 6, 600, 9);
-    const RunResult a = Reduce(full, {3, 2, false, 5, 77}, 6);
-    const RunResult b = Reduce(full, {3, 2, false, 5, 77}, 6);
+    const RunResult a = Reduce(full, {3, 2, false, 5, 77});
+    const RunResult b = Reduce(full, {3, 2, false, 5, 77});
     EXPECT_EQ(a.best, b.best);
 
     // Without a seed the generator is seeded with the tick count mod 0x7FFF as the run starts and after
@@ -205,7 +205,7 @@ TEST(ReductionWorker, SeedRepeatsAndTicksSeedOtherwise) {
     test::FixedClock clock;
     clock.ticks = 0x7FFF * 3 + 42;
     const LineList list = ToList(full);
-    ReductionJob job({3, 1, false, 3, {}}, list, 6, spy, &clock);
+    ReductionJob job({3, 1, false, 3, {}}, list, spy, &clock);
     const std::atomic<bool> running{true};
     Recorder rec;
     job.Run(running, rec);
@@ -214,8 +214,8 @@ TEST(ReductionWorker, SeedRepeatsAndTicksSeedOtherwise) {
 
 // Every reduced list holds its target and its stated guarantee, for every target, measured from the bytes
 // of the lines. Where a line of the full list cannot have N entries, every line near it is in the list.
-void ExpectTargetHeld(const std::vector<Line>& full, int drawn, const ReductionTarget& target) {
-    const RunResult run = Reduce(full, target, drawn);
+void ExpectTargetHeld(const std::vector<Line>& full, const ReductionTarget& target) {
+    const RunResult run = Reduce(full, target);
     const std::string what = fmt::format("k={} N={} {} passes={} lines={}", target.numbersCorrect,
                                          target.winningEntries, target.maxReturns ? "max" : "min", target.passes,
                                          full.size());
@@ -263,7 +263,7 @@ TEST(ReductionGuarantee, EveryTargetOnSixNumberLists) {
         for (int n : {1, 2, 3, 5, 10}) {
             for (bool maxReturns : {false, true}) {
                 const auto& full = k <= 3 ? sparse : dense;
-                ExpectTargetHeld(full, 6, {k, n, maxReturns, 2, {}});
+                ExpectTargetHeld(full, {k, n, maxReturns, 2, {}});
             }
         }
     }
@@ -272,7 +272,7 @@ TEST(ReductionGuarantee, EveryTargetOnSixNumberLists) {
 TEST(ReductionGuarantee, EveryTargetOnAFiveNumberList) {
     const auto full = RandomLines(30, 5, 3000, 5);
     for (int k : {2, 3, 4}) {
-        for (int n : {1, 2, 3, 5, 10}) ExpectTargetHeld(full, 5, {k, n, k == 3, 2, {}});
+        for (int n : {1, 2, 3, 5, 10}) ExpectTargetHeld(full, {k, n, k == 3, 2, {}});
     }
 }
 
@@ -280,7 +280,7 @@ TEST(ReductionGuarantee, EveryTargetOnAFiveNumberList) {
 // than k correct keeps every later scan from giving them another).
 TEST(ReductionGuarantee, CompletionAddsWhatTheScansLeaveShort) {
     const auto full = RandomLines(40, 6, 3000, 31);
-    const RunResult run = Reduce(full, {3, 2, false, 3, {}}, 6);
+    const RunResult run = Reduce(full, {3, 2, false, 3, {}});
     EXPECT_GT(run.counters.completionLines, 0);
     const auto entries = EntriesWithAtLeast(full, run.best, 3);
     EXPECT_GE(*std::min_element(entries.begin(), entries.end()), 2);
