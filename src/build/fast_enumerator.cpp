@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -187,8 +189,8 @@ struct FastEnumerator::Plan {
         void FillLastTwo() {
             lastTwo.assign(8 * 8 * 8, 0);
             for (int p1 = 0; p1 < 8; ++p1) {
-                for (int p2 = 0; p2 < 8; ++p2) {
-                    for (int p3 = 0; p3 < 8; ++p3) {
+                for (int p2 = 0; p2 <= std::min(p1, 3); ++p2) {  // six numbers make at most three pairs
+                    for (int p3 = 0; p3 <= std::min(p2, 2); ++p3) {
                         unsigned bits = 0;
                         for (int h = 0; h < 4; ++h) {
                             const int q1 = p1 + (h == 0), q2 = p2 + (h == 1), q3 = p3 + (h == 2);
@@ -1014,10 +1016,12 @@ void CompilePattern(Plan& plan, const FilterRecord& rec, int c, Effect effect) {
     // a number is allowed where the partition has room for it, even beyond the classes the lottery has:
     // a superset of what can happen, exact when r is 0.
     pc.feas.assign(8 * 8 * 8 * 6, 0);
-    for (int r = 0; r < 6; ++r) {
+    for (int r = 0; r < plan.k; ++r) {
+        // Partitions of at most six numbers: p3 <= p2 <= p1, at most three classes of two or more, at most
+        // two of three or more (one beyond, for the steps that lead nowhere).
         for (int p1 = 0; p1 < 8; ++p1) {
-            for (int p2 = 0; p2 < 8; ++p2) {
-                for (int p3 = 0; p3 < 8; ++p3) {
+            for (int p2 = 0; p2 <= std::min(p1, 4); ++p2) {
+                for (int p3 = 0; p3 <= std::min(p2, 3); ++p3) {
                     bool ok;
                     if (r == 0) {
                         ok = accepted(p1, p2, p3);
@@ -1261,10 +1265,21 @@ bool FastEnumerator::Usable() const {
 }
 
 Line FastEnumerator::PrefixLine(const std::uint8_t* prefix) const {
+    const Plan& p = *m_plan;
     Line line;
-    LineBytes bytes;
-    PlanNumbersOf(*m_plan, prefix, m_mirrored ? m_highest + 1 : 0, bytes);
-    for (int i = 0; i < 8; ++i) line[i] = bytes[std::size_t(i)];
+    if constexpr (std::endian::native == std::endian::little) {
+        // Put together in a register: byte stores read back as one line would stall.
+        std::uint64_t v = 0;
+        for (int i = 0; i < p.k - 1; ++i) {
+            const int byte = m_mirrored ? p.k - 1 - i : i;
+            v |= std::uint64_t(m_mirrored ? p.N + 1 - prefix[i] : prefix[i]) << (8 * byte);
+        }
+        std::memcpy(line.bytes.data(), &v, sizeof v);
+    } else {
+        LineBytes bytes;
+        PlanNumbersOf(p, prefix, m_mirrored ? m_highest + 1 : 0, bytes);
+        for (int i = 0; i < 8; ++i) line[i] = bytes[std::size_t(i)];
+    }
     return line;
 }
 
@@ -1288,10 +1303,16 @@ struct SharedCount {
 
 class CountSink final : public LineSink {
   public:
-    CountSink(SharedCount& shared, const CountControl& control, const Walker<Mode::Count>*& walker, bool reports)
-        : m_shared(shared), m_control(control), m_walker(walker), m_reports(reports) {}
+    CountSink(SharedCount& shared, const CountControl& control, const Walker<Mode::Count>*& walker, bool reports,
+              std::int64_t every)
+        : m_shared(shared), m_control(control), m_walker(walker), m_reports(reports), m_every(every) {}
     bool Lines(const std::uint8_t*, std::uint64_t) override { return true; }
+    // Published (and the stop flag read) once per `every` lines passed, and at the end (Passed(0)).
     bool Passed(std::int64_t lines) override {
+        m_pending += lines;
+        if (lines != 0 && m_pending < m_every) return true;
+        lines = m_pending;
+        m_pending = 0;
         const std::int64_t count = m_walker->count;
         const std::int64_t passed = m_shared.passed.fetch_add(lines, std::memory_order_relaxed) + lines;
         const std::int64_t accepted =
@@ -1310,12 +1331,16 @@ class CountSink final : public LineSink {
     const CountControl& m_control;
     const Walker<Mode::Count>*& m_walker;
     bool m_reports;
+    std::int64_t m_every;
+    std::int64_t m_pending = 0;
     std::int64_t m_published = 0;
 };
 
 std::int64_t CountPart(const Plan& plan, SharedCount& shared, const CountControl& control, bool owner) {
     const Walker<Mode::Count>* self = nullptr;
-    CountSink sink(shared, control, self, owner);
+    // About a thousand reports over the whole count: progress and the stop flag stay prompt.
+    const std::int64_t every = std::max<std::int64_t>(1, plan.binom[std::size_t(plan.N)][std::size_t(plan.k)] / 1000);
+    CountSink sink(shared, control, self, owner, every);
     Walker<Mode::Count> walker(plan, &sink, 1);
     self = &walker;
     const std::uint64_t roots = walker.Roots();

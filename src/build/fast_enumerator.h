@@ -13,6 +13,8 @@
 // engine's backward order, so a backward pass is a forward walk over the mirror.
 
 #include <atomic>
+#include <bit>
+#include <cstring>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -61,10 +63,20 @@ class FastEnumerator {
     // the plain enumeration then.
     bool Usable() const;
 
-    // The lottery line of the enumerator's numbers prefix[0..k-2]; its last number is put in by WithLast.
+    // The lottery line of the enumerator's numbers prefix[0..k-2] (the last number's byte 0); its last
+    // number is put in by WithLast.
     Line PrefixLine(const std::uint8_t* prefix) const;
     Line WithLast(Line line, int last) const {
-        line[m_lastByte] = std::uint8_t(m_mirrored ? m_highest + 1 - last : last);
+        const std::uint8_t value = std::uint8_t(m_mirrored ? m_highest + 1 - last : last);
+        if constexpr (std::endian::native == std::endian::little) {
+            // As one 64-bit value: a byte store followed by a load of the whole line would stall.
+            std::uint64_t v;
+            std::memcpy(&v, line.bytes.data(), sizeof v);
+            v |= std::uint64_t(value) << (8 * m_lastByte);
+            std::memcpy(line.bytes.data(), &v, sizeof v);
+        } else {
+            line[m_lastByte] = value;
+        }
         return line;
     }
 
