@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 namespace tessor {
 
@@ -17,10 +18,15 @@ namespace {
 
 constexpr int MaxNumbers = 6;
 
-// The rows of a line's numbers; missing ones (a 5-number line) are row 0, which is always empty.
+// A line's six numbers packed one per byte (0 for a missing one, whose row is always empty), so the
+// kernels get them in a register and find the rows themselves.
 struct LineRows {
-    const std::uint64_t* r[MaxNumbers];
+    const std::uint64_t *r0, *r1, *r2, *r3, *r4, *r5;
 };
+[[gnu::always_inline]] inline LineRows Unpack(const std::uint64_t* bits, std::size_t stride, std::uint64_t packed) {
+    const auto row = [&](int i) { return bits + ((packed >> (8 * i)) & 63) * stride; };
+    return {row(0), row(1), row(2), row(3), row(4), row(5)};
+}
 
 // Three-bit counters of six rows, one word: two full adders and a final one.
 struct Planes {
@@ -75,18 +81,18 @@ template <int K>
 }
 
 TESSOR_COVERAGE_KERNEL
-void HistogramKernel(const LineRows& rows, std::size_t words, MatchHistogram& hist, int& best) {
+void HistogramKernel(const std::uint64_t* bits, std::size_t stride, std::uint64_t packed, std::size_t words, MatchHistogram& hist, int& best) {
     Counts c;
-    const std::uint64_t *r0 = rows.r[0], *r1 = rows.r[1], *r2 = rows.r[2], *r3 = rows.r[3], *r4 = rows.r[4],
-                        *r5 = rows.r[5];
+    const LineRows rows = Unpack(bits, stride, packed);
+    const std::uint64_t *r0 = rows.r0, *r1 = rows.r1, *r2 = rows.r2, *r3 = rows.r3, *r4 = rows.r4, *r5 = rows.r5;
     for (std::size_t w = 0; w < words; ++w) Count(AddSix(r0[w], r1[w], r2[w], r3[w], r4[w], r5[w]), c);
     Finish(c, hist, best);
 }
 
 TESSOR_COVERAGE_KERNEL
-void PrefixKernel(const LineRows& rows, std::size_t words, std::uint64_t* planes, std::size_t stride) {
-    const std::uint64_t *r0 = rows.r[0], *r1 = rows.r[1], *r2 = rows.r[2], *r3 = rows.r[3], *r4 = rows.r[4],
-                        *r5 = rows.r[5];
+void PrefixKernel(const std::uint64_t* bits, std::size_t stride, std::uint64_t packed, std::size_t words, std::uint64_t* planes) {
+    const LineRows rows = Unpack(bits, stride, packed);
+    const std::uint64_t *r0 = rows.r0, *r1 = rows.r1, *r2 = rows.r2, *r3 = rows.r3, *r4 = rows.r4, *r5 = rows.r5;
     std::uint64_t *p0 = planes, *p1 = planes + stride, *p2 = planes + 2 * stride;
     for (std::size_t w = 0; w < words; ++w) {
         const Planes p = AddSix(r0[w], r1[w], r2[w], r3[w], r4[w], r5[w]);
@@ -106,43 +112,78 @@ void WithLastKernel(const std::uint64_t* planes, std::size_t stride, const std::
 }
 
 template <int K>
-[[gnu::always_inline]] inline std::int64_t CountAtLeastK(const LineRows& rows, std::size_t words) {
+[[gnu::always_inline]] inline std::int64_t CountAtLeastK(const std::uint64_t* bits, std::size_t stride, std::uint64_t packed, std::size_t words) {
     std::int64_t n = 0;
-    const std::uint64_t *r0 = rows.r[0], *r1 = rows.r[1], *r2 = rows.r[2], *r3 = rows.r[3], *r4 = rows.r[4],
-                        *r5 = rows.r[5];
+    const LineRows rows = Unpack(bits, stride, packed);
+    const std::uint64_t *r0 = rows.r0, *r1 = rows.r1, *r2 = rows.r2, *r3 = rows.r3, *r4 = rows.r4, *r5 = rows.r5;
     for (std::size_t w = 0; w < words; ++w)
         n += std::popcount(AtLeast<K>(AddSix(r0[w], r1[w], r2[w], r3[w], r4[w], r5[w])));
     return n;
 }
 
 TESSOR_COVERAGE_KERNEL
-std::int64_t CountAtLeastKernel(const LineRows& rows, std::size_t words, int k) {
+std::int64_t CountAtLeastKernel(const std::uint64_t* bits, std::size_t stride, std::uint64_t packed, std::size_t words, int k) {
     switch (k) {
-        case 1: return CountAtLeastK<1>(rows, words);
-        case 2: return CountAtLeastK<2>(rows, words);
-        case 3: return CountAtLeastK<3>(rows, words);
-        case 4: return CountAtLeastK<4>(rows, words);
-        case 5: return CountAtLeastK<5>(rows, words);
-        default: return CountAtLeastK<6>(rows, words);
+        case 1: return CountAtLeastK<1>(bits, stride, packed, words);
+        case 2: return CountAtLeastK<2>(bits, stride, packed, words);
+        case 3: return CountAtLeastK<3>(bits, stride, packed, words);
+        case 4: return CountAtLeastK<4>(bits, stride, packed, words);
+        case 5: return CountAtLeastK<5>(bits, stride, packed, words);
+        default: return CountAtLeastK<6>(bits, stride, packed, words);
     }
 }
 
 template <int K>
-[[gnu::always_inline]] inline void AtLeastBitsK(const LineRows& rows, std::size_t words, std::uint64_t* out) {
-    const std::uint64_t *r0 = rows.r[0], *r1 = rows.r[1], *r2 = rows.r[2], *r3 = rows.r[3], *r4 = rows.r[4],
-                        *r5 = rows.r[5];
+[[gnu::always_inline]] inline void AtLeastBitsK(const std::uint64_t* bits, std::size_t stride, std::uint64_t packed, std::size_t words, std::uint64_t* out) {
+    const LineRows rows = Unpack(bits, stride, packed);
+    const std::uint64_t *r0 = rows.r0, *r1 = rows.r1, *r2 = rows.r2, *r3 = rows.r3, *r4 = rows.r4, *r5 = rows.r5;
     for (std::size_t w = 0; w < words; ++w) out[w] = AtLeast<K>(AddSix(r0[w], r1[w], r2[w], r3[w], r4[w], r5[w]));
 }
 
 TESSOR_COVERAGE_KERNEL
-void AtLeastBitsKernel(const LineRows& rows, std::size_t words, int k, std::uint64_t* out) {
+void AtLeastBitsKernel(const std::uint64_t* bits, std::size_t stride, std::uint64_t packed, std::size_t words, int k, std::uint64_t* out) {
     switch (k) {
-        case 1: return AtLeastBitsK<1>(rows, words, out);
-        case 2: return AtLeastBitsK<2>(rows, words, out);
-        case 3: return AtLeastBitsK<3>(rows, words, out);
-        case 4: return AtLeastBitsK<4>(rows, words, out);
-        case 5: return AtLeastBitsK<5>(rows, words, out);
-        default: return AtLeastBitsK<6>(rows, words, out);
+        case 1: return AtLeastBitsK<1>(bits, stride, packed, words, out);
+        case 2: return AtLeastBitsK<2>(bits, stride, packed, words, out);
+        case 3: return AtLeastBitsK<3>(bits, stride, packed, words, out);
+        case 4: return AtLeastBitsK<4>(bits, stride, packed, words, out);
+        case 5: return AtLeastBitsK<5>(bits, stride, packed, words, out);
+        default: return AtLeastBitsK<6>(bits, stride, packed, words, out);
+    }
+}
+
+// Counters of exactly k (0..6).
+template <int K>
+[[gnu::always_inline]] inline std::uint64_t Exactly(const Planes& p) {
+    const std::uint64_t b0 = K & 1 ? p.b0 : ~p.b0, b1 = K & 2 ? p.b1 : ~p.b1, b2 = K & 4 ? p.b2 : ~p.b2;
+    return b0 & b1 & b2;
+}
+
+template <int G>
+[[gnu::always_inline]] inline bool ReduceCheckG(const std::uint64_t* bits, std::size_t stride, std::uint64_t packed, std::size_t words, int m) {
+    const LineRows rows = Unpack(bits, stride, packed);
+    const std::uint64_t *r0 = rows.r0, *r1 = rows.r1, *r2 = rows.r2, *r3 = rows.r3, *r4 = rows.r4, *r5 = rows.r5;
+    int sharing = 0;
+    for (std::size_t w = words; w-- > 0;) {
+        const Planes p = AddSix(r0[w], r1[w], r2[w], r3[w], r4[w], r5[w]);
+        if constexpr (G < 6) {
+            if (AtLeast<G + 1>(p)) return false;
+        }
+        sharing += std::popcount(Exactly<G>(p));
+        if (sharing >= m) return false;
+    }
+    return true;
+}
+
+TESSOR_COVERAGE_KERNEL
+bool IndexReduceCheckKernel(const std::uint64_t* bits, std::size_t stride, std::uint64_t packed, std::size_t words, int g, int m) {
+    switch (g) {
+        case 1: return ReduceCheckG<1>(bits, stride, packed, words, m);
+        case 2: return ReduceCheckG<2>(bits, stride, packed, words, m);
+        case 3: return ReduceCheckG<3>(bits, stride, packed, words, m);
+        case 4: return ReduceCheckG<4>(bits, stride, packed, words, m);
+        case 5: return ReduceCheckG<5>(bits, stride, packed, words, m);
+        default: return ReduceCheckG<6>(bits, stride, packed, words, m);
     }
 }
 
@@ -221,18 +262,38 @@ void CoverageIndex::Assign(const LineList& lines) {
 
 namespace {
 
-// Up to six numbers of the mask, the rest padded with the empty row.
-template <class RowOf>
-LineRows RowsOf(std::uint64_t mask, RowOf row) {
-    LineRows rows;
+// Up to six numbers of a mask, or of a line's bytes, packed (0 fills the missing ones).
+std::uint64_t Packed(std::uint64_t mask) {
+    std::uint64_t packed = 0;
     int i = 0;
-    for (std::uint64_t rest = mask & ~std::uint64_t{1}; rest && i < MaxNumbers; rest &= rest - 1)
-        rows.r[i++] = row(std::countr_zero(rest));
-    while (i < MaxNumbers) rows.r[i++] = row(0);
-    return rows;
+    for (std::uint64_t rest = mask & ~std::uint64_t{1}; rest && i < MaxNumbers; rest &= rest - 1, ++i)
+        packed |= std::uint64_t(std::countr_zero(rest)) << (8 * i);
+    return packed;
+}
+[[gnu::always_inline]] inline std::uint64_t Packed(const Line& line) {
+    std::uint64_t packed;
+    std::memcpy(&packed, line.bytes.data(), sizeof packed);
+    if constexpr (std::endian::native == std::endian::big) packed = __builtin_bswap64(packed);
+    return packed & 0x00003F3F3F3F3F3Full;
 }
 
 }  // namespace
+
+bool CoverageIndex::ReduceCheck(const Line& line, int g, int m) const {
+    if (m_size == 0) return true;
+    if (g < 1 || g > 6 || m < 1) return ReduceCheck(NumberMask(line), g, m);
+    return IndexReduceCheckKernel(m_bits.data(), m_capacityWords, Packed(line), Words(), g, m);
+}
+
+std::int64_t CoverageIndex::CountAtLeast(const Line& line, int k) const {
+    if (m_size == 0 || k < 1 || k > 6) return CountAtLeast(NumberMask(line), k);
+    return CountAtLeastKernel(m_bits.data(), m_capacityWords, Packed(line), Words(), k);
+}
+
+void CoverageIndex::AtLeastBits(const Line& line, int k, std::uint64_t* out) const {
+    if (m_size == 0 || k < 1 || k > 6) return AtLeastBits(NumberMask(line), k, out);
+    AtLeastBitsKernel(m_bits.data(), m_capacityWords, Packed(line), Words(), k, out);
+}
 
 void CoverageIndex::Histogram(std::uint64_t mask, MatchHistogram& hist, int& best) const {
     if (m_size == 0) {
@@ -240,14 +301,14 @@ void CoverageIndex::Histogram(std::uint64_t mask, MatchHistogram& hist, int& bes
         best = 0;
         return;
     }
-    HistogramKernel(RowsOf(mask, [this](int x) { return Row(x); }), Words(), hist, best);
+    HistogramKernel(m_bits.data(), m_capacityWords, Packed(mask), Words(), hist, best);
 }
 
 std::int64_t CoverageIndex::CountAtLeast(std::uint64_t mask, int k) const {
     if (m_size == 0) return 0;
     if (k <= 0) return std::int64_t(m_size);
     if (k > 6) return 0;
-    return CountAtLeastKernel(RowsOf(mask, [this](int x) { return Row(x); }), Words(), k);
+    return CountAtLeastKernel(m_bits.data(), m_capacityWords, Packed(mask), Words(), k);
 }
 
 void CoverageIndex::AtLeastBits(std::uint64_t mask, int k, std::uint64_t* out) const {
@@ -262,13 +323,28 @@ void CoverageIndex::AtLeastBits(std::uint64_t mask, int k, std::uint64_t* out) c
         if (m_size % 64) out[words - 1] = (std::uint64_t{1} << (m_size % 64)) - 1;
         return;
     }
-    AtLeastBitsKernel(RowsOf(mask, [this](int x) { return Row(x); }), words, k, out);
+    AtLeastBitsKernel(m_bits.data(), m_capacityWords, Packed(mask), words, k, out);
+}
+
+bool CoverageIndex::ReduceCheck(std::uint64_t mask, int g, int m) const {
+    if (m_size == 0) return true;
+    if (g < 1 || g > 6 || m < 1) {
+        // Outside what the reduction asks; the plain walk gives the answer.
+        std::vector<std::uint64_t> lines;
+        for (std::size_t r = 0; r < m_size; ++r) {
+            std::uint64_t line = 0;
+            for (int x = 1; x < Rows; ++x) line |= ((Row(x)[r / 64] >> (r % 64)) & 1) << x;
+            lines.push_back(line);
+        }
+        return tessor::ReduceCheck(lines, mask, g, m);
+    }
+    return IndexReduceCheckKernel(m_bits.data(), m_capacityWords, Packed(mask), Words(), g, m);
 }
 
 void CoverageIndex::SetPrefix(std::uint64_t prefixMask) {
     m_prefix = prefixMask;
     if (m_size == 0) return;
-    PrefixKernel(RowsOf(prefixMask, [this](int x) { return Row(x); }), Words(), m_planes.data(), m_capacityWords);
+    PrefixKernel(m_bits.data(), m_capacityWords, Packed(prefixMask), Words(), m_planes.data());
 }
 
 void CoverageIndex::HistogramWithLast(int lastNumber, MatchHistogram& hist, int& best) const {

@@ -95,6 +95,15 @@ class CoverageIndex {
     // Words() words: bit r set for each line r sharing at least k numbers with the line.
     void AtLeastBits(std::uint64_t mask, int k, std::uint64_t* out) const;
 
+    // The reduced check against the lines of the index (oldest first): refused when a line shares more
+    // than g numbers with the line, or when m lines share exactly g (g from 1 to 6, m from 1). The words
+    // are visited from the newest lines on and the check ends at the word that refuses.
+    bool ReduceCheck(std::uint64_t mask, int g, int m) const;
+    // The same three for a line given by its bytes (saves finding the numbers in a mask).
+    bool ReduceCheck(const Line& line, int g, int m) const;
+    std::int64_t CountAtLeast(const Line& line, int k) const;
+    void AtLeastBits(const Line& line, int k, std::uint64_t* out) const;
+
     // The same histogram for many lines that share all numbers but the highest (the order of an
     // enumeration): SetPrefix once per prefix, then HistogramWithLast per line. The prefix planes live
     // in the index's scratch space, so one index serves one thread at a time this way.

@@ -112,6 +112,7 @@ ReductionJob::ReductionJob(const ReductionTarget& target, const LineList& full, 
         m_fullIndex.Reserve(count);
         m_entries.assign(count, 0);
         m_gain.assign(count, 0);
+        m_heap.reserve(count);
         m_short.assign(words, 0);
         m_near.assign(words, 0);
         m_near2.assign(words, 0);
@@ -128,6 +129,7 @@ void ReductionJob::Reseed() {
 void ReductionJob::Append(std::size_t pos) {
     m_candMasks.push_back(m_masks[pos]);
     m_candPos.push_back(pos);
+    m_candIndex.Add(m_masks[pos]);
     SetBit(m_taken, pos);
 }
 
@@ -135,6 +137,7 @@ void ReductionJob::EmptyCandidate() {
     for (std::size_t pos : m_candPos) ClearBit(m_taken, pos);
     m_candMasks.clear();
     m_candPos.clear();
+    m_candIndex.Clear();
 }
 
 void ReductionJob::ResetScan(bool backward, ReductionListener& listener) {
@@ -148,7 +151,7 @@ ReductionJob::Scan ReductionJob::RunScan(bool backward, int g, int m, const std:
     const int step = backward ? -1 : 1;
     while (m_pos >= 0 && m_pos < m_count) {
         const std::size_t pos = std::size_t(m_pos);
-        if (ReduceCheck(m_candMasks, m_masks[pos], g, m)) Append(pos);
+        if (m_candIndex.ReduceCheck(m_lines[pos], g, m)) Append(pos);
         m_pos += step;
         if (m_showProgress) {
             if (++m_scanned % m_progStep == 0) {
@@ -247,7 +250,6 @@ void ReductionJob::Offer(ReductionListener& listener) {
     if (m_n >= 2) Complete();
     const auto measure = [this] {
         ++m_counters.measured;
-        m_candIndex.Assign(m_candMasks);
         CoverageStats s;
         MeasureCoverage(s, m_masks, m_candIndex);
         return s;
@@ -269,11 +271,10 @@ void ReductionJob::Complete() {
     const int k = m_k;
     const std::int32_t target = m_n;
 
-    m_candIndex.Assign(m_candMasks);
     bool anyShort = false;
     std::fill(m_short.begin(), m_short.end(), 0);
     for (std::size_t f = 0; f < count; ++f) {
-        const std::int64_t have = m_candIndex.CountAtLeast(m_masks[f], k);
+        const std::int64_t have = m_candIndex.CountAtLeast(m_lines[f], k);
         m_entries[f] = std::int32_t(std::min<std::int64_t>(have, target));
         if (m_entries[f] < target) {
             SetBit(m_short, f);
@@ -291,34 +292,50 @@ void ReductionJob::Complete() {
     for (std::size_t w = 0; w < words; ++w) {
         for (std::uint64_t bits = m_short[w]; bits; bits &= bits - 1) {
             const std::size_t f = w * 64 + std::size_t(std::countr_zero(bits));
-            m_fullIndex.AtLeastBits(m_masks[f], k, m_near.data());
+            m_fullIndex.AtLeastBits(m_lines[f], k, m_near.data());
             for (std::size_t v = 0; v < words; ++v)
                 for (std::uint64_t b = m_near[v] & ~m_taken[v]; b; b &= b - 1) ++m_gain[v * 64 + std::size_t(std::countr_zero(b))];
         }
     }
     for (std::size_t pos : m_candPos) m_gain[pos] = -1;
 
+    // The line of most gain, the first in pass order among equals. Gains only fall, so a heap whose
+    // entries may be stale finds it: an entry whose gain fell goes back in with its gain of now.
+    const auto before = [](const GainEntry& a, const GainEntry& b) {
+        return a.gain != b.gain ? a.gain < b.gain : a.pos > b.pos;
+    };
+    m_heap.clear();
+    for (std::size_t p = 0; p < count; ++p)
+        if (m_gain[p] > 0) m_heap.push_back({m_gain[p], p});
+    std::make_heap(m_heap.begin(), m_heap.end(), before);
     for (;;) {
         std::size_t chosen = count;
-        std::int32_t most = 0;
-        for (std::size_t p = 0; p < count; ++p) {
-            if (m_gain[p] > most) {
-                most = m_gain[p];
-                chosen = p;
+        while (!m_heap.empty()) {
+            std::pop_heap(m_heap.begin(), m_heap.end(), before);
+            const GainEntry top = m_heap.back();
+            m_heap.pop_back();
+            const std::int32_t now = m_gain[top.pos];
+            if (now == top.gain) {
+                chosen = top.pos;
+                break;
+            }
+            if (now > 0) {
+                m_heap.push_back({now, top.pos});
+                std::push_heap(m_heap.begin(), m_heap.end(), before);
             }
         }
         if (chosen == count) break;  // no line of the full list helps any short line
         Append(chosen);
         ++m_counters.completionLines;
         m_gain[chosen] = -1;
-        m_fullIndex.AtLeastBits(m_masks[chosen], k, m_near.data());
+        m_fullIndex.AtLeastBits(m_lines[chosen], k, m_near.data());
         for (std::size_t w = 0; w < words; ++w) {
             for (std::uint64_t bits = m_near[w] & m_short[w]; bits; bits &= bits - 1) {
                 const std::size_t f = w * 64 + std::size_t(std::countr_zero(bits));
                 if (++m_entries[f] < target) continue;
                 ClearBit(m_short, f);
                 // f has its entries: it no longer counts for the lines near it.
-                m_fullIndex.AtLeastBits(m_masks[f], k, m_near2.data());
+                m_fullIndex.AtLeastBits(m_lines[f], k, m_near2.data());
                 for (std::size_t v = 0; v < words; ++v)
                     for (std::uint64_t b = m_near2[v] & ~m_taken[v]; b; b &= b - 1)
                         --m_gain[v * 64 + std::size_t(std::countr_zero(b))];

@@ -123,17 +123,23 @@ class ReductionJob {
     std::vector<std::uint64_t> m_masks;
     std::int64_t m_count;
 
-    // The candidate: masks (oldest first), full-list positions, and which positions it holds.
+    // The candidate: masks (oldest first), full-list positions, which positions it holds, and the same
+    // lines bit-sliced for the scans' checks and the coverage.
     std::vector<std::uint64_t> m_candMasks;
     std::vector<std::size_t> m_candPos;
     std::vector<std::uint64_t> m_taken;  // bit per position
+    CoverageIndex m_candIndex;
 
     // Completion scratch, sized once.
     CoverageIndex m_fullIndex;  // the full list in pass order
     bool m_fullIndexStale = true;
-    CoverageIndex m_candIndex;
     std::vector<std::int32_t> m_entries;  // per position: candidate lines with at least k correct (up to N)
     std::vector<std::int32_t> m_gain;     // per position: short lines the line would cover
+    struct GainEntry {
+        std::int32_t gain;
+        std::size_t pos;
+    };
+    std::vector<GainEntry> m_heap;
     std::vector<std::uint64_t> m_short;   // bit per position: fewer than N entries
     std::vector<std::uint64_t> m_near, m_near2;
 

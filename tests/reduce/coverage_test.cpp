@@ -196,5 +196,27 @@ TEST(ReduceCheck, RefusesAboveTheLevelOrAtTheMthSharingLine) {
     EXPECT_TRUE(ReduceCheck({}, NumberMask(MakeLine({1, 2, 3, 4, 5, 6})), 2, 1));
 }
 
+// The scans run the check on the bit-sliced candidate: the same answers as the walk over the lines.
+TEST(ReduceCheck, IndexAgreesWithTheWalk) {
+    for (std::size_t size : {std::size_t(1), std::size_t(64), std::size_t(150)}) {
+        const auto lines = RandomLines(16, 6, size, unsigned(size));
+        std::vector<std::uint64_t> masks;
+        for (const Line& l : lines) masks.push_back(NumberMask(l));
+        const CoverageIndex index(masks);
+        int refused = 0, accepted = 0;
+        for (const Line& c : RandomLines(16, 6, 300, 5)) {
+            for (int g = 0; g <= 6; ++g) {
+                for (int m = 1; m <= 4; ++m) {
+                    const bool walk = ReduceCheck(masks, NumberMask(c), g, m);
+                    ASSERT_EQ(index.ReduceCheck(NumberMask(c), g, m), walk) << size << " g" << g << " m" << m;
+                    (walk ? accepted : refused) += 1;
+                }
+            }
+        }
+        EXPECT_GT(accepted, 0);
+        EXPECT_GT(refused, 0);
+    }
+}
+
 }  // namespace
 }  // namespace tessor
