@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <random>
 #include <set>
@@ -111,12 +112,23 @@ inline CoverageStats SlowCoverage(const std::vector<Line>& full, const std::vect
     return s;
 }
 
+// The numbers of a line as a set of bits, built here from the bytes for the counts below.
+inline std::uint64_t Bits(const Line& line) {
+    std::uint64_t m = 0;
+    for (int i = 0; i < 6; ++i)
+        if (line[i] != 0) m |= std::uint64_t{1} << line[i];
+    return m;
+}
+
 // For each line of full: the lines of reduced sharing at least k numbers with it.
 inline std::vector<int> EntriesWithAtLeast(const std::vector<Line>& full, const std::vector<Line>& reduced, int k) {
+    std::vector<std::uint64_t> r;
+    for (const Line& l : reduced) r.push_back(Bits(l));
     std::vector<int> entries;
     for (const Line& f : full) {
+        const std::uint64_t m = Bits(f);
         int n = 0;
-        for (const Line& r : reduced) n += SlowCommon(f, r) >= k;
+        for (std::uint64_t x : r) n += std::popcount(m & x) >= k;
         entries.push_back(n);
     }
     return entries;

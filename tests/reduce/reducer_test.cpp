@@ -231,7 +231,7 @@ void ExpectTargetHeld(const std::vector<Line>& full, const ReductionTarget& targ
     for (std::size_t f = 0; f < full.size(); ++f) {
         if (entries[f] >= target.winningEntries) continue;
         for (const Line& near : full) {
-            if (SlowCommon(full[f], near) >= k) {
+            if (std::popcount(testing::Bits(full[f]) & testing::Bits(near)) >= k) {
                 ASSERT_TRUE(std::binary_search(sorted.begin(), sorted.end(), near))
                     << what << ": line " << f << " has " << entries[f] << " entries";
             }
@@ -245,10 +245,9 @@ void ExpectTargetHeld(const std::vector<Line>& full, const ReductionTarget& targ
     ASSERT_TRUE(run.bestSoFar.stats.Guaranteed()) << what;
     const auto g = *run.bestSoFar.stats.Guaranteed();
     int t = 7;
-    for (const Line& f : full) {
-        int best = 0;
-        for (const Line& r : run.best) best = std::max(best, SlowCommon(f, r));
-        t = std::min(t, best);
+    for (int level = 6; level >= 0 && t == 7; --level) {
+        const auto reached = EntriesWithAtLeast(full, run.best, level);
+        if (*std::min_element(reached.begin(), reached.end()) > 0) t = level;
     }
     const auto atT = EntriesWithAtLeast(full, run.best, t);
     EXPECT_EQ(g.correct, t) << what;
