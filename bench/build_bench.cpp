@@ -66,20 +66,20 @@ FilterConfig MakeSelection(const Lottery& l, int selection) {
     FilterConfig c;
     const auto& cat = l.catalogue;
     switch (selection) {
-        case Loose:  // two categories that keep most lines
+        case Loose:  // two categories that keep most lines (about 90 %)
             SelectPopular(c, cat, 0, 0.05);
             SelectPopular(c, cat, 5, 0.05);
             break;
-        case Typical:
+        case Typical:  // the popular groups of nine common categories (about 5 % of the lines)
         case Tolerant:
-            for (int category : {0, 1, 3, 4, 5, 6, 9, 15}) SelectPopular(c, cat, category, 0.12);
+            for (int category : {0, 1, 3, 4, 5, 6, 9, 15, 16}) SelectPopular(c, cat, category, 0.15);
             if (selection == Tolerant) {
                 c.allowFailCategories = 2;
                 c.minFailCategories = 0;
                 c.mustPass[0] = 1;
             }
             break;
-        case Tight:
+        case Tight:  // thirteen categories (about 1 %)
             for (int category : {0, 1, 3, 4, 5, 6, 7, 9, 10, 11, 15, 16, 17}) SelectPopular(c, cat, category, 0.15);
             break;
         case NumberFilters: {

@@ -31,7 +31,9 @@ namespace tessor {
 class FilterCatalogue;
 class Prompt;
 
-// What a run and the background count tell the window. The calls come from the thread named.
+// What a run and the background count tell the window. The calls come from the thread named; the worker
+// threads' calls post their figures on (the windowed program sends queued signals) and never call back
+// into the engine.
 class BuildListener {
   public:
     virtual ~BuildListener() = default;
