@@ -22,7 +22,8 @@ int Check(Context& context) {
     const auto& args = context.args;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--draws" && i + 1 < args.size()) {
-            if (!(draws = ReadNumber(args[++i], 0, 1000000000))) return Fail("--draws takes a number of draws");
+            if (!(draws = ReadNumber(args[++i], 0, 1000000000)))
+                return Fail("--draws takes a number of draws");
         } else {
             positional.push_back(args[i]);
         }

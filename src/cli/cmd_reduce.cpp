@@ -17,7 +17,8 @@ namespace tessor::cli {
 namespace {
 
 constexpr const char* Usage =
-    "reduce LOTFILE LINESET_TITLE --correct K --entries N --passes P [--max-returns] [--seed S] [--save TITLE]";
+    "reduce LOTFILE LINESET_TITLE --correct K --entries N --passes P [--max-returns] [--seed S] [--save "
+    "TITLE]";
 
 int Reduce(Context& context) {
     std::vector<std::string> positional;
@@ -71,7 +72,8 @@ int Reduce(Context& context) {
     const ReductionOutcome out = reducer.Finish(lines, state, session.prompt);
     if (out.outOfMemory) return 1;
     if (out.showResults) {
-        for (const std::string& line : ReductionResults(out.stats, out.full, out.reduced, drawn, ResultsForm::Reduction).Lines())
+        for (const std::string& line :
+             ReductionResults(out.stats, out.full, out.reduced, drawn, ResultsForm::Reduction).Lines())
             std::printf("%s\n", line.c_str());
     }
 

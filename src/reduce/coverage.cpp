@@ -23,7 +23,8 @@ constexpr int MaxNumbers = 6;
 struct LineRows {
     const std::uint64_t *r0, *r1, *r2, *r3, *r4, *r5;
 };
-[[gnu::always_inline]] inline LineRows Unpack(const std::uint64_t* bits, std::size_t stride, std::uint64_t packed) {
+[[gnu::always_inline]] inline LineRows Unpack(const std::uint64_t* bits, std::size_t stride,
+                                              std::uint64_t packed) {
     const auto row = [&](int i) { return bits + ((packed >> (8 * i)) & 63) * stride; };
     return {row(0), row(1), row(2), row(3), row(4), row(5)};
 }
@@ -32,8 +33,8 @@ struct LineRows {
 struct Planes {
     std::uint64_t b0, b1, b2;
 };
-[[gnu::always_inline]] inline Planes AddSix(std::uint64_t a, std::uint64_t b, std::uint64_t c, std::uint64_t d,
-                                            std::uint64_t e, std::uint64_t f) {
+[[gnu::always_inline]] inline Planes AddSix(std::uint64_t a, std::uint64_t b, std::uint64_t c,
+                                            std::uint64_t d, std::uint64_t e, std::uint64_t f) {
     const std::uint64_t u = a ^ b, s1 = u ^ c, c1 = (a & b) | (u & c);
     const std::uint64_t v = d ^ e, s2 = v ^ f, c2 = (d & e) | (v & f);
     const std::uint64_t k0 = s1 & s2, t = c1 ^ c2;
@@ -63,7 +64,13 @@ struct Counts {
 
 // Branch-free: which levels are reached varies from line to line without a pattern.
 [[gnu::always_inline]] inline void Finish(const Counts& c, MatchHistogram& hist, int& best) {
-    hist = {0, 0, std::int32_t(c.h2), std::int32_t(c.h3), std::int32_t(c.h4), std::int32_t(c.h5), std::int32_t(c.h6)};
+    hist = {0,
+            0,
+            std::int32_t(c.h2),
+            std::int32_t(c.h3),
+            std::int32_t(c.h4),
+            std::int32_t(c.h5),
+            std::int32_t(c.h6)};
     const unsigned reached = unsigned(c.any != 0) << 1 | unsigned(c.h2 != 0) << 2 | unsigned(c.h3 != 0) << 3 |
                              unsigned(c.h4 != 0) << 4 | unsigned(c.h5 != 0) << 5 | unsigned(c.h6 != 0) << 6;
     best = int(std::bit_width(reached | 1u)) - 1;
@@ -81,18 +88,22 @@ template <int K>
 }
 
 TESSOR_COVERAGE_KERNEL
-void HistogramKernel(const std::uint64_t* bits, std::size_t stride, std::uint64_t packed, std::size_t words, MatchHistogram& hist, int& best) {
+void HistogramKernel(const std::uint64_t* bits, std::size_t stride, std::uint64_t packed, std::size_t words,
+                     MatchHistogram& hist, int& best) {
     Counts c;
     const LineRows rows = Unpack(bits, stride, packed);
-    const std::uint64_t *r0 = rows.r0, *r1 = rows.r1, *r2 = rows.r2, *r3 = rows.r3, *r4 = rows.r4, *r5 = rows.r5;
+    const std::uint64_t *r0 = rows.r0, *r1 = rows.r1, *r2 = rows.r2, *r3 = rows.r3, *r4 = rows.r4,
+                        *r5 = rows.r5;
     for (std::size_t w = 0; w < words; ++w) Count(AddSix(r0[w], r1[w], r2[w], r3[w], r4[w], r5[w]), c);
     Finish(c, hist, best);
 }
 
 TESSOR_COVERAGE_KERNEL
-void PrefixKernel(const std::uint64_t* bits, std::size_t stride, std::uint64_t packed, std::size_t words, std::uint64_t* planes) {
+void PrefixKernel(const std::uint64_t* bits, std::size_t stride, std::uint64_t packed, std::size_t words,
+                  std::uint64_t* planes) {
     const LineRows rows = Unpack(bits, stride, packed);
-    const std::uint64_t *r0 = rows.r0, *r1 = rows.r1, *r2 = rows.r2, *r3 = rows.r3, *r4 = rows.r4, *r5 = rows.r5;
+    const std::uint64_t *r0 = rows.r0, *r1 = rows.r1, *r2 = rows.r2, *r3 = rows.r3, *r4 = rows.r4,
+                        *r5 = rows.r5;
     std::uint64_t *p0 = planes, *p1 = planes + stride, *p2 = planes + 2 * stride;
     for (std::size_t w = 0; w < words; ++w) {
         const Planes p = AddSix(r0[w], r1[w], r2[w], r3[w], r4[w], r5[w]);
@@ -103,8 +114,8 @@ void PrefixKernel(const std::uint64_t* bits, std::size_t stride, std::uint64_t p
 }
 
 TESSOR_COVERAGE_KERNEL
-void WithLastKernel(const std::uint64_t* planes, std::size_t stride, const std::uint64_t* last, std::size_t words,
-                    MatchHistogram& hist, int& best) {
+void WithLastKernel(const std::uint64_t* planes, std::size_t stride, const std::uint64_t* last,
+                    std::size_t words, MatchHistogram& hist, int& best) {
     Counts c;
     const std::uint64_t *p0 = planes, *p1 = planes + stride, *p2 = planes + 2 * stride;
     for (std::size_t w = 0; w < words; ++w) Count(AddOne({p0[w], p1[w], p2[w]}, last[w]), c);
@@ -112,43 +123,62 @@ void WithLastKernel(const std::uint64_t* planes, std::size_t stride, const std::
 }
 
 template <int K>
-[[gnu::always_inline]] inline std::int64_t CountAtLeastK(const std::uint64_t* bits, std::size_t stride, std::uint64_t packed, std::size_t words) {
+[[gnu::always_inline]] inline std::int64_t CountAtLeastK(const std::uint64_t* bits, std::size_t stride,
+                                                         std::uint64_t packed, std::size_t words) {
     std::int64_t n = 0;
     const LineRows rows = Unpack(bits, stride, packed);
-    const std::uint64_t *r0 = rows.r0, *r1 = rows.r1, *r2 = rows.r2, *r3 = rows.r3, *r4 = rows.r4, *r5 = rows.r5;
+    const std::uint64_t *r0 = rows.r0, *r1 = rows.r1, *r2 = rows.r2, *r3 = rows.r3, *r4 = rows.r4,
+                        *r5 = rows.r5;
     for (std::size_t w = 0; w < words; ++w)
         n += std::popcount(AtLeast<K>(AddSix(r0[w], r1[w], r2[w], r3[w], r4[w], r5[w])));
     return n;
 }
 
 TESSOR_COVERAGE_KERNEL
-std::int64_t CountAtLeastKernel(const std::uint64_t* bits, std::size_t stride, std::uint64_t packed, std::size_t words, int k) {
+std::int64_t CountAtLeastKernel(const std::uint64_t* bits, std::size_t stride, std::uint64_t packed,
+                                std::size_t words, int k) {
     switch (k) {
-        case 1: return CountAtLeastK<1>(bits, stride, packed, words);
-        case 2: return CountAtLeastK<2>(bits, stride, packed, words);
-        case 3: return CountAtLeastK<3>(bits, stride, packed, words);
-        case 4: return CountAtLeastK<4>(bits, stride, packed, words);
-        case 5: return CountAtLeastK<5>(bits, stride, packed, words);
-        default: return CountAtLeastK<6>(bits, stride, packed, words);
+        case 1:
+            return CountAtLeastK<1>(bits, stride, packed, words);
+        case 2:
+            return CountAtLeastK<2>(bits, stride, packed, words);
+        case 3:
+            return CountAtLeastK<3>(bits, stride, packed, words);
+        case 4:
+            return CountAtLeastK<4>(bits, stride, packed, words);
+        case 5:
+            return CountAtLeastK<5>(bits, stride, packed, words);
+        default:
+            return CountAtLeastK<6>(bits, stride, packed, words);
     }
 }
 
 template <int K>
-[[gnu::always_inline]] inline void AtLeastBitsK(const std::uint64_t* bits, std::size_t stride, std::uint64_t packed, std::size_t words, std::uint64_t* out) {
+[[gnu::always_inline]] inline void AtLeastBitsK(const std::uint64_t* bits, std::size_t stride,
+                                                std::uint64_t packed, std::size_t words, std::uint64_t* out) {
     const LineRows rows = Unpack(bits, stride, packed);
-    const std::uint64_t *r0 = rows.r0, *r1 = rows.r1, *r2 = rows.r2, *r3 = rows.r3, *r4 = rows.r4, *r5 = rows.r5;
-    for (std::size_t w = 0; w < words; ++w) out[w] = AtLeast<K>(AddSix(r0[w], r1[w], r2[w], r3[w], r4[w], r5[w]));
+    const std::uint64_t *r0 = rows.r0, *r1 = rows.r1, *r2 = rows.r2, *r3 = rows.r3, *r4 = rows.r4,
+                        *r5 = rows.r5;
+    for (std::size_t w = 0; w < words; ++w)
+        out[w] = AtLeast<K>(AddSix(r0[w], r1[w], r2[w], r3[w], r4[w], r5[w]));
 }
 
 TESSOR_COVERAGE_KERNEL
-void AtLeastBitsKernel(const std::uint64_t* bits, std::size_t stride, std::uint64_t packed, std::size_t words, int k, std::uint64_t* out) {
+void AtLeastBitsKernel(const std::uint64_t* bits, std::size_t stride, std::uint64_t packed, std::size_t words,
+                       int k, std::uint64_t* out) {
     switch (k) {
-        case 1: return AtLeastBitsK<1>(bits, stride, packed, words, out);
-        case 2: return AtLeastBitsK<2>(bits, stride, packed, words, out);
-        case 3: return AtLeastBitsK<3>(bits, stride, packed, words, out);
-        case 4: return AtLeastBitsK<4>(bits, stride, packed, words, out);
-        case 5: return AtLeastBitsK<5>(bits, stride, packed, words, out);
-        default: return AtLeastBitsK<6>(bits, stride, packed, words, out);
+        case 1:
+            return AtLeastBitsK<1>(bits, stride, packed, words, out);
+        case 2:
+            return AtLeastBitsK<2>(bits, stride, packed, words, out);
+        case 3:
+            return AtLeastBitsK<3>(bits, stride, packed, words, out);
+        case 4:
+            return AtLeastBitsK<4>(bits, stride, packed, words, out);
+        case 5:
+            return AtLeastBitsK<5>(bits, stride, packed, words, out);
+        default:
+            return AtLeastBitsK<6>(bits, stride, packed, words, out);
     }
 }
 
@@ -160,9 +190,11 @@ template <int K>
 }
 
 template <int G>
-[[gnu::always_inline]] inline bool ReduceCheckG(const std::uint64_t* bits, std::size_t stride, std::uint64_t packed, std::size_t words, int m) {
+[[gnu::always_inline]] inline bool ReduceCheckG(const std::uint64_t* bits, std::size_t stride,
+                                                std::uint64_t packed, std::size_t words, int m) {
     const LineRows rows = Unpack(bits, stride, packed);
-    const std::uint64_t *r0 = rows.r0, *r1 = rows.r1, *r2 = rows.r2, *r3 = rows.r3, *r4 = rows.r4, *r5 = rows.r5;
+    const std::uint64_t *r0 = rows.r0, *r1 = rows.r1, *r2 = rows.r2, *r3 = rows.r3, *r4 = rows.r4,
+                        *r5 = rows.r5;
     int sharing = 0;
     for (std::size_t w = words; w-- > 0;) {
         const Planes p = AddSix(r0[w], r1[w], r2[w], r3[w], r4[w], r5[w]);
@@ -176,14 +208,21 @@ template <int G>
 }
 
 TESSOR_COVERAGE_KERNEL
-bool IndexReduceCheckKernel(const std::uint64_t* bits, std::size_t stride, std::uint64_t packed, std::size_t words, int g, int m) {
+bool IndexReduceCheckKernel(const std::uint64_t* bits, std::size_t stride, std::uint64_t packed,
+                            std::size_t words, int g, int m) {
     switch (g) {
-        case 1: return ReduceCheckG<1>(bits, stride, packed, words, m);
-        case 2: return ReduceCheckG<2>(bits, stride, packed, words, m);
-        case 3: return ReduceCheckG<3>(bits, stride, packed, words, m);
-        case 4: return ReduceCheckG<4>(bits, stride, packed, words, m);
-        case 5: return ReduceCheckG<5>(bits, stride, packed, words, m);
-        default: return ReduceCheckG<6>(bits, stride, packed, words, m);
+        case 1:
+            return ReduceCheckG<1>(bits, stride, packed, words, m);
+        case 2:
+            return ReduceCheckG<2>(bits, stride, packed, words, m);
+        case 3:
+            return ReduceCheckG<3>(bits, stride, packed, words, m);
+        case 4:
+            return ReduceCheckG<4>(bits, stride, packed, words, m);
+        case 5:
+            return ReduceCheckG<5>(bits, stride, packed, words, m);
+        default:
+            return ReduceCheckG<6>(bits, stride, packed, words, m);
     }
 }
 
@@ -218,8 +257,7 @@ void CoverageIndex::Grow(std::size_t words) {
     if (words <= m_capacityWords) return;
     words = std::max(words, m_capacityWords * 2);
     std::vector<std::uint64_t> bits(Rows * words, 0);
-    for (int x = 0; x < Rows; ++x)
-        std::copy_n(Row(x), Words(), bits.data() + std::size_t(x) * words);
+    for (int x = 0; x < Rows; ++x) std::copy_n(Row(x), Words(), bits.data() + std::size_t(x) * words);
     std::vector<std::uint64_t> planes(3 * words, 0);
     m_bits.swap(bits);
     m_planes.swap(planes);
@@ -362,7 +400,8 @@ void CoverageIndex::HistogramWithLast(int lastNumber, MatchHistogram& hist, int&
 void AccumulateWorstCoverage(CoverageStats& stats, const MatchHistogram& hist, int best) {
     if (best < stats.bestMatch) {
         stats.bestMatch = best;
-        for (int i = 0; i < 5; ++i) stats.worstEntries[std::size_t(i)] = i + 2 <= best ? hist[std::size_t(i + 2)] : 0;
+        for (int i = 0; i < 5; ++i)
+            stats.worstEntries[std::size_t(i)] = i + 2 <= best ? hist[std::size_t(i + 2)] : 0;
     } else if (best == stats.bestMatch && best >= 2) {
         for (int i = best - 2; i >= 0; --i) {
             if (stats.worstEntries[std::size_t(i)] > hist[std::size_t(i + 2)]) {
@@ -380,7 +419,8 @@ void AccumulateCoverage(CoverageStats& stats, const Line& line, const CoverageIn
     AccumulateCoverage(stats, hist, best);
 }
 
-void MeasureCoverage(CoverageStats& stats, std::span<const std::uint64_t> full, const CoverageIndex& reduced) {
+void MeasureCoverage(CoverageStats& stats, std::span<const std::uint64_t> full,
+                     const CoverageIndex& reduced) {
     stats.Reset();
     MatchHistogram hist;
     int best;

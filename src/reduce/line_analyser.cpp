@@ -32,11 +32,13 @@ EnteredLine ReadEnteredLine(std::span<const int> values, const LotteryDef& def, 
     };
     if (int(values.size()) < n) return fail(int(values.size()), msg::AnalyserInvalidValue);
     for (int i = 0; i < n; ++i) {
-        if (values[std::size_t(i)] < 1 || values[std::size_t(i)] > def.HighestNumber) return fail(i, msg::AnalyserInvalidValue);
+        if (values[std::size_t(i)] < 1 || values[std::size_t(i)] > def.HighestNumber)
+            return fail(i, msg::AnalyserInvalidValue);
     }
     for (int j = 1; j < n; ++j) {
         for (int i = 0; i < j; ++i) {
-            if (values[std::size_t(i)] == values[std::size_t(j)]) return fail(j, msg::AnalyserSameNumberTwice);
+            if (values[std::size_t(i)] == values[std::size_t(j)])
+                return fail(j, msg::AnalyserSameNumberTwice);
         }
     }
     std::array<int, 6> sorted{};
@@ -55,14 +57,16 @@ std::array<int, 6> RandomLine(const LotteryDef& def, Random& random, const Clock
     int held = 0;
     while (held < n) {
         const int x = random.Next() % (highest + 1);
-        if (x == 0 || std::find(numbers.begin(), numbers.begin() + held, x) != numbers.begin() + held) continue;
+        if (x == 0 || std::find(numbers.begin(), numbers.begin() + held, x) != numbers.begin() + held)
+            continue;
         numbers[std::size_t(held++)] = x;
     }
     SortFirst(numbers, n);
     return numbers;
 }
 
-std::array<int, 22> LineGroups(const FilterCatalogue& catalogue, const Line& line, const DrawHistory& history) {
+std::array<int, 22> LineGroups(const FilterCatalogue& catalogue, const Line& line,
+                               const DrawHistory& history) {
     std::array<int, 22> groups;
     groups.fill(-1);
     const std::span<const std::uint8_t> bytes(line.bytes.data(), 6);
@@ -77,8 +81,9 @@ AnalyserLoad LoadLineAsFilters(const std::array<int, 22>& groups, FilterSet& set
                                Prompt& prompt) {
     AnalyserLoad out;
     if (set.HasItems()) {
-        const int choice = prompt.Choose(msg::LoadedFiltersQuestion,
-                                         {msg::LoadFiltersReplace, msg::LoadFiltersAdd, msg::LoadFiltersCancel}, 0);
+        const int choice =
+            prompt.Choose(msg::LoadedFiltersQuestion,
+                          {msg::LoadFiltersReplace, msg::LoadFiltersAdd, msg::LoadFiltersCancel}, 0);
         if (choice != 0 && choice != 1) {
             out.cancelled = true;
             return out;

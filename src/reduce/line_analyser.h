@@ -36,7 +36,8 @@ std::array<int, 6> RandomLine(const LotteryDef& def, Random& random, const Clock
 
 // The group of the line in each of the 22 categories (-1 where it has none or the category does not exist
 // for the lottery); With Last Draw counts against the most recent draw.
-std::array<int, 22> LineGroups(const FilterCatalogue& catalogue, const Line& line, const DrawHistory& history);
+std::array<int, 22> LineGroups(const FilterCatalogue& catalogue, const Line& line,
+                               const DrawHistory& history);
 
 struct AnalyserLoad {
     bool cancelled = false;  // "Cancel" in "Loaded Filters": nothing changed

@@ -49,7 +49,8 @@ std::string LineStatisticsQuestion(bool filtersLoaded) {
     return text;
 }
 
-bool StartLineSetStatistics(BuildEngine& engine, LineSetAssessment& assessment, bool filtersLoaded, Prompt& prompt) {
+bool StartLineSetStatistics(BuildEngine& engine, LineSetAssessment& assessment, bool filtersLoaded,
+                            Prompt& prompt) {
     try {
         assessment.Prepare(engine.Lines());
     } catch (const std::bad_alloc&) {

@@ -42,7 +42,8 @@ std::string LineStatisticsQuestion(bool filtersLoaded);
 // Prepares the assessment and starts the run (AssessFilteredLines when filters are loaded, else
 // AssessAllLines); false when nothing runs (see BuildEngine::StartBuild) or memory ran out ("Out of
 // memory." is shown).
-bool StartLineSetStatistics(BuildEngine& engine, LineSetAssessment& assessment, bool filtersLoaded, Prompt& prompt);
+bool StartLineSetStatistics(BuildEngine& engine, LineSetAssessment& assessment, bool filtersLoaded,
+                            Prompt& prompt);
 
 // The results after the run ("Line Statistics Results"): full is the number of lines assessed.
 ReductionResultsTexts LineSetStatisticsResults(const BuildEngine& engine, const LineSetAssessment& assessment,

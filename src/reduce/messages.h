@@ -39,10 +39,12 @@ inline constexpr const char* GuaranteedEntries = "Guaranteed minimum win: %ld en
 inline constexpr const char* CannotBeReduced = "This list cannot be reduced.";
 
 // "Line Set Statistics".
-inline constexpr const char* LineStatsNotReduced1 = "The current set of lines is not a reduced list, so there is";
+inline constexpr const char* LineStatsNotReduced1 =
+    "The current set of lines is not a reduced list, so there is";
 inline constexpr const char* LineStatsNotReduced2 = "no full list against which to check its performance.";
 inline constexpr const char* LineStatsNotReduced3 = "Instead, the lines will be assessed as if they were a";
-inline constexpr const char* LineStatsAllLines = "reduced list of the full 14 million possible lottery entries.";
+inline constexpr const char* LineStatsAllLines =
+    "reduced list of the full 14 million possible lottery entries.";
 inline constexpr const char* LineStatsFilteredLines = "reduced list based on the currently loaded filters.";
 inline constexpr const char* LineStatsLongTime1 = "Carrying out this check may take a long time. Are you";
 inline constexpr const char* LineStatsLongTime2 = "sure that you want to continue?";

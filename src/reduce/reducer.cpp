@@ -26,14 +26,16 @@ inline void ClearBit(std::vector<std::uint64_t>& bits, std::size_t i) {
 
 bool IsValidTarget(const ReductionTarget& t, int numbersDrawn) {
     if (numbersDrawn != 5 && numbersDrawn != 6) return false;
-    if (t.numbersCorrect < 2 || t.numbersCorrect > 5 || !NumbersCorrectOffered(t.numbersCorrect, numbersDrawn))
+    if (t.numbersCorrect < 2 || t.numbersCorrect > 5 ||
+        !NumbersCorrectOffered(t.numbersCorrect, numbersDrawn))
         return false;
     if (t.numbersCorrect >= numbersDrawn) return false;
     if (t.winningEntries < 1 || t.winningEntries > 10) return false;
     return t.passes >= 1 && t.passes <= 100000;
 }
 
-void ShuffleOrder(std::size_t count, Random& random, const std::function<void(std::size_t, std::size_t)>& swap) {
+void ShuffleOrder(std::size_t count, Random& random,
+                  const std::function<void(std::size_t, std::size_t)>& swap) {
     if (count == 0) return;
     const std::size_t half = count / 2;
     for (std::size_t p = 0; p < count; ++p) {
@@ -49,8 +51,8 @@ void ShuffleOrder(std::size_t count, Random& random, const std::function<void(st
     }
 }
 
-bool AcceptCandidate(BestCandidate& best, std::int64_t candCount, const std::function<CoverageStats()>& measure, int k,
-                     bool maxReturns) {
+bool AcceptCandidate(BestCandidate& best, std::int64_t candCount,
+                     const std::function<CoverageStats()>& measure, int k, bool maxReturns) {
     if (best.count == 0) {
         best.stats = measure();
         best.count = candCount;
@@ -83,7 +85,8 @@ bool AcceptCandidate(BestCandidate& best, std::int64_t candCount, const std::fun
 
 // ---- the job ----
 
-ReductionJob::ReductionJob(const ReductionTarget& target, const LineList& full, Random& random, const Clock* clock)
+ReductionJob::ReductionJob(const ReductionTarget& target, const LineList& full, Random& random,
+                           const Clock* clock)
     : m_target(target),
       m_k(target.numbersCorrect),
       m_n(target.winningEntries),
@@ -294,7 +297,8 @@ void ReductionJob::Complete() {
             const std::size_t f = w * 64 + std::size_t(std::countr_zero(bits));
             m_fullIndex.AtLeastBits(m_lines[f], k, m_near.data());
             for (std::size_t v = 0; v < words; ++v)
-                for (std::uint64_t b = m_near[v] & ~m_taken[v]; b; b &= b - 1) ++m_gain[v * 64 + std::size_t(std::countr_zero(b))];
+                for (std::uint64_t b = m_near[v] & ~m_taken[v]; b; b &= b - 1)
+                    ++m_gain[v * 64 + std::size_t(std::countr_zero(b))];
         }
     }
     for (std::size_t pos : m_candPos) m_gain[pos] = -1;
@@ -374,8 +378,8 @@ void Reducer::Wait() {
     if (m_thread.joinable()) m_thread.join();
 }
 
-bool Reducer::Start(const ReductionTarget& target, const LineList& current, int numbersDrawn, ReductionState& state,
-                    Random& random, const Clock& clock, Prompt& prompt) {
+bool Reducer::Start(const ReductionTarget& target, const LineList& current, int numbersDrawn,
+                    ReductionState& state, Random& random, const Clock& clock, Prompt& prompt) {
     if (m_active.load() || m_toFinish) return false;
     Wait();
     if (!IsValidTarget(target, numbersDrawn) || current.Count() < 2) return false;

@@ -55,7 +55,8 @@ class ReductionListener {
 // The shuffle before every pass: for each position P from the first to the last, j = rand() mod 500
 // picks a partner Q (the last line for j = 0 or j >= count; j - 1 for j above count / 2; otherwise
 // P + 1 + j, or 0 past the end) and the two are swapped.
-void ShuffleOrder(std::size_t count, Random& random, const std::function<void(std::size_t, std::size_t)>& swap);
+void ShuffleOrder(std::size_t count, Random& random,
+                  const std::function<void(std::size_t, std::size_t)>& swap);
 template <class T>
 void ShuffleInPlace(std::span<T> items, Random& random) {
     ShuffleOrder(items.size(), random, [&](std::size_t p, std::size_t q) { std::swap(items[p], items[q]); });
@@ -70,8 +71,8 @@ struct BestCandidate {
 // Whether a candidate of candCount lines replaces the best (k = numbers correct). measure gives the
 // candidate's coverage of the full list; it is not called when a larger candidate is refused unmeasured
 // (minimum entries). On acceptance best takes the count and the coverage.
-bool AcceptCandidate(BestCandidate& best, std::int64_t candCount, const std::function<CoverageStats()>& measure, int k,
-                     bool maxReturns);
+bool AcceptCandidate(BestCandidate& best, std::int64_t candCount,
+                     const std::function<CoverageStats()>& measure, int k, bool maxReturns);
 
 // The reduction worker on a copy of the full list.
 class ReductionJob {
@@ -91,8 +92,8 @@ class ReductionJob {
     // What the run did, for tests and benchmarks.
     struct Counters {
         std::int64_t passesRun = 0;
-        std::int64_t offered = 0;          // candidates offered
-        std::int64_t measured = 0;         // candidates whose coverage was measured
+        std::int64_t offered = 0;   // candidates offered
+        std::int64_t measured = 0;  // candidates whose coverage was measured
         std::int64_t accepted = 0;
         std::int64_t completionLines = 0;  // lines the completion added
         std::int64_t progressPasses = 0;   // passes that showed progress
@@ -140,7 +141,7 @@ class ReductionJob {
         std::size_t pos;
     };
     std::vector<GainEntry> m_heap;
-    std::vector<std::uint64_t> m_short;   // bit per position: fewer than N entries
+    std::vector<std::uint64_t> m_short;  // bit per position: fewer than N entries
     std::vector<std::uint64_t> m_near, m_near2;
 
     std::vector<Line> m_best;
@@ -161,10 +162,10 @@ class ReductionJob {
 
 // What the filters window keeps about reductions.
 struct ReductionState {
-    std::int32_t reducedBy = 0;    // k of the last reduction; 0 when the current list is not a reduction result
+    std::int32_t reducedBy = 0;  // k of the last reduction; 0 when the current list is not a reduction result
     std::int32_t resultsShown = 0;  // 1 once the results have been shown for the current list
-    LineList keptFullList;         // the full list, for "&Restore"
-    CoverageStats bestStats;       // the coverage of the reduced list, for showing the results again
+    LineList keptFullList;          // the full list, for "&Restore"
+    CoverageStats bestStats;        // the coverage of the reduced list, for showing the results again
 
     // "Re&duce" is enabled only while the list is not a reduction result and holds at least 2 lines.
     bool CanReduce(std::int64_t lineCount) const { return reducedBy == 0 && lineCount >= 2; }
@@ -180,10 +181,10 @@ struct ReductionState {
 struct ReductionOutcome {
     bool ran = false;
     bool stopped = false;
-    bool outOfMemory = false;  // "Out of memory." was shown
+    bool outOfMemory = false;   // "Out of memory." was shown
     bool cannotReduce = false;  // "This list cannot be reduced." was shown
     bool showResults = false;   // the results dialog opens (ReductionResults with full and reduced below)
-    bool empty = false;         // stopped before any candidate: the current list is empty, Restore brings it back
+    bool empty = false;  // stopped before any candidate: the current list is empty, Restore brings it back
     std::int64_t full = 0;
     std::int64_t reduced = 0;
     CoverageStats stats;
@@ -202,8 +203,8 @@ class Reducer {
     // StartReduction: reducedBy = k, resultsShown = 0, and the worker starts on a copy of current. False
     // when nothing runs: a reduction still going, a target that is not valid, fewer than 2 lines, or
     // memory that ran out ("Out of memory." is shown); reducedBy is then 0 again.
-    bool Start(const ReductionTarget& target, const LineList& current, int numbersDrawn, ReductionState& state,
-               Random& random, const Clock& clock, Prompt& prompt);
+    bool Start(const ReductionTarget& target, const LineList& current, int numbersDrawn,
+               ReductionState& state, Random& random, const Clock& clock, Prompt& prompt);
     // "&Stop" (and closing the dialog): the worker ends at its next test and the normal end follows.
     void Stop() { m_running.store(false, std::memory_order_relaxed); }
     bool Running() const { return m_active.load(); }

@@ -37,11 +37,12 @@ std::vector<CoverageRow> CoverageRows(const CoverageStats& stats, std::int64_t f
         const long most = stats.maxEntries[i];
         if (most > 0) {
             const long lines = stats.bestMatchCount[i];
-            if (lines > 0 && full > 0) row.percent = fmt::sprintf(msg::CoveragePercent, double(lines) * 100.0 / double(full));
+            if (lines > 0 && full > 0)
+                row.percent = fmt::sprintf(msg::CoveragePercent, double(lines) * 100.0 / double(full));
             long least = stats.worstEntries[i];
             if (least == 0 && lines > 0) least = 1;
-            const std::string range =
-                least < most ? fmt::sprintf(msg::EntryRange, least, most) : fmt::sprintf(msg::EntryCount, least);
+            const std::string range = least < most ? fmt::sprintf(msg::EntryRange, least, most)
+                                                   : fmt::sprintf(msg::EntryCount, least);
             if (lines == 0)
                 row.text = fmt::sprintf(msg::AndAlsoEntries, range);
             else if (range == "1")

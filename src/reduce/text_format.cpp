@@ -9,7 +9,8 @@ namespace tessor {
 
 std::string GroupDigits(std::int64_t value) {
     const bool negative = value < 0;
-    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    const std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     const std::string digits = std::to_string(magnitude);
     const std::size_t lead = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
     std::string grouped = digits.substr(0, lead);

@@ -89,8 +89,8 @@ std::vector<LineWins> LineWinsOf(const LineList& lines) {
 
 // ---- the check ----
 
-WinningCheck::WinningCheck(const LotteryDef& def, const DrawHistory& history, int drawsInUse, const LineList& lines,
-                           std::vector<LineWins>* lineWins)
+WinningCheck::WinningCheck(const LotteryDef& def, const DrawHistory& history, int drawsInUse,
+                           const LineList& lines, std::vector<LineWins>* lineWins)
     : m_def(def),
       m_history(history),
       m_draws(std::clamp(drawsInUse, 0, int(std::min<std::size_t>(history.Count(), 1u << 30)))),
@@ -141,7 +141,8 @@ void WinningCheck::Step() {
         const std::size_t cat = std::size_t(category);
         if (t.showCategory[cat]) {
             bool higher = false;
-            for (std::size_t c = cat + 1; c < PrizeCategoryCount; ++c) higher = higher || t.categoryCount[c] > 0;
+            for (std::size_t c = cat + 1; c < PrizeCategoryCount; ++c)
+                higher = higher || t.categoryCount[c] > 0;
             if (t.categoryCount[cat] > 5000 && category < 19 && higher) {
                 // Too many to list below a category that has wins: only counts and values are kept.
                 std::erase_if(t.results, [&](const CheckResult& r) { return r.category == category; });
@@ -184,8 +185,8 @@ std::vector<DisplayItem> DisplayItems(const LotteryDef& def) {
     std::vector<DisplayItem> items;
     items.push_back({msg::DisplayShowAll, 0, 6, true});
     // "5+ correct" counts the plain and bonus tiers of 5 only, as its bits say.
-    const std::int32_t atLeastBits[6] = {0, LevelFlags[1], LevelFlags[2], LevelFlags[3], LevelFlags[4],
-                                         0x200 | 0x400 | 0x80000};
+    const std::int32_t atLeastBits[6] = {
+        0, LevelFlags[1], LevelFlags[2], LevelFlags[3], LevelFlags[4], 0x200 | 0x400 | 0x80000};
     for (int c = 1; c <= 5; ++c)
         if (f & atLeastBits[c]) items.push_back({fmt::sprintf(msg::DisplayAtLeast, c), c, 6, true});
     for (int c = 0; c <= 6; ++c)
@@ -204,8 +205,9 @@ DisplayView ShowDisplayItem(const DisplayItem& item, const CheckTotals& totals, 
     }
     view.value = FormatMoneyTotal(def, sum);
     if (totals.jackpotsUnvalued > 0 && item.jackpotSuffix) {
-        view.value += totals.jackpotsUnvalued == 1 ? fmt::sprintf(msg::OneJackpot, msg::Jackpot)
-                                                   : fmt::sprintf(msg::SeveralJackpots, totals.jackpotsUnvalued);
+        view.value += totals.jackpotsUnvalued == 1
+                          ? fmt::sprintf(msg::OneJackpot, msg::Jackpot)
+                          : fmt::sprintf(msg::SeveralJackpots, totals.jackpotsUnvalued);
     }
     if (view.entries >= 5001) {
         view.tooMany = true;
@@ -224,7 +226,8 @@ std::string FormatExpected(double value) {
     return GroupDigits(std::llround(value));
 }
 
-std::vector<ExpectedRow> ExpectedTable(const LotteryDef& def, const CheckTotals& totals, std::int64_t linesChecked) {
+std::vector<ExpectedRow> ExpectedTable(const LotteryDef& def, const CheckTotals& totals,
+                                       std::int64_t linesChecked) {
     const std::int32_t f = def.PrizeFlags;
     const int n = DrawnOf(def), max = def.HighestNumber;
     const bool separate = def.SeparateBonusSet != 0;
@@ -236,9 +239,15 @@ std::vector<ExpectedRow> ExpectedTable(const LotteryDef& def, const CheckTotals&
         row.correct = c;
         row.kind = kind;
         switch (kind) {
-            case RowKind::Plain: row.label = fmt::sprintf(msg::RowPlain, c); break;
-            case RowKind::Bonus: row.label = fmt::sprintf(msg::RowPlain, c) + msg::RowWithBonus; break;
-            case RowKind::Both: row.label = fmt::sprintf(msg::RowBoth, c, c) + msg::RowWithBonus; break;
+            case RowKind::Plain:
+                row.label = fmt::sprintf(msg::RowPlain, c);
+                break;
+            case RowKind::Bonus:
+                row.label = fmt::sprintf(msg::RowPlain, c) + msg::RowWithBonus;
+                break;
+            case RowKind::Both:
+                row.label = fmt::sprintf(msg::RowBoth, c, c) + msg::RowWithBonus;
+                break;
         }
         for (int cat : categories) row.actual += totals.categoryCount[std::size_t(cat)];
         row.winningDraws = totals.winningDraws[std::size_t(c)];
@@ -355,7 +364,8 @@ CheckOutcome CheckWinningLines(const LotteryDef& def, const DrawHistory& history
     out.linesChecked = check.LinesChecked();
     out.anyResults = !out.totals.results.empty();
     if (out.anyResults)
-        out.expectedPerEntry = ExpectedWinsPerEntry(ExpectedTable(def, out.totals, out.linesChecked), out.linesChecked);
+        out.expectedPerEntry =
+            ExpectedWinsPerEntry(ExpectedTable(def, out.totals, out.linesChecked), out.linesChecked);
     else
         prompt.Tell(msg::NoWinningLines, Icon::Information);
     return out;

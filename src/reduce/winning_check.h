@@ -115,13 +115,14 @@ enum class RowKind { Plain, Bonus, Both };
 struct ExpectedRow {
     int correct = 0;
     RowKind kind = RowKind::Plain;
-    std::string label;     // "%d", "%d with bonus" or "%d + %d with bonus"
-    double expected = 0;   // wins chance alone gives over the draws and lines checked
+    std::string label;    // "%d", "%d with bonus" or "%d + %d with bonus"
+    double expected = 0;  // wins chance alone gives over the draws and lines checked
     std::string expectedText;
     std::int64_t actual = 0;
     std::int32_t winningDraws = 0;
 };
-std::vector<ExpectedRow> ExpectedTable(const LotteryDef& def, const CheckTotals& totals, std::int64_t linesChecked);
+std::vector<ExpectedRow> ExpectedTable(const LotteryDef& def, const CheckTotals& totals,
+                                       std::int64_t linesChecked);
 // The sum of the rows' Expected divided by the lines checked (0 without lines).
 double ExpectedWinsPerEntry(const std::vector<ExpectedRow>& rows, std::int64_t linesChecked);
 // Expected values: comma groups, one decimal below 1,000.

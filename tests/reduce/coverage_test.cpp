@@ -40,7 +40,8 @@ TEST(CommonNumbers, CountsMainNumbersOnly) {
 // Sizes either side of the 64-line words, both shapes, and the prefix path of the enumeration.
 TEST(CoverageIndex, HistogramsAgreeWithTheBytes) {
     for (int drawn : {5, 6}) {
-        for (std::size_t size : {std::size_t(1), std::size_t(63), std::size_t(64), std::size_t(65), std::size_t(300)}) {
+        for (std::size_t size :
+             {std::size_t(1), std::size_t(63), std::size_t(64), std::size_t(65), std::size_t(300)}) {
             const auto reduced = RandomLines(20, drawn, size, unsigned(size * 7 + drawn));
             std::vector<std::uint64_t> masks;
             for (const Line& r : reduced) masks.push_back(NumberMask(r));
@@ -72,7 +73,8 @@ TEST(CoverageIndex, HistogramsAgreeWithTheBytes) {
                 ASSERT_EQ(best, expectBest);
 
                 for (int k = 1; k <= drawn; ++k) {
-                    const auto atLeast = std::count_if(common.begin(), common.end(), [&](int j) { return j >= k; });
+                    const auto atLeast =
+                        std::count_if(common.begin(), common.end(), [&](int j) { return j >= k; });
                     ASSERT_EQ(index.CountAtLeast(mask, k), atLeast) << "k " << k;
                     index.AtLeastBits(mask, k, bits.data());
                     for (std::size_t r = 0; r < size; ++r)
@@ -102,7 +104,8 @@ TEST(CoverageIndex, EmptyAndGrowingIndex) {
     EXPECT_EQ(index.Size(), 0u);
     index.Add(NumberMask(MakeLine({7, 8, 9, 10, 11, 12})));
     index.Histogram(NumberMask(lines[0]), hist, best);
-    EXPECT_EQ(hist[6] + hist[5] + hist[4] + hist[3] + hist[2], SlowCommon(lines[0], MakeLine({7, 8, 9, 10, 11, 12})) >= 2);
+    EXPECT_EQ(hist[6] + hist[5] + hist[4] + hist[3] + hist[2],
+              SlowCommon(lines[0], MakeLine({7, 8, 9, 10, 11, 12})) >= 2);
 }
 
 TEST(MeasureCoverage, AgreesWithTheRuleLineByLine) {
@@ -110,7 +113,8 @@ TEST(MeasureCoverage, AgreesWithTheRuleLineByLine) {
         int highest, drawn;
         std::size_t full, reduced;
     };
-    for (const Case& c : {Case{49, 6, 800, 150}, Case{20, 6, 500, 70}, Case{26, 5, 600, 90}, Case{12, 6, 300, 1}}) {
+    for (const Case& c :
+         {Case{49, 6, 800, 150}, Case{20, 6, 500, 70}, Case{26, 5, 600, 90}, Case{12, 6, 300, 1}}) {
         const auto full = RandomLines(c.highest, c.drawn, c.full, 11);
         const auto reduced = RandomLines(c.highest, c.drawn, c.reduced, 12);
         CoverageStats stats;
@@ -192,7 +196,8 @@ TEST(ReduceCheck, RefusesAboveTheLevelOrAtTheMthSharingLine) {
         {MakeLine({40, 41, 42, 43, 44, 45}), 2, 1, true},
         {MakeLine({1, 40, 41, 42, 43, 44}), 0, 9, false},  // shares 1 > 0
     };
-    for (const Case& c : cases) EXPECT_EQ(ReduceCheck(r, NumberMask(c.c), c.g, c.m), c.accepted) << c.g << "," << c.m;
+    for (const Case& c : cases)
+        EXPECT_EQ(ReduceCheck(r, NumberMask(c.c), c.g, c.m), c.accepted) << c.g << "," << c.m;
     EXPECT_TRUE(ReduceCheck({}, NumberMask(MakeLine({1, 2, 3, 4, 5, 6})), 2, 1));
 }
 

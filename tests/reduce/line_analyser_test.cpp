@@ -100,7 +100,8 @@ TEST(LineAnalyser, LoadsTheGroupsOfTheLine) {
     const Line line = MakeLine({3, 9, 12, 25, 40, 44});
     const auto groups = LineGroups(catalogue, line, history);
     for (int c = 0; c < 22; ++c) {
-        const int expect = catalogue.CategoryExists(c) ? catalogue.GroupOf(c, std::span(line.bytes.data(), 6), history) : -1;
+        const int expect =
+            catalogue.CategoryExists(c) ? catalogue.GroupOf(c, std::span(line.bytes.data(), 6), history) : -1;
         EXPECT_EQ(groups[std::size_t(c)], expect) << c;
     }
     EXPECT_EQ(groups[8], 3);  // three numbers of the last draw
@@ -122,7 +123,8 @@ TEST(LineAnalyser, LoadsTheGroupsOfTheLine) {
         for (int c = 0; c < 22; ++c) {
             for (int slot = 0; slot < MaxGroups; ++slot) {
                 const int group = IsUserCategory(c) ? slot + 1 : slot;
-                EXPECT_EQ(set.Config().selected[std::size_t(c)][std::size_t(slot)], groups[std::size_t(c)] == group ? 1 : 0)
+                EXPECT_EQ(set.Config().selected[std::size_t(c)][std::size_t(slot)],
+                          groups[std::size_t(c)] == group ? 1 : 0)
                     << c << "/" << slot;
             }
         }

@@ -93,13 +93,15 @@ inline CoverageStats SlowCoverage(const std::vector<Line>& full, const std::vect
         if (best > 1) ++s.bestMatchCount[std::size_t(best - 2)];
         std::int32_t atLeast = 0;
         for (int j = 6; j >= 2; --j) {
-            s.maxEntries[std::size_t(j - 2)] = std::max(s.maxEntries[std::size_t(j - 2)], hist[std::size_t(j)]);
+            s.maxEntries[std::size_t(j - 2)] =
+                std::max(s.maxEntries[std::size_t(j - 2)], hist[std::size_t(j)]);
             atLeast += hist[std::size_t(j)];
             s.fewestAtLeast[std::size_t(j - 2)] = std::min(s.fewestAtLeast[std::size_t(j - 2)], atLeast);
         }
         if (best < s.bestMatch) {
             s.bestMatch = best;
-            for (int i = 0; i < 5; ++i) s.worstEntries[std::size_t(i)] = i + 2 <= best ? hist[std::size_t(i + 2)] : 0;
+            for (int i = 0; i < 5; ++i)
+                s.worstEntries[std::size_t(i)] = i + 2 <= best ? hist[std::size_t(i + 2)] : 0;
         } else if (best == s.bestMatch && best >= 2) {
             for (int i = best - 2; i >= 0; --i) {
                 if (s.worstEntries[std::size_t(i)] > hist[std::size_t(i + 2)]) {
@@ -121,7 +123,8 @@ inline std::uint64_t Bits(const Line& line) {
 }
 
 // For each line of full: the lines of reduced sharing at least k numbers with it.
-inline std::vector<int> EntriesWithAtLeast(const std::vector<Line>& full, const std::vector<Line>& reduced, int k) {
+inline std::vector<int> EntriesWithAtLeast(const std::vector<Line>& full, const std::vector<Line>& reduced,
+                                           int k) {
     std::vector<std::uint64_t> r;
     for (const Line& l : reduced) r.push_back(Bits(l));
     std::vector<int> entries;

@@ -46,7 +46,7 @@ TEST(Shuffle, PartnerRule) {
     std::vector<std::pair<std::size_t, std::size_t>> swaps;
     ShuffleOrder(10, random, [&](std::size_t p, std::size_t q) { swaps.emplace_back(p, q); });
     const std::vector<std::pair<std::size_t, std::size_t>> expect = {{0, 9}, {1, 9}, {2, 6}, {3, 7}, {4, 0},
-                                                                      {5, 8}, {6, 9}, {7, 9}, {8, 0}, {9, 0}};
+                                                                     {5, 8}, {6, 9}, {7, 9}, {8, 0}, {9, 0}};
     EXPECT_EQ(swaps, expect);  // 510 mod 500 = 10 >= count; 499 >= count
 }
 
@@ -78,21 +78,26 @@ TEST(AcceptCandidate, ComparesAsDescribed) {
     const int k = 3;  // worstEntries[1] is the ratio level, bestMatchCount[2] the tie breaker
     const Case cases[] = {
         {"first candidate", false, 0, 50, {}, Stats({1, 1, 0, 0, 0}), true, true},
-        {"larger, minimum entries", false, 40, 41, Stats({1, 1, 0, 0, 0}), Stats({9, 9, 9, 9, 0}), false, false},
+        {"larger, minimum entries", false, 40, 41, Stats({1, 1, 0, 0, 0}), Stats({9, 9, 9, 9, 0}), false,
+         false},
         {"smaller", false, 40, 39, Stats({9, 9, 0, 0, 0}), Stats({1, 1, 0, 0, 0}), true, true},
-        {"equal, more at 5 correct", false, 40, 40, Stats({1, 1, 1, 0, 0}), Stats({0, 0, 0, 1, 0}), true, true},
-        {"equal, fewer at 4 correct", false, 40, 40, Stats({5, 5, 2, 0, 0}), Stats({9, 9, 1, 0, 0}), false, true},
-        {"equal, more at 2 correct", false, 40, 40, Stats({5, 5, 2, 0, 0}), Stats({6, 5, 2, 0, 0}), true, true},
+        {"equal, more at 5 correct", false, 40, 40, Stats({1, 1, 1, 0, 0}), Stats({0, 0, 0, 1, 0}), true,
+         true},
+        {"equal, fewer at 4 correct", false, 40, 40, Stats({5, 5, 2, 0, 0}), Stats({9, 9, 1, 0, 0}), false,
+         true},
+        {"equal, more at 2 correct", false, 40, 40, Stats({5, 5, 2, 0, 0}), Stats({6, 5, 2, 0, 0}), true,
+         true},
         {"all equal, more best k+1", false, 40, 40, Stats({5, 5, 2, 0, 0}, {0, 3, 7, 0, 0}),
          Stats({5, 5, 2, 0, 0}, {0, 9, 8, 0, 0}), true, true},
         {"all equal, same best k+1", false, 40, 40, Stats({5, 5, 2, 0, 0}, {0, 3, 7, 0, 0}),
          Stats({5, 5, 2, 0, 0}, {0, 9, 7, 0, 0}), false, true},
         // Maximum returns: worstEntries[k-2] per line decides first (2/40 < 3/50).
-        {"max returns, larger but better ratio", true, 40, 50, Stats({0, 2, 0, 0, 0}), Stats({0, 3, 0, 0, 0}), true,
-         true},
-        {"max returns, smaller but worse ratio", true, 40, 30, Stats({0, 2, 0, 0, 0}), Stats({0, 1, 0, 0, 0}), false,
-         true},
-        {"max returns, equal ratio, smaller", true, 40, 20, Stats({0, 2, 0, 0, 0}), Stats({0, 1, 0, 0, 0}), true, true},
+        {"max returns, larger but better ratio", true, 40, 50, Stats({0, 2, 0, 0, 0}), Stats({0, 3, 0, 0, 0}),
+         true, true},
+        {"max returns, smaller but worse ratio", true, 40, 30, Stats({0, 2, 0, 0, 0}), Stats({0, 1, 0, 0, 0}),
+         false, true},
+        {"max returns, equal ratio, smaller", true, 40, 20, Stats({0, 2, 0, 0, 0}), Stats({0, 1, 0, 0, 0}),
+         true, true},
     };
     for (const Case& c : cases) {
         BestCandidate best{c.bestCount, c.best};
@@ -152,7 +157,8 @@ TEST(ReductionWorker, SimpleTargetOffersBothScansOfEveryPass) {
     EXPECT_EQ(rec.passes, (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
     // Each scan reports every 400 / 20 + 1 = 21 lines, so 19 times, plus its resets and the backward
     // scan's final figure.
-    EXPECT_EQ(std::count_if(rec.scans.begin(), rec.scans.end(), [](int p) { return p > 0; }), 10 * (2 * 19 + 1));
+    EXPECT_EQ(std::count_if(rec.scans.begin(), rec.scans.end(), [](int p) { return p > 0; }),
+              10 * (2 * 19 + 1));
 }
 
 TEST(ReductionWorker, ProgressCadence) {
@@ -216,9 +222,9 @@ TEST(ReductionWorker, SeedRepeatsAndTicksSeedOtherwise) {
 // of the lines. Where a line of the full list cannot have N entries, every line near it is in the list.
 void ExpectTargetHeld(const std::vector<Line>& full, const ReductionTarget& target) {
     const RunResult run = Reduce(full, target);
-    const std::string what = fmt::format("k={} N={} {} passes={} lines={}", target.numbersCorrect,
-                                         target.winningEntries, target.maxReturns ? "max" : "min", target.passes,
-                                         full.size());
+    const std::string what =
+        fmt::format("k={} N={} {} passes={} lines={}", target.numbersCorrect, target.winningEntries,
+                    target.maxReturns ? "max" : "min", target.passes, full.size());
     ASSERT_FALSE(run.best.empty()) << what;
     // Reduced lines are lines of the full list, each once.
     std::vector<Line> sorted = run.best;

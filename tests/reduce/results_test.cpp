@@ -59,7 +59,8 @@ TEST(ReductionResults, Texts) {
     // A 5-number lottery has no "6 correct." row.
     EXPECT_EQ(CoverageRows(HandMade(), 1000, 5).size(), 4u);
 
-    const ReductionResultsTexts stats = ReductionResults(HandMade(), 13983816, 100, 6, ResultsForm::LineStatistics);
+    const ReductionResultsTexts stats =
+        ReductionResults(HandMade(), 13983816, 100, 6, ResultsForm::LineStatistics);
     EXPECT_EQ(stats.title, "Line Statistics Results");
     const auto lines = stats.Lines();
     EXPECT_EQ(lines[0], "Lines in filter set:\t13,983,816");
@@ -122,7 +123,8 @@ TEST(LineSetStatistics, ThroughTheBuildEngine) {
             EXPECT_EQ(engine.Mode(), filtered ? BuildMode::AssessFilteredLines : BuildMode::AssessAllLines);
             EXPECT_EQ(engine.Found(), std::int64_t(measured.size()));
             EXPECT_EQ(engine.Lines().Count(), 40);  // the list measured stays as it was
-            EXPECT_EQ(assessment.Stats(), SlowCoverage(measured, list)) << drawn << (filtered ? " filtered" : "");
+            EXPECT_EQ(assessment.Stats(), SlowCoverage(measured, list))
+                << drawn << (filtered ? " filtered" : "");
 
             const auto texts = LineSetStatisticsResults(engine, assessment, drawn);
             EXPECT_EQ(texts.title, "Line Statistics Results");

@@ -42,7 +42,8 @@ struct OneBonusFixture {
         def.BonusBallsDrawn = 1;
         def.CurrencySign.Set("$");
         def.CurrencyBeforeValue = 1;
-        def.PrizeFlags = prize::Tier3p0 | prize::Tier4p0 | prize::Tier5p0 | prize::Tier5p1 | prize::Jackpot6p0;
+        def.PrizeFlags =
+            prize::Tier3p0 | prize::Tier4p0 | prize::Tier5p0 | prize::Tier5p1 | prize::Jackpot6p0;
         DrawRecord older = Draw("05/03/2005", {10, 20, 30, 40, 41, 42}, 1);
         SetTier(older, 3, 0, 10);
         SetTier(older, 4, 0, 60);
@@ -56,9 +57,9 @@ struct OneBonusFixture {
         SetTier(recent, 5, 1, 100000);  // jackpot without an amount
         history.InsertDraw(older, DateForm::DayFirst);
         history.InsertDraw(recent, DateForm::DayFirst);
-        lines = ToList({MakeLine({1, 2, 3, 4, 5, 6}), MakeLine({1, 2, 3, 4, 5, 7}), MakeLine({1, 2, 3, 10, 20, 30}),
-                        MakeLine({10, 20, 30, 40, 41, 43}), MakeLine({10, 20, 30, 40, 41, 42}),
-                        MakeLine({8, 9, 11, 12, 13, 14})});
+        lines = ToList({MakeLine({1, 2, 3, 4, 5, 6}), MakeLine({1, 2, 3, 4, 5, 7}),
+                        MakeLine({1, 2, 3, 10, 20, 30}), MakeLine({10, 20, 30, 40, 41, 43}),
+                        MakeLine({10, 20, 30, 40, 41, 42}), MakeLine({8, 9, 11, 12, 13, 14})});
     }
 };
 
@@ -101,8 +102,8 @@ TEST(WinningCheck, OneBonusBallFixture) {
     // "Display:" and the totals.
     std::vector<std::string> items;
     for (const auto& item : DisplayItems(f.def)) items.push_back(item.text);
-    EXPECT_EQ(items, (std::vector<std::string>{"Show all", "3+ correct", "4+ correct", "5+ correct", "3 correct",
-                                               "4 correct", "5 correct", "6 correct"}));
+    EXPECT_EQ(items, (std::vector<std::string>{"Show all", "3+ correct", "4+ correct", "5+ correct",
+                                               "3 correct", "4 correct", "5 correct", "6 correct"}));
     const auto item = [&](const std::string& text) {
         for (const auto& i : DisplayItems(f.def))
             if (i.text == text) return ShowDisplayItem(i, t, f.def);
@@ -171,12 +172,12 @@ TEST(WinningCheck, SeparateTwoBonusFixture) {
     DrawHistory history;
     history.InsertDraw(d, DateForm::DayFirst);
     const LineList lines = ToList({
-        MakeLine({5, 10, 15, 20, 25}, 3, 7),   // 5 + both bonus balls: the jackpot
-        MakeLine({5, 10, 15, 20, 26}, 7, 3),   // 4 + both, in the other order
-        MakeLine({5, 10, 30, 31, 32}, 3, 9),   // 2 + one
-        MakeLine({1, 2, 4, 6, 8}, 3, 7),       // 0 + two: not paid
-        MakeLine({5, 40, 41, 42, 43}, 7, 3),   // 1 + two
-        MakeLine({5, 10, 15, 40, 41}, 1, 2),   // 3
+        MakeLine({5, 10, 15, 20, 25}, 3, 7),  // 5 + both bonus balls: the jackpot
+        MakeLine({5, 10, 15, 20, 26}, 7, 3),  // 4 + both, in the other order
+        MakeLine({5, 10, 30, 31, 32}, 3, 9),  // 2 + one
+        MakeLine({1, 2, 4, 6, 8}, 3, 7),      // 0 + two: not paid
+        MakeLine({5, 40, 41, 42, 43}, 7, 3),  // 1 + two
+        MakeLine({5, 10, 15, 40, 41}, 1, 2),  // 3
     });
     test::FakePrompt prompt;
     const CheckOutcome out = CheckWinningLines(def, history, 1, lines, nullptr, prompt);
@@ -195,9 +196,9 @@ TEST(WinningCheck, SeparateTwoBonusFixture) {
 
     std::vector<std::string> items;
     for (const auto& item : DisplayItems(def)) items.push_back(item.text);
-    EXPECT_EQ(items, (std::vector<std::string>{"Show all", "1+ correct", "2+ correct", "3+ correct", "4+ correct",
-                                               "5+ correct", "1 correct", "2 correct", "3 correct", "4 correct",
-                                               "5 correct"}));
+    EXPECT_EQ(items, (std::vector<std::string>{"Show all", "1+ correct", "2+ correct", "3+ correct",
+                                               "4+ correct", "5+ correct", "1 correct", "2 correct",
+                                               "3 correct", "4 correct", "5 correct"}));
 
     const auto rows = ExpectedTable(def, out.totals, out.linesChecked);
     std::vector<std::string> labels;
@@ -206,8 +207,8 @@ TEST(WinningCheck, SeparateTwoBonusFixture) {
                                                 "2 with bonus", "1 with bonus"}));
     const double all = 2118760.0;  // C(50, 5)
     const double times = 1 * 6;
-    EXPECT_DOUBLE_EQ(rows[0].expected, 1 * times / all);                         // plain formula for "both"
-    EXPECT_DOUBLE_EQ(rows[3].expected, 10 * 14190 * times / all / 10);           // bonus row: / BonusSetSize
+    EXPECT_DOUBLE_EQ(rows[0].expected, 1 * times / all);                // plain formula for "both"
+    EXPECT_DOUBLE_EQ(rows[3].expected, 10 * 14190 * times / all / 10);  // bonus row: / BonusSetSize
     EXPECT_DOUBLE_EQ(rows[4].expected, 5 * 148995 * times / all / 10);
     EXPECT_EQ(rows[0].actual, 1);
     EXPECT_EQ(rows[1].actual, 1);
@@ -246,7 +247,8 @@ TEST(ExpectedTable, BonusBallsFromTheMainNumbers) {
 // 11,480 lines of 3 correct and one jackpot line: past 5,000 entries a category is no longer listed once a
 // higher category has wins; with the jackpot last, the list keeps them all and the view says "too many".
 TEST(WinningCheck, TooManyEntries) {
-    OneBonusFixture f;  // the most recent draw: 1 2 3 4 5 6 + 7, 3 correct pays $10, the jackpot has no amount
+    OneBonusFixture
+        f;  // the most recent draw: 1 2 3 4 5 6 + 7, 3 correct pays $10, the jackpot has no amount
     std::vector<Line> threes;
     for (int a = 8; a <= 49; ++a)
         for (int b = a + 1; b <= 49; ++b)
@@ -261,7 +263,8 @@ TEST(WinningCheck, TooManyEntries) {
         check.Step();
         const CheckTotals& t = check.Totals();
         EXPECT_EQ(t.categoryCount[8], 11480);
-        const auto listed = std::count_if(t.results.begin(), t.results.end(), [](auto& r) { return r.category == 8; });
+        const auto listed =
+            std::count_if(t.results.begin(), t.results.end(), [](auto& r) { return r.category == 8; });
         EXPECT_EQ(listed, jackpotFirst ? 0 : 11480);
         EXPECT_EQ(t.showCategory[8], jackpotFirst ? 0 : 1);
 
@@ -269,8 +272,8 @@ TEST(WinningCheck, TooManyEntries) {
         const DisplayView all = ShowDisplayItem(items[0], t, f.def);
         EXPECT_EQ(all.entries, 11481);
         EXPECT_TRUE(all.tooMany);
-        EXPECT_EQ(all.list,
-                  (std::vector<std::string>{"       - There are too many winning lines to display at this level -"}));
+        EXPECT_EQ(all.list, (std::vector<std::string>{
+                                "       - There are too many winning lines to display at this level -"}));
         EXPECT_EQ(all.value, "$114,800 + 1 Jackpot!");
         const DisplayView six = ShowDisplayItem(items.back(), t, f.def);
         EXPECT_FALSE(six.tooMany);
