@@ -38,7 +38,8 @@ std::unique_ptr<Lottery> MakeLottery(int n, int k) {
     for (int d = 0; d < 50; ++d) {
         DrawRecord draw;
         draw.SetDate(fmt::format("{:02d}/{:02d}/2004", 1 + d % 28, 1 + d / 28));
-        for (int i = 0; i < k; ++i) draw.numbers[std::size_t(i)] = std::int16_t(1 + (d * 7 + i * (n / k)) % n);
+        for (int i = 0; i < k; ++i)
+            draw.numbers[std::size_t(i)] = std::int16_t(1 + (d * 7 + i * (n / k)) % n);
         std::sort(draw.numbers.begin(), draw.numbers.begin() + k);
         l->history.InsertDraw(draw, DateForm::DayFirst);
     }
@@ -80,7 +81,8 @@ FilterConfig MakeSelection(const Lottery& l, int selection) {
             }
             break;
         case Tight:  // thirteen categories (about 1 %)
-            for (int category : {0, 1, 3, 4, 5, 6, 7, 9, 10, 11, 15, 16, 17}) SelectPopular(c, cat, category, 0.15);
+            for (int category : {0, 1, 3, 4, 5, 6, 7, 9, 10, 11, 15, 16, 17})
+                SelectPopular(c, cat, category, 0.15);
             break;
         case NumberFilters: {
             for (int category : {0, 1, 5}) SelectPopular(c, cat, category, 0.12);
@@ -133,7 +135,8 @@ FilterRecord PreparedRecord(const Lottery& l, const FilterConfig& config) {
 void SetCounters(benchmark::State& state, std::int64_t lines, std::int64_t accepted) {
     state.SetItemsProcessed(state.iterations() * lines);
     state.counters["accepted"] = double(accepted);
-    state.counters["lines/s"] = benchmark::Counter(double(state.iterations() * lines), benchmark::Counter::kIsRate);
+    state.counters["lines/s"] =
+        benchmark::Counter(double(state.iterations() * lines), benchmark::Counter::kIsRate);
 }
 
 // The count the filters window runs after every change: preparation and the count itself.
@@ -186,8 +189,9 @@ const bool registered = [] {
     for (int shape = 0; shape < 3; ++shape) {
         for (int selection = 0; selection < SelectionCount; ++selection) {
             for (EnumerationPath path : {EnumerationPath::Plain, EnumerationPath::Fast}) {
-                const std::string suffix = fmt::format("{}of{}/{}/{}", Shapes[shape].k, Shapes[shape].n, SelectionName(selection),
-                                                       path == EnumerationPath::Plain ? "plain" : "fast");
+                const std::string suffix =
+                    fmt::format("{}of{}/{}/{}", Shapes[shape].k, Shapes[shape].n, SelectionName(selection),
+                                path == EnumerationPath::Plain ? "plain" : "fast");
                 benchmark::RegisterBenchmark(("Count/" + suffix).c_str(), BM_Count, shape, selection, path)
                     ->Unit(benchmark::kMillisecond)
                     ->UseRealTime();

@@ -316,7 +316,9 @@ bool BuildEngine::Store(const Line& line) {
 bool BuildEngine::ReducedCheck(const Line& line) const {
     static const bool fast = FastEnumerationAvailable();
     const std::uint64_t candidate = NumbersOf(line);
-    if (fast) return PassesReducedCheck(m_storedMasks.data(), m_storedMasks.size(), candidate, m_reduceLevel, m_passNo);
+    if (fast)
+        return PassesReducedCheck(m_storedMasks.data(), m_storedMasks.size(), candidate, m_reduceLevel,
+                                  m_passNo);
     int sharingLevel = 0;
     for (std::size_t i = m_storedMasks.size(); i-- > 0;) {
         const int common = std::popcount(m_storedMasks[i] & candidate);
@@ -438,8 +440,8 @@ void BuildEngine::RunFast() {
     // A walk starts at the least line of a first number: the first line, or the start of a reduced build
     // with an odd number of passes (two below the last line, going backward).
     const bool consecutive = m_current[n - 1] - m_current[0] == n - 1;
-    if (!walkOf(false).Usable() || (m_passes > 1 && !walkOf(true).Usable()) || (m_reverse && !walkOf(true).Usable()) ||
-        !consecutive) {
+    if (!walkOf(false).Usable() || (m_passes > 1 && !walkOf(true).Usable()) ||
+        (m_reverse && !walkOf(true).Usable()) || !consecutive) {
         RunPlain();
         return;
     }

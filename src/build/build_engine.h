@@ -73,13 +73,13 @@ struct BuildOutcome {
     BuildMode mode = BuildMode::Normal;  // as recorded after the run (a failing listing counts as Normal)
     bool ran = false;                    // false when FinishBuild had no run to finish
     bool stopped = false;
-    bool outOfMemory = false;       // "Out of memory." was shown; the lines stored so far are kept
-    std::int64_t found = 0;         // lines stored, or lines assessed
-    std::int64_t lineCount = 0;     // after a normal build: the window's new line count
-    bool untitled = false;          // the current list is now called "Untitled"
-    bool bonusAssigned = false;     // the lines received bonus numbers
+    bool outOfMemory = false;        // "Out of memory." was shown; the lines stored so far are kept
+    std::int64_t found = 0;          // lines stored, or lines assessed
+    std::int64_t lineCount = 0;      // after a normal build: the window's new line count
+    bool untitled = false;           // the current list is now called "Untitled"
+    bool bonusAssigned = false;      // the lines received bonus numbers
     bool bonusChoiceNeeded = false;  // no bonus choice: the window opens the Bonus Balls filter editor
-    bool showAssessment = false;    // after an assessment: the window shows its result
+    bool showAssessment = false;     // after an assessment: the window shows its result
 };
 
 class BuildEngine {

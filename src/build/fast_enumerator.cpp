@@ -215,8 +215,8 @@ struct FastEnumerator::Plan {
     // Pairs or triads of one filter: how many lie wholly in the line must lie in [minCount, maxCount].
     struct Combos {
         int minCount = 0, maxCount = 0;
-        Sliced root;                           // combinations of one number, counted for that number
-        std::vector<std::uint64_t> masks;      // the combinations of two or three numbers, by number
+        Sliced root;                            // combinations of one number, counted for that number
+        std::vector<std::uint64_t> masks;       // the combinations of two or three numbers, by number
         std::array<std::uint16_t, 65> first{};  // masks[first[y]..first[y + 1]) hold number y
     };
     // The History Filter over the draws in use.
@@ -296,7 +296,8 @@ struct FastEnumerator::Plan {
         c.marked = marked;
         c.effect = effect;
         std::array<int, 64> above{};  // marked numbers above y
-        for (int y = N - 1; y >= 0; --y) above[std::size_t(y)] = above[std::size_t(y + 1)] + int((marked >> (y + 1)) & 1);
+        for (int y = N - 1; y >= 0; --y)
+            above[std::size_t(y)] = above[std::size_t(y + 1)] + int((marked >> (y + 1)) & 1);
         // cnt marked numbers among j chosen, r to come after y: cnt + r < k.
         for (int r = 0; r < k; ++r) {
             for (int cnt = 0; cnt + r < k; ++cnt) {
@@ -306,7 +307,8 @@ struct FastEnumerator::Plan {
                     const int unmarked = N - y - above[std::size_t(y)];
                     const int lo = cnt + f + std::max(0, r - unmarked);
                     const int hi = cnt + f + std::min(r, above[std::size_t(y)]);
-                    if (lo <= hi && (acceptCounts & std::uint32_t(RangeMask(lo, std::min(hi, 31))))) m |= Bit(y);
+                    if (lo <= hi && (acceptCounts & std::uint32_t(RangeMask(lo, std::min(hi, 31)))))
+                        m |= Bit(y);
                 }
                 c.feas[std::size_t(cnt * 6 + r)] = m;
             }
@@ -328,7 +330,8 @@ struct FastEnumerator::Plan {
         for (int r = 0; r < k; ++r) {
             // Only the sums k - 1 - r numbers can have before y.
             const int before = k - 1 - r;
-            const int lowest = before * (before + 1) / 2, highest = std::min(before * N - before * (before - 1) / 2, SumSpan - 1);
+            const int lowest = before * (before + 1) / 2,
+                      highest = std::min(before * N - before * (before - 1) / 2, SumSpan - 1);
             for (int S = lowest; S <= highest; ++S) {
                 std::uint64_t m = 0;
                 for (int y = 1; y <= N; ++y) {
@@ -476,7 +479,8 @@ class Walker {
         if (report) {
             // Lines below numbers the masks ruled out are passed over at once.
             std::int64_t skipped = 0;
-            for (std::uint64_t m = range & ~acc; m; m &= m - 1) skipped += p.binom[std::size_t(N - Low(m))][std::size_t(r)];
+            for (std::uint64_t m = range & ~acc; m; m &= m - 1)
+                skipped += p.binom[std::size_t(N - Low(m))][std::size_t(r)];
             if (M != Mode::Reject && skipped && !m_sink->Passed(skipped)) return false;
         }
         for (std::uint64_t m = walk; m; m &= m - 1) {
@@ -485,7 +489,8 @@ class Walker {
             if (M != Mode::Reject || ((acc >> y) & 1)) {
                 Descend(j, y, dm, ds);
                 if (!Node(j + 1)) return false;
-                if (j == progressLevel && !m_sink->Passed(p.binom[std::size_t(N - y)][std::size_t(r)])) return false;
+                if (j == progressLevel && !m_sink->Passed(p.binom[std::size_t(N - y)][std::size_t(r)]))
+                    return false;
             } else {
                 if (!AllLines(j + 1)) return false;
                 if (report && !m_sink->Passed(p.binom[std::size_t(N - y)][std::size_t(r)])) return false;
@@ -545,7 +550,8 @@ class Walker {
         }
         for (int i = 0; i < nc; ++i) {
             const auto& check = p.counts[std::size_t(i)];
-            const std::uint64_t if0 = check.feas[std::size_t(c[i] * 6)], if1 = check.feas[std::size_t((c[i] + 1) * 6)];
+            const std::uint64_t if0 = check.feas[std::size_t(c[i] * 6)],
+                                if1 = check.feas[std::size_t((c[i] + 1) * 6)];
             if (i >= p.signatureChecks) {
                 kernelIf0[std::size_t(i)] = if0;
                 kernelIf1[std::size_t(i)] = if1;
@@ -576,9 +582,10 @@ class Walker {
         // y for every other number (patternBase[h]), with y's class in or out (patternMoves bit h).
         for (int i = 0; i < np; ++i) {
             const PatState& ps = pat[std::size_t(j * np + i)];
-            const unsigned bits = ps.p1 < 8 && ps.p2 < 8 && ps.p3 < 8
-                                      ? p.patterns[std::size_t(i)].lastTwo[std::size_t((ps.p1 * 8 + ps.p2) * 8 + ps.p3)]
-                                      : 0;
+            const unsigned bits =
+                ps.p1 < 8 && ps.p2 < 8 && ps.p3 < 8
+                    ? p.patterns[std::size_t(i)].lastTwo[std::size_t((ps.p1 * 8 + ps.p2) * 8 + ps.p3)]
+                    : 0;
             const std::uint64_t segment[4] = {~ps.m1, ps.m1 & ~ps.m2, ps.m2 & ~ps.m3, ps.m3};
             unsigned moves = 0;
             for (int h = 0; h < 4; ++h) {
@@ -586,8 +593,10 @@ class Walker {
                 std::uint64_t m = 0;
                 for (int q = 0; q < 4; ++q) m |= ((f >> q) & 1) ? segment[q] : 0;
                 patternBase[std::size_t(i * 4 + h)] = m;
-                if (h < 3) moves |= ((f >> (h + 1)) & 1) << h;
-                else moves |= ((f >> 3) & 1) << 3;
+                if (h < 3)
+                    moves |= ((f >> (h + 1)) & 1) << h;
+                else
+                    moves |= ((f >> 3) & 1) << 3;
             }
             kernelPattern[std::size_t(i)] = moves;
         }
@@ -622,7 +631,8 @@ class Walker {
             };
             for (int i = p.signatureChecks; i < nc; ++i) {
                 const auto& check = p.counts[std::size_t(i)];
-                apply(((check.marked >> y) & 1) ? kernelIf1[std::size_t(i)] : kernelIf0[std::size_t(i)], check.effect);
+                apply(((check.marked >> y) & 1) ? kernelIf1[std::size_t(i)] : kernelIf0[std::size_t(i)],
+                      check.effect);
             }
             if (sum0) apply(sum0[y], p.sums[0].effect);
             if (sum1) apply(sum1[y], p.sums[1].effect);
@@ -636,10 +646,12 @@ class Walker {
                 for (int i = 0; i < np; ++i) {
                     const auto& check = p.patterns[std::size_t(i)];
                     const int cls = check.cls[std::size_t(y)];
-                    const int had = std::min(int((pat[std::size_t(j * np + i)].counters >> (4 * cls)) & 15), 3);
+                    const int had =
+                        std::min(int((pat[std::size_t(j * np + i)].counters >> (4 * cls)) & 15), 3);
                     const std::uint64_t members = check.members[std::size_t(cls)];
                     const bool in = (kernelPattern[std::size_t(i)] >> had) & 1;
-                    apply((patternBase[std::size_t(i * 4 + had)] & ~members) | (in ? members : 0), check.effect);
+                    apply((patternBase[std::size_t(i * 4 + had)] & ~members) | (in ? members : 0),
+                          check.effect);
                 }
                 if constexpr (Soft) {
                     if (p.countMisses) {
@@ -748,7 +760,8 @@ class Walker {
             apply(check.feas[std::size_t(c[i] * 6 + r)], check.effect);
         }
         for (const auto& check : p.sums) apply(check.feas[std::size_t(r * SumSpan + s.S)], check.effect);
-        for (const auto& check : p.widths) apply(j == 0 ? check.first : check.feas[std::size_t(r * 64 + s.a0)], check.effect);
+        for (const auto& check : p.widths)
+            apply(j == 0 ? check.first : check.feas[std::size_t(r * 64 + s.a0)], check.effect);
         for (const auto& check : p.cons) {
             std::uint64_t m;
             if (j == 0) {
@@ -854,7 +867,8 @@ class Walker {
 
         const std::uint8_t* from = &cnt[std::size_t(j * nc)];
         std::uint8_t* to = &cnt[std::size_t((j + 1) * nc)];
-        for (int i = 0; i < nc; ++i) to[i] = std::uint8_t(from[i] + ((p.counts[std::size_t(i)].marked >> y) & 1));
+        for (int i = 0; i < nc; ++i)
+            to[i] = std::uint8_t(from[i] + ((p.counts[std::size_t(i)].marked >> y) & 1));
 
         for (int i = 0; i < np; ++i) {
             const auto& check = p.patterns[std::size_t(i)];
@@ -927,13 +941,20 @@ bool Identify(FilterTest test, TableEntry& out) {
             return true;
         }
     }
-    if (test == &BankersTest) out = {category::Bankers, false};
-    else if (test == &PairsTest) out = {category::NumberPairs, false};
-    else if (test == &TriadsTest) out = {category::NumberTriads, false};
-    else if (test == &AllSetsTest) out = {category::NumberSets, false};
-    else if (test == &TolerantSetsTest) out = {category::NumberSets, true};
-    else if (test == &HistoryTest) out = {category::HistoryFilter, false};
-    else return false;
+    if (test == &BankersTest)
+        out = {category::Bankers, false};
+    else if (test == &PairsTest)
+        out = {category::NumberPairs, false};
+    else if (test == &TriadsTest)
+        out = {category::NumberTriads, false};
+    else if (test == &AllSetsTest)
+        out = {category::NumberSets, false};
+    else if (test == &TolerantSetsTest)
+        out = {category::NumberSets, true};
+    else if (test == &HistoryTest)
+        out = {category::HistoryFilter, false};
+    else
+        return false;
     return true;
 }
 
@@ -978,7 +999,8 @@ void CompileHistory(Plan& plan, const FilterRecord& rec) {
         const std::uint64_t m = plan.MapMask(rec.historyDraws[std::size_t(i)]);
         h.draws[std::size_t(i)] = m;
         h.valid[std::size_t(i / 64)] |= Bit(i % 64);
-        for (std::uint64_t b = m; b; b &= b - 1) h.with[std::size_t(Low(b) * h.words + i / 64)] |= Bit(i % 64);
+        for (std::uint64_t b = m; b; b &= b - 1)
+            h.with[std::size_t(Low(b) * h.words + i / 64)] |= Bit(i % 64);
     }
     plan.hasHistory = true;
 }
@@ -1010,7 +1032,8 @@ void CompilePattern(Plan& plan, const FilterRecord& rec, int c, Effect effect) {
     }
     const auto accepted = [&](int p1, int p2, int p3) {
         if (p1 > 7 || p2 > 3 || p3 > 3) return false;
-        return rec.accept[std::size_t(c)][t.patternGroup[std::size_t(slot)][std::size_t((p1 << 4) | (p2 << 2) | p3)]] != 0;
+        return rec.accept[std::size_t(c)]
+                         [t.patternGroup[std::size_t(slot)][std::size_t((p1 << 4) | (p2 << 2) | p3)]] != 0;
     };
     // Whether r more numbers can turn the partition (p1, p2, p3) into an accepted one. Every way of adding
     // a number is allowed where the partition has room for it, even beyond the classes the lottery has:
@@ -1073,7 +1096,8 @@ void CompileGroupCategory(Plan& plan, const FilterRecord& rec, int c, Effect eff
             cc.feas[std::size_t(adj)] = ok;
             for (int j = adj - 1; j >= 0; --j) {
                 for (unsigned bits = 0; bits < (1u << j); ++bits)
-                    cc.feas[std::size_t(j)][bits] = cc.feas[std::size_t(j + 1)][bits] || cc.feas[std::size_t(j + 1)][bits | (1u << j)];
+                    cc.feas[std::size_t(j)][bits] =
+                        cc.feas[std::size_t(j + 1)][bits] || cc.feas[std::size_t(j + 1)][bits | (1u << j)];
             }
             plan.cons.push_back(cc);
             return;
@@ -1082,7 +1106,8 @@ void CompileGroupCategory(Plan& plan, const FilterRecord& rec, int c, Effect eff
         case category::UserWidth: {
             std::array<bool, 64> ok{};
             for (int w = 0; w < 64; ++w) {
-                const int g = c == category::Width ? t.widthGroup[std::size_t(w)] : t.userWidthGroup[std::size_t(w)];
+                const int g =
+                    c == category::Width ? t.widthGroup[std::size_t(w)] : t.userWidthGroup[std::size_t(w)];
                 ok[std::size_t(w)] = g >= 0 && g < 16 && accept[std::size_t(g)] != 0;
             }
             plan.AddWidth(ok, effect);
@@ -1092,7 +1117,8 @@ void CompileGroupCategory(Plan& plan, const FilterRecord& rec, int c, Effect eff
         case category::UserSum: {
             std::array<bool, SumSpan> ok{};
             for (int s = 0; s < SumSpan; ++s) {
-                const int g = c == category::Sum ? t.sumGroup[std::size_t(s)] : t.userSumGroup[std::size_t(s)];
+                const int g =
+                    c == category::Sum ? t.sumGroup[std::size_t(s)] : t.userSumGroup[std::size_t(s)];
                 ok[std::size_t(s)] = g >= 0 && g < 16 && accept[std::size_t(g)] != 0;
             }
             plan.AddSum(ok, effect);
@@ -1130,11 +1156,14 @@ void CompileSets(Plan& plan, const FilterRecord& rec, bool tolerant) {
     int soft = 0;
     for (const auto& s : sets) {
         const Effect effect = tolerant && !s.locked ? Effect::SetFail : Effect::Hard;
-        const std::uint64_t members = plan.MaskOf([&](int x) { return x < 64 && s.member[std::size_t(x)] != 0; });
+        const std::uint64_t members =
+            plan.MaskOf([&](int x) { return x < 64 && s.member[std::size_t(x)] != 0; });
         if (s.ballPosition > 0) {
             if (s.ballPosition > plan.k) {  // that ball is the pad of a 5-number line: never a member
-                if (effect == Effect::Hard) plan.possible = false;
-                else ++plan.rootSetFails;
+                if (effect == Effect::Hard)
+                    plan.possible = false;
+                else
+                    ++plan.rootSetFails;
                 continue;
             }
             Plan::DecidedCheck dc;
@@ -1196,7 +1225,8 @@ FastEnumerator::FastEnumerator(const FilterRecord& rec, bool mirrored) : m_plan(
         }
         const int c = entry.category;
         if (c < GroupCategoryCount) {
-            const Effect effect = entry.tolerant && !rec.config.mustPass[std::size_t(c)] ? Effect::Miss : Effect::Hard;
+            const Effect effect =
+                entry.tolerant && !rec.config.mustPass[std::size_t(c)] ? Effect::Miss : Effect::Hard;
             soft += effect == Effect::Miss;
             CompileGroupCategory(plan, rec, c, effect);
             if (!plan.usable) return;
@@ -1205,7 +1235,8 @@ FastEnumerator::FastEnumerator(const FilterRecord& rec, bool mirrored) : m_plan(
         switch (c) {
             case category::Bankers: {
                 const int bankers = rec.config.selected[category::Bankers][0];
-                const std::uint64_t marked = plan.MaskOf([&](int x) { return x < 64 && rec.bankers[std::size_t(x)] != 0; });
+                const std::uint64_t marked =
+                    plan.MaskOf([&](int x) { return x < 64 && rec.bankers[std::size_t(x)] != 0; });
                 plan.AddCount(marked, bankers >= 0 && bankers <= 6 ? 1u << bankers : 0u, Effect::Hard);
                 break;
             }
@@ -1303,8 +1334,8 @@ struct SharedCount {
 
 class CountSink final : public LineSink {
   public:
-    CountSink(SharedCount& shared, const CountControl& control, const Walker<Mode::Count>*& walker, bool reports,
-              std::int64_t every)
+    CountSink(SharedCount& shared, const CountControl& control, const Walker<Mode::Count>*& walker,
+              bool reports, std::int64_t every)
         : m_shared(shared), m_control(control), m_walker(walker), m_reports(reports), m_every(every) {}
     bool Lines(const std::uint8_t*, std::uint64_t) override { return true; }
     // Published (and the stop flag read) once per `every` lines passed, and at the end (Passed(0)).
@@ -1339,7 +1370,8 @@ class CountSink final : public LineSink {
 std::int64_t CountPart(const Plan& plan, SharedCount& shared, const CountControl& control, bool owner) {
     const Walker<Mode::Count>* self = nullptr;
     // About a thousand reports over the whole count: progress and the stop flag stay prompt.
-    const std::int64_t every = std::max<std::int64_t>(1, plan.binom[std::size_t(plan.N)][std::size_t(plan.k)] / 1000);
+    const std::int64_t every =
+        std::max<std::int64_t>(1, plan.binom[std::size_t(plan.N)][std::size_t(plan.k)] / 1000);
     CountSink sink(shared, control, self, owner, every);
     Walker<Mode::Count> walker(plan, &sink, 1);
     self = &walker;

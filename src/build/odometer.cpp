@@ -36,7 +36,8 @@ bool Odometer::Forward(Line& line) const {
         if (m_pos[std::size_t(i)] < 0) break;
         if (b[m_pos[std::size_t(i)]] < m_limit[std::size_t(i - 1)]) {
             ++b[m_pos[std::size_t(i)]];
-            for (int w = i - 1; w >= 0; --w) b[m_pos[std::size_t(w)]] = std::uint8_t(b[m_pos[std::size_t(w + 1)]] + 1);
+            for (int w = i - 1; w >= 0; --w)
+                b[m_pos[std::size_t(w)]] = std::uint8_t(b[m_pos[std::size_t(w + 1)]] + 1);
             return true;
         }
     }

@@ -297,10 +297,10 @@ TEST(BuildEngine, MinimumFailuresRule) {
         Line line;
         bool stored;
     } cases[] = {
-        {Line{{1, 3, 6, 18, 20, 29, 0, 0}}, false},   // fails none
-        {Line{{1, 3, 5, 17, 20, 28, 0, 0}}, true},    // four odd
-        {Line{{1, 3, 5, 7, 20, 28, 0, 0}}, true},     // four odd, four low
-        {Line{{1, 2, 3, 5, 7, 20, 0, 0}}, false},     // four odd, five low, consecutive
+        {Line{{1, 3, 6, 18, 20, 29, 0, 0}}, false},  // fails none
+        {Line{{1, 3, 5, 17, 20, 28, 0, 0}}, true},   // four odd
+        {Line{{1, 3, 5, 7, 20, 28, 0, 0}}, true},    // four odd, four low
+        {Line{{1, 2, 3, 5, 7, 20, 0, 0}}, false},    // four odd, five low, consecutive
     };
     for (EnumerationPath path : Paths) {
         SCOPED_TRACE(Name(path));
@@ -309,7 +309,8 @@ TEST(BuildEngine, MinimumFailuresRule) {
         const auto lines = rig.Lines();
         EXPECT_EQ(lines, AcceptedLines(*l, config));
         for (const auto& c : cases) {
-            EXPECT_EQ(std::binary_search(lines.begin(), lines.end(), c.line), c.stored) << LineText(c.line, {});
+            EXPECT_EQ(std::binary_search(lines.begin(), lines.end(), c.line), c.stored)
+                << LineText(c.line, {});
         }
     }
 }
@@ -361,12 +362,13 @@ TEST(BuildEngine, ReducedBuildPassesBothWays) {
         const FilterConfig* config;
         int passes, level;
     } cases[] = {
-        {l30.get(), &config, 1, 3}, {l30.get(), &config, 2, 3}, {l30.get(), &config, 3, 4},
-        {l26.get(), &fiveConfig, 2, 3}, {l26.get(), &fiveConfig, 5, 2},
-        {l26.get(), &fiveConfig, ReducedBuildPasses(mostReturns), 3},
+        {l30.get(), &config, 1, 3},     {l30.get(), &config, 2, 3},
+        {l30.get(), &config, 3, 4},     {l26.get(), &fiveConfig, 2, 3},
+        {l26.get(), &fiveConfig, 5, 2}, {l26.get(), &fiveConfig, ReducedBuildPasses(mostReturns), 3},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(fmt::format("{} passes, level {}, {} numbers", c.passes, c.level, c.lottery->catalogue.NumbersDrawn()));
+        SCOPED_TRACE(fmt::format("{} passes, level {}, {} numbers", c.passes, c.level,
+                                 c.lottery->catalogue.NumbersDrawn()));
         const auto expected = ReferenceReduced(*c.lottery, *c.config, c.passes, c.level);
         ASSERT_FALSE(expected.empty());
         for (EnumerationPath path : Paths) {
@@ -378,7 +380,10 @@ TEST(BuildEngine, ReducedBuildPassesBothWays) {
             EXPECT_EQ(rig.engine.PassNo(), c.passes);
             EXPECT_EQ(rig.Lines(), expected);
             EXPECT_EQ(out.found, std::int64_t(expected.size()));
-            EXPECT_EQ(rig.engine.Step(), (Combinations(c.lottery->catalogue.NumbersDrawn(), c.lottery->catalogue.HighestNumber()) / 100) * c.passes);
+            EXPECT_EQ(rig.engine.Step(), (Combinations(c.lottery->catalogue.NumbersDrawn(),
+                                                       c.lottery->catalogue.HighestNumber()) /
+                                          100) *
+                                             c.passes);
         }
     }
     // A normal build resets the passes to 1.
@@ -452,7 +457,8 @@ TEST(BuildEngine, AssessmentModes) {
             const BuildOutcome out = rig.Run(mode);
             EXPECT_EQ(assessment.begun, 1);
             EXPECT_EQ(rig.engine.BestMatch(), 7);
-            EXPECT_EQ(assessment.lines, mode == BuildMode::AssessAllLines ? every : AcceptedLines(*l, config));
+            EXPECT_EQ(assessment.lines,
+                      mode == BuildMode::AssessAllLines ? every : AcceptedLines(*l, config));
             EXPECT_EQ(assessment.listSize, 1);  // measured against the list, which stays
             EXPECT_EQ(out.found, std::int64_t(assessment.lines.size()));
             EXPECT_TRUE(out.showAssessment);

@@ -53,8 +53,8 @@ inline std::unique_ptr<TestLottery> MakeLottery(int n, int k, int draws = 40, un
 }
 
 struct Mix {
-    bool tolerant = false;       // categories may fail, with must-pass categories and a minimum
-    bool numberFilters = true;   // bankers, sets (also tolerant ones), pairs, triads, History Filter
+    bool tolerant = false;      // categories may fail, with must-pass categories and a minimum
+    bool numberFilters = true;  // bankers, sets (also tolerant ones), pairs, triads, History Filter
     double categoryChance = 0.3;
 };
 

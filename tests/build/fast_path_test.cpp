@@ -40,7 +40,8 @@ void Compare(const TestLottery& l, FilterRecord& r, bool forwardOnly = false) {
     const int n = l.catalogue.HighestNumber(), k = l.catalogue.NumbersDrawn();
     const Odometer o(n, k);
     std::vector<Line> accepted, rejected;
-    ForEachLine(o, false, o.FirstLine(), [&](const Line& line) { (Accepts(r, line) ? accepted : rejected).push_back(line); });
+    ForEachLine(o, false, o.FirstLine(),
+                [&](const Line& line) { (Accepts(r, line) ? accepted : rejected).push_back(line); });
 
     const FastEnumerator forward(r, false);
     ASSERT_TRUE(forward.Usable());
@@ -176,7 +177,8 @@ TEST(FastPath, NumberFilterEdges) {
         {"more sets than the masks fold, failures allowed", l30.get(),
          [&](FilterConfig& c) {
              std::mt19937 rng(6);
-             for (int s = 0; s < 70; ++s) AddNumberSet(c, setOf(testing::RandomNumbers(rng, 30, 22), 1, 5, 0, s < 2));
+             for (int s = 0; s < 70; ++s)
+                 AddNumberSet(c, setOf(testing::RandomNumbers(rng, 30, 22), 1, 5, 0, s < 2));
              c.allowFailSets = 3;
              c.minFailSets = 1;
          }},
