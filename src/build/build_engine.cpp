@@ -64,6 +64,7 @@ struct BuildEngine::CountJob {
                 nextNumber += countStep;
             }
         };
+        control.progress(0, 0);  // line 0: nothing counted yet
         std::int64_t count = -1;
         try {
             count = CountAcceptedLines(record, path, control);
