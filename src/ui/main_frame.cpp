@@ -30,7 +30,7 @@
 #include "ui/command_ids.h"
 #include "ui/draws_bar.h"
 #include "ui/file_chooser.h"
-#include "ui/filters_placeholder.h"
+#include "ui/filters_window.h"
 #include "ui/fonts.h"
 #include "ui/guided_tour_dlg.h"
 #include "ui/help_window.h"
@@ -80,6 +80,51 @@ int CountFilesWithExtension(const fs::path& dir, const std::string& extension) {
 
 // The child window index a "Send to File" / "Send to Printer" statistics command belongs to.
 constexpr int kStatisticsWindows = 5;
+
+// Commands that read or change the filters, the lines or the lottery they are built for: unavailable
+// while a build runs.
+bool DisabledWhileBuilding(int id) {
+    switch (id) {
+        case cmd::OpenLottery:
+        case cmd::EditLottery:
+        case cmd::NewLottery:
+        case cmd::OpenFilterFile:
+        case cmd::NewFilterFile:
+        case cmd::ImportWorkingFile:
+        case cmd::ImportHistory:
+        case cmd::DownloadCurrent:
+        case cmd::DownloadAll:
+        case cmd::DownloadNew:
+        case cmd::PrintLines:
+        case cmd::PrintLinesToFile:
+        case cmd::QuickStartWizard:
+        case cmd::HotColdFilters:
+        case cmd::HotNumberSets:
+        case cmd::RemoveCurrentFilters:
+        case cmd::LoadFilterSet:
+        case cmd::DeleteFilterSet:
+        case cmd::LoadLineSet:
+        case cmd::DeleteLineSet:
+        case cmd::SaveCurrentFilters:
+        case cmd::SaveCurrentLines:
+        case cmd::LineEditor:
+        case cmd::LineAnalyser:
+        case cmd::History:
+        case cmd::WinningNumbers:
+        case cmd::WinningFilters:
+        case cmd::FiltersAdd:
+        case cmd::FiltersBuild:
+        case cmd::FiltersReduce:
+        case cmd::FiltersRemove:
+        case cmd::FiltersOptions:
+        case cmd::FiltersPrint:
+        case cmd::FiltersRestore:
+        case cmd::FiltersViewLines:
+            return true;
+        default:
+            return false;
+    }
+}
 
 }  // namespace
 
@@ -466,8 +511,10 @@ CommandContext CMainFrame::Context() const {
 
 void CMainFrame::UpdateCommands() {
     const CommandContext context = Context();
+    const bool building = m_filters->BuildRunning();
     for (auto& [id, action] : m_actions) {
-        action->setEnabled(m_handlers.count(id) != 0 && CommandRuleAllows(id, context));
+        action->setEnabled(m_handlers.count(id) != 0 && CommandRuleAllows(id, context) &&
+                           !(building && DisabledWhileBuilding(id)));
         if (action->isCheckable()) action->setChecked(CommandTicked(id, context));
     }
 }
@@ -603,7 +650,7 @@ QMdiSubWindow* CMainFrame::AddChild(int index, QWidget* widget) {
 
 void CMainFrame::CreateChildWindows() {
     auto makeWidget = [this](int index) -> QWidget* {
-        if (index == FiltersChild) return new CFiltersPlaceholder;
+        if (index == FiltersChild) return new CFiltersWindow(*this);
         const StatisticsKind kind = KindOfChild(index);
         auto* view = new CStatisticsView(static_cast<int>(kind));
         view->setWindowTitle(Q(StatisticsWindowTitle(kind)));

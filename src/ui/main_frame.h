@@ -47,6 +47,8 @@ class FiltersWindowHooks {
     virtual bool FiltersChanged() const { return false; }
     virtual std::string FilterSetTitle() const { return {}; }
     virtual void SaveFilterSet() {}
+    // A build runs: the commands that read or change the filters or the lines are unavailable.
+    virtual bool BuildRunning() const { return false; }
 };
 
 class CMainFrame final : public QMainWindow, public WorkspaceListener {
@@ -134,6 +136,8 @@ class CMainFrame final : public QMainWindow, public WorkspaceListener {
     const Statistics& GetStatistics() const { return m_statistics; }
     // The filter catalogue of the current lottery, prepared at every open.
     const FilterCatalogue& Catalogue() const { return m_catalogue; }
+    // For the user-range editor, which rebuilds the user groups in place.
+    FilterCatalogue& MutableCatalogue() { return m_catalogue; }
     static StatisticsKind KindOfChild(int childIndex);
     // "Send to File" of a statistics list: the save dialog with the kind's file name, then the report.
     void SendStatisticsToFile(StatisticsKind kind);

@@ -1,0 +1,260 @@
+#include "ui/group_dialog.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "ui/filters_strings.h"
+
+namespace tessor {
+
+namespace {
+
+const QColor StripFill(64, 64, 96);
+const QColor ExpectedColour(128, 255, 128);
+const QColor ActualColour(Qt::white);
+const QColor HistoryColour(255, 128, 128);
+constexpr int MarkerWidth = 8, MarkerHeight = 11;
+
+// A picture of a marker for the legend.
+class CMarker final : public QWidget {
+  public:
+    CMarker(bool overdue, QWidget* parent) : QWidget(parent), m_overdue(overdue) {
+        setFixedSize(MarkerWidth + 4, MarkerHeight + 4);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), StripFill);
+        if (m_overdue)
+            CGroupStrip::PaintOverdue(p, QPoint(2, 2));
+        else
+            CGroupStrip::PaintLastDraw(p, QPoint(2, 2));
+    }
+
+  private:
+    bool m_overdue;
+};
+
+}  // namespace
+
+// ---- the strip ----
+
+CGroupStrip::CGroupStrip(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void CGroupStrip::SetRow(const GroupRow& row) {
+    m_row = row;
+    update();
+}
+
+void CGroupStrip::SetHeading(bool heading) {
+    m_heading = heading;
+    update();
+}
+
+QSize CGroupStrip::sizeHint() const {
+    const QFontMetrics fm(font());
+    return {fm.averageCharWidth() * (PositionsAt.back() + 2), fm.height() + 4};
+}
+
+void CGroupStrip::PaintOverdue(QPainter& p, const QPoint& at) {
+    // An hourglass in amber: the group's time is up.
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    QPainterPath glass;
+    glass.moveTo(at.x(), at.y());
+    glass.lineTo(at.x() + MarkerWidth, at.y());
+    glass.lineTo(at.x() + MarkerWidth / 2.0, at.y() + MarkerHeight / 2.0);
+    glass.lineTo(at.x() + MarkerWidth, at.y() + MarkerHeight);
+    glass.lineTo(at.x(), at.y() + MarkerHeight);
+    glass.lineTo(at.x() + MarkerWidth / 2.0, at.y() + MarkerHeight / 2.0);
+    glass.closeSubpath();
+    p.setPen(QPen(QColor(255, 255, 255), 1));
+    p.setBrush(QColor(255, 176, 0));
+    p.drawPath(glass);
+    p.restore();
+}
+
+void CGroupStrip::PaintLastDraw(QPainter& p, const QPoint& at) {
+    // A ball in light blue with a white rim: it was drawn last time.
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(Qt::white, 1));
+    p.setBrush(QColor(96, 192, 255));
+    p.drawEllipse(QRectF(at.x() + 0.5, at.y() + (MarkerHeight - MarkerWidth) / 2.0 + 0.5, MarkerWidth - 1,
+                         MarkerWidth - 1));
+    p.restore();
+}
+
+void CGroupStrip::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QFontMetrics fm(font());
+    const int w = fm.averageCharWidth();
+    const int left = MarkerWidth + 4;  // the marker's place at the left edge
+    auto rightAt = [&](int at, const QString& text, const QColor& colour) {
+        if (text.isEmpty()) return;
+        const int right = left + at * w;
+        p.setPen(colour);
+        p.drawText(QRect(right - 20 * w, 0, 20 * w, height()), Qt::AlignRight | Qt::AlignVCenter, text);
+    };
+
+    if (m_heading) {
+        // The heads stand over the columns they name.
+        p.setPen(palette().windowText().color());
+        rightAt(PercentAt, str::Tr(str::ExpectedHead), palette().windowText().color());
+        const QStringList drawn = str::Tr(str::DrawnHead).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const int columns[] = {CountAt, IntervalAt, ActualAt};
+        for (int i = 0; i < drawn.size() && i < 3; ++i)
+            rightAt(columns[i], drawn[i], palette().windowText().color());
+        p.setPen(palette().windowText().color());
+        p.drawText(QRect(left + (PositionsAt.front() - 3) * w, 0, width(), height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, str::Tr(str::DrawHistoryHead));
+        return;
+    }
+
+    p.fillRect(rect(), StripFill);
+    // Sunken edges.
+    p.setPen(palette().dark().color());
+    p.drawLine(0, 0, width() - 1, 0);
+    p.drawLine(0, 0, 0, height() - 1);
+    p.setPen(palette().light().color());
+    p.drawLine(0, height() - 1, width() - 1, height() - 1);
+    p.drawLine(width() - 1, 0, width() - 1, height() - 1);
+
+    const int markerTop = (height() - MarkerHeight) / 2;
+    if (m_row.overdue) PaintOverdue(p, QPoint(2, markerTop));
+    if (m_row.lastDraw) PaintLastDraw(p, QPoint(2, markerTop));
+
+    rightAt(EveryAt, m_row.every.trimmed(), ExpectedColour);
+    rightAt(PercentAt, m_row.percent.trimmed(), ExpectedColour);
+    rightAt(CountAt, QString::number(m_row.count), ActualColour);
+    rightAt(IntervalAt, m_row.interval, ActualColour);
+    rightAt(ActualAt, m_row.actual, ActualColour);
+    for (std::size_t i = 0; i < m_row.positions.size() && m_row.positions[i] != 0; ++i)
+        rightAt(PositionsAt[i], QString::asprintf("%2d", m_row.positions[i]), HistoryColour);
+}
+
+// ---- the dialog ----
+
+CGroupDlg::CGroupDlg(int category, QWidget* parent) : QDialog(parent), m_category(category) {
+    setModal(false);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    m_lastDraw = new QLabel(this);
+    m_lastDate = new QLabel(this);
+    m_lastDraw->setTextFormat(Qt::PlainText);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(str::Tr(str::LastDrawLabel), this));
+    top->addWidget(m_lastDraw);
+    top->addSpacing(16);
+    top->addWidget(new QLabel(str::Tr(str::DateLabel), this));
+    top->addWidget(m_lastDate);
+    top->addStretch(1);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(3);
+    auto* heading = new CGroupStrip(this);
+    heading->SetHeading(true);
+    grid->addWidget(heading, 0, 1);
+    for (int i = 0; i < MaxBoxes; ++i) {
+        m_boxes[std::size_t(i)] = new QCheckBox(this);
+        m_strips[std::size_t(i)] = new CGroupStrip(this);
+        grid->addWidget(m_boxes[std::size_t(i)], i + 1, 0);
+        grid->addWidget(m_strips[std::size_t(i)], i + 1, 1);
+    }
+
+    m_lock = new QCheckBox(str::Tr(str::Lock), this);
+    auto* legend = new QHBoxLayout;
+    legend->addWidget(new CMarker(true, this));
+    legend->addWidget(new QLabel(str::Tr(str::OverdueLegend), this));
+    legend->addSpacing(12);
+    legend->addWidget(new CMarker(false, this));
+    legend->addWidget(new QLabel(str::Tr(str::LastDrawLegend), this));
+
+    m_ok = new QPushButton(str::Tr(str::OK), this);
+    m_cancel = new QPushButton(str::Tr(str::Cancel), this);
+    m_edit = new QPushButton(str::Tr(str::EditFilters), this);
+    m_ok->setDefault(true);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_lock);
+    bottom->addSpacing(16);
+    bottom->addLayout(legend);
+    bottom->addStretch(1);
+    bottom->addWidget(m_edit);
+    bottom->addWidget(m_ok);
+    bottom->addWidget(m_cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(grid);
+    layout->addSpacing(4);
+    layout->addLayout(bottom);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(m_ok, &QPushButton::clicked, this, [this] {
+        const std::vector<int> groups = CheckedGroups();
+        const bool lock = Locked();
+        const int c = m_category;
+        accept();
+        emit Chosen(c, groups, lock);
+    });
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_edit, &QPushButton::clicked, this, [this] { emit EditFiltersRequested(m_category); });
+}
+
+void CGroupDlg::SetContent(const QString& title, const std::vector<GroupRow>& rows,
+                           const std::vector<int>& selected, bool lock, const QString& lastDraw,
+                           const QString& lastDate, bool editFilters) {
+    setWindowTitle(title);
+    m_lastDraw->setText(lastDraw);
+    m_lastDate->setText(lastDate);
+    m_lock->setChecked(lock);
+    m_edit->setVisible(editFilters);
+    SetRows(rows);
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        m_boxes[i]->setChecked(std::find(selected.begin(), selected.end(), m_rows[i].group) !=
+                               selected.end());
+}
+
+void CGroupDlg::SetRows(const std::vector<GroupRow>& rows) {
+    const std::vector<int> checked = CheckedGroups();
+    m_rows.assign(rows.begin(),
+                  rows.begin() + std::min<std::ptrdiff_t>(std::ptrdiff_t(rows.size()), MaxBoxes));
+    for (std::size_t i = 0; i < std::size_t(MaxBoxes); ++i) {
+        const bool shown = i < m_rows.size();
+        m_boxes[i]->setVisible(shown);
+        m_strips[i]->setVisible(shown);
+        if (!shown) {
+            m_boxes[i]->setChecked(false);
+            continue;
+        }
+        m_boxes[i]->setText(m_rows[i].label);
+        m_boxes[i]->setChecked(std::find(checked.begin(), checked.end(), m_rows[i].group) != checked.end());
+        m_strips[i]->SetRow(m_rows[i]);
+    }
+}
+
+std::vector<int> CGroupDlg::CheckedGroups() const {
+    std::vector<int> groups;
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        if (m_boxes[i]->isChecked()) groups.push_back(m_rows[i].group);
+    return groups;
+}
+
+bool CGroupDlg::Locked() const {
+    return m_lock->isChecked();
+}
+
+}  // namespace tessor
