@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
@@ -56,7 +57,7 @@ constexpr int DataRole = Qt::UserRole;          // item data as the list keeps i
 constexpr int CategoryRole = Qt::UserRole + 1;  // the category of a category-list entry
 
 // Where the columns of the filter list start, in character widths of its fixed-pitch font.
-constexpr int TabStops[] = {0, 18, 33, 42};
+constexpr int TabStops[] = {0, 18, 32, 43};
 
 constexpr int ItemData(int c, int g) {
     return c * 65536 + g;
@@ -349,10 +350,21 @@ void CFiltersWindow::CreateControls() {
     auto* lists = new QHBoxLayout;
     lists->addWidget(m_categories);
     lists->addLayout(right, 1);
-    auto* layout = new QVBoxLayout(this);
+    // The controls scroll when the window is made smaller than they need, so the child window can take
+    // any size and place the frame remembers.
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(lists, 1);
     layout->addLayout(buttonRow);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    setMinimumSize(200, 120);
 }
 
 void CFiltersWindow::ConnectCommands() {
@@ -816,12 +828,12 @@ void CFiltersWindow::OpenGroupDialog(int c) {
     QString lastDraw, lastDate;
     if (!m_ws.History().Empty()) {
         const DrawRecord& draw = m_ws.History().At(1);
-        for (int number : DrawNumbers(draw, catalogue.NumbersDrawn()))
-            lastDraw += QString::asprintf("%3d", number);
+        QStringList numbers;
+        for (int number : DrawNumbers(draw, catalogue.NumbersDrawn())) numbers << QString::number(number);
+        lastDraw = numbers.join(QLatin1Char(' '));
         for (int b = 0; b < std::clamp(int(m_ws.Def().BonusBallsDrawn), 0, 2); ++b)
             if (draw.bonus[std::size_t(b)])
-                lastDraw += QString::asprintf(" +%d", int(draw.bonus[std::size_t(b)]));
-        lastDraw = lastDraw.trimmed();
+                lastDraw += QStringLiteral("  + %1").arg(int(draw.bonus[std::size_t(b)]));
         lastDate = Q(DrawDateLabel(draw, m_ws.Def()));
     }
     const QString title = IsUserCategory(c) ? Q(fmt::sprintf(msg::UserDefinedKind, catalogue.CategoryName(c)))
@@ -1011,6 +1023,7 @@ void CFiltersWindow::RestartCount() {
     m_count.running = true;
     m_count.percent = 0;
     m_count.soFar = 0;
+    m_countDraws = DrawsSignature();
     m_engine->RestartCount();
     m_heading->update();
 }
@@ -1356,6 +1369,14 @@ void CFiltersWindow::RefreshStatistics() {
 void CFiltersWindow::RepaintFilters() {
     CheckDraws();
     RefreshItems();
+    // The With Last Draw and History Filter tests read the draws: a count made over other draws is stale.
+    if (m_count.shown && m_countDraws != DrawsSignature()) RestartCount();
+}
+
+std::array<long long, 3> CFiltersWindow::DrawsSignature() const {
+    const DrawHistory& history = m_ws.History();
+    return {m_ws.DrawsInUse(), static_cast<long long>(history.Count()),
+            history.Empty() ? -1 : history.KeyAt(1)};
 }
 
 bool CFiltersWindow::OuterInnerFilterSelected() const {

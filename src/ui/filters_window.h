@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <map>
@@ -256,6 +257,9 @@ class CFiltersWindow final : public QWidget,
     std::atomic<quint64> m_countSerial{0};
     std::atomic<quint64> m_buildSerial{0};
     CountFigures m_count;
+    // The draws in use, the draws held and the most recent draw's key the count was started with.
+    std::array<long long, 3> DrawsSignature() const;
+    std::array<long long, 3> m_countDraws{};
     DrawCheckResult m_check;
 
     bool m_building = false;

@@ -63,9 +63,20 @@ void CGroupStrip::SetHeading(bool heading) {
     update();
 }
 
+int CGroupStrip::Unit(const QFontMetrics& fm) {
+    // A figure is as wide as its digits: with fonts whose digits are wider than their average letter, the
+    // columns are spaced by the digits.
+    return std::max(fm.averageCharWidth(), fm.horizontalAdvance(QLatin1Char('0')));
+}
+
 QSize CGroupStrip::sizeHint() const {
     const QFontMetrics fm(font());
-    return {fm.averageCharWidth() * (PositionsAt.back() + 2), fm.height() + 4};
+    const int width = MarkerWidth + 4 + Unit(fm) * (PositionsAt.back() + 1);
+    if (m_heading)
+        return {std::max(width, MarkerWidth + 4 + Unit(fm) * HistoryHeadAt +
+                                    fm.horizontalAdvance(str::Tr(str::DrawHistoryHead)) + 4),
+                fm.height() + 2};
+    return {width, fm.height() + 4};
 }
 
 void CGroupStrip::PaintOverdue(QPainter& p, const QPoint& at) {
@@ -100,7 +111,7 @@ void CGroupStrip::PaintLastDraw(QPainter& p, const QPoint& at) {
 void CGroupStrip::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QFontMetrics fm(font());
-    const int w = fm.averageCharWidth();
+    const int w = Unit(fm);
     const int left = MarkerWidth + 4;  // the marker's place at the left edge
     auto rightAt = [&](int at, const QString& text, const QColor& colour) {
         if (text.isEmpty()) return;

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QCheckBox;
+class QFontMetrics;
 class QLabel;
 class QPushButton;
 
@@ -42,6 +43,9 @@ class CGroupStrip final : public QWidget {
     // The right edges of the texts, in average character widths from the strip's left edge.
     static constexpr int EveryAt = 7, PercentAt = 14, CountAt = 19, IntervalAt = 25, ActualAt = 32;
     static constexpr std::array<int, 5> PositionsAt = {36, 40, 44, 48, 52};
+    static constexpr int HistoryHeadAt = 34;  // where "Draw History (all draws)" begins
+    // The width these positions count in.
+    static int Unit(const QFontMetrics& fm);
 
     // The two 8 x 11 markers.
     static void PaintOverdue(QPainter& p, const QPoint& at);

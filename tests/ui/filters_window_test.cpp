@@ -394,8 +394,10 @@ class FiltersWindowTest : public QObject {
         QVERIFY(!w.Button(CFiltersWindow::RemoveButtonId)->isEnabled());
         QCOMPARE(w.FiltersHeadingText(), QStringLiteral("0 Filters: "));
 
-        // A Bonus Balls item cannot be removed with "R&emove".
+        // A Bonus Balls item cannot be removed with "R&emove". With bonus balls and one item the heading
+        // shows no past-draw figure.
         ChooseGroups(w, category::OddEven, {3});
+        QCOMPARE(w.FiltersHeadingText(), QStringLiteral("1 Filters: Untitled "));
         w.Set().Config().bonusChoice = {3, 5};
         w.RefreshItems();
         QVERIFY(w.SelectItem(category::BonusBalls * 65536));
@@ -458,7 +460,11 @@ class FiltersWindowTest : public QObject {
         Session s(m_work, m_ini);
         QVERIFY(s.Start());
         CFiltersWindow& w = s.Window();
-        if (s.Catalogue().IsOuterInnerAvailable()) QSKIP("the demo lottery has coupon data");
+        // Without coupon data there is no "Outer - Inner" to choose from.
+        s.Ws().MutableDef().Coupon.outerFlags.fill(0);
+        s.Ws().MutableDef().Coupon.OuterGroupSizes.fill(0);
+        s.Frame().RebuildForShape();
+        QVERIFY(!s.Catalogue().IsOuterInnerAvailable());
         QVERIFY(w.SelectCategory(category::OuterInner));
         w.AddSelectedCategory();
         QVERIFY(!w.GroupDialog());
@@ -669,6 +675,17 @@ class FiltersWindowTest : public QObject {
         QCOMPARE(w.SelectedItemData(), category::HistoryFilter * 65536);
         QVERIFY(WaitForCount(w));
         QCOMPARE(w.Count().total, PlainCount(s));
+
+        // Fewer draws in use: the count over the old draws is stale and starts again.
+        const std::int64_t overAll = w.Count().total;
+        s.Ws().SetDrawsInUse(49);
+        QCOMPARE(s.Ws().DrawsInUse(), 50);
+        QVERIFY(w.Count().running);
+        QVERIFY(WaitForCount(w));
+        QCOMPARE(w.Count().total, PlainCount(s));
+        QVERIFY(w.Count().total != overAll);
+        QCOMPARE(w.DrawCheck().passing,
+                 CheckDraws(w.Set().Config(), s.Catalogue(), s.Ws().History(), 50).passing);
 
         // Reopened from its item: the flags come back; "only accept" is kept.
         WhenModal<CHistoryFilterDlg>([](CHistoryFilterDlg* dlg) {
