@@ -318,17 +318,20 @@ void CFiltersWindow::CreateControls() {
         {PrintButtonId, str::PrintButton},         {AddButtonId, str::AddButton},
         {LineStatsButtonId, str::LineStatsButton}, {RemoveButtonId, str::RemoveButton},
         {OptionsButtonId, str::OptionsButton}};
-    auto* buttonRow = new QHBoxLayout;
+    // A column at the right: the commands on the lines, then those on the filters.
+    auto* buttonColumn = new QVBoxLayout;
+    buttonColumn->setSpacing(4);
     for (const auto& [id, text] : buttons) {
         auto* b = new QPushButton(str::Tr(text), this);
         b->setProperty("ctrlId", id);
         b->setObjectName(QStringLiteral("button%1").arg(id));
         b->setAutoDefault(false);
+        b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         m_buttons[id] = b;
-        if (id == AddButtonId) buttonRow->addSpacing(fm.averageCharWidth() * 2);
-        buttonRow->addWidget(b);
+        if (id == AddButtonId) buttonColumn->addSpacing(fm.height());
+        buttonColumn->addWidget(b);
     }
-    buttonRow->addStretch(1);
+    buttonColumn->addStretch(1);
 
     connect(m_buttons[BuildButtonId], &QPushButton::clicked, this, [this] { Build(); });
     connect(m_buttons[AddButtonId], &QPushButton::clicked, this, [this] { AddSelectedCategory(); });
@@ -350,13 +353,13 @@ void CFiltersWindow::CreateControls() {
     auto* lists = new QHBoxLayout;
     lists->addWidget(m_categories);
     lists->addLayout(right, 1);
+    lists->addLayout(buttonColumn);
     // The controls scroll when the window is made smaller than they need, so the child window can take
     // any size and place the frame remembers.
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(lists, 1);
-    layout->addLayout(buttonRow);
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);

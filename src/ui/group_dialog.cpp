@@ -121,16 +121,18 @@ void CGroupStrip::paintEvent(QPaintEvent*) {
     };
 
     if (m_heading) {
-        // The heads stand over the columns they name.
-        p.setPen(palette().windowText().color());
-        rightAt(PercentAt, str::Tr(str::ExpectedHead), palette().windowText().color());
+        // The heads stand over the columns they name: "Expected" over its two figures, the words of
+        // "Drawn    Every           %" each over its own figure.
+        const QColor text = palette().windowText().color();
+        p.setPen(text);
+        p.drawText(QRect(left, 0, (PercentAt - 1) * w, height()), Qt::AlignHCenter | Qt::AlignVCenter,
+                   str::Tr(str::ExpectedHead));
         const QStringList drawn = str::Tr(str::DrawnHead).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         const int columns[] = {CountAt, IntervalAt, ActualAt};
-        for (int i = 0; i < drawn.size() && i < 3; ++i)
-            rightAt(columns[i], drawn[i], palette().windowText().color());
-        p.setPen(palette().windowText().color());
-        p.drawText(QRect(left + (PositionsAt.front() - 3) * w, 0, width(), height()),
-                   Qt::AlignLeft | Qt::AlignVCenter, str::Tr(str::DrawHistoryHead));
+        for (int i = 0; i < drawn.size() && i < 3; ++i) rightAt(columns[i], drawn[i], text);
+        p.setPen(text);
+        p.drawText(QRect(left + HistoryHeadAt * w, 0, width(), height()), Qt::AlignLeft | Qt::AlignVCenter,
+                   str::Tr(str::DrawHistoryHead));
         return;
     }
 

@@ -112,6 +112,7 @@ void WhenModal(std::function<void(D*)> act) {
 void Grab(QWidget* widget, const QString& name) {
     const QString dir = qEnvironmentVariable("TESSOR_GRAB_DIR");
     if (dir.isEmpty() || !widget) return;
+    QCoreApplication::processEvents();
     widget->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
 }
 
@@ -218,6 +219,7 @@ class FiltersWindowTest : public QObject {
         ChooseGroups(w, category::OddEven, {2, 3, 4}, false, QStringLiteral("group_dialog"));
         ChooseGroups(w, category::LowHigh, {2, 3});
         ChooseGroups(w, category::Consecutive, {0});
+        Grab(&w, QStringLiteral("filters_counting"));
         QCOMPARE(w.FilterListLines(), 7);
         QVERIFY(w.Set().Modified());
         // Items in ascending order of category * 65536 + group, each text as the list shows it.
@@ -271,8 +273,10 @@ class FiltersWindowTest : public QObject {
         QCOMPARE(progress->windowTitle(), QStringLiteral("Building Lines..."));
         QCOMPARE(progress->TitleLabel()->text(), QStringLiteral("Checking 13,983,816 lottery lines...."));
         QCOMPARE(progress->StopButton()->text(), QStringLiteral("&Stop Build"));
+        Grab(&w, QStringLiteral("filters_building"));
         QVERIFY(WaitForBuild(w));
         QVERIFY(!w.ProgressDialog());
+        Grab(&w, QStringLiteral("filters_built"));
         QCOMPARE(w.CurrentLineCount(), counted);
         QCOMPARE(w.LineSetTitle(), std::string("Untitled"));
         QVERIFY(w.LinesHeadingText().startsWith(
