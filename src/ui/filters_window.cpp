@@ -274,9 +274,17 @@ void CFiltersWindow::CreateControls() {
     m_categories->setMaximumWidth(fm.averageCharWidth() * 30);
     connect(m_categories, &QListWidget::itemClicked, this, &CFiltersWindow::OnCategoryChosen);
     connect(m_categories, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
-        // Keyboard moves choose too; a heading opens once the list has settled.
-        if (item && item->data(DataRole).toInt() == 0) m_selectedCategory = item->data(CategoryRole).toInt();
-        UpdateControls();
+        // Keyboard moves choose too: a category is remembered, another heading opens (once the list has
+        // settled, as opening rebuilds it).
+        if (!item) return;
+        const int data = item->data(DataRole).toInt();
+        if (data == 0) {
+            m_selectedCategory = item->data(CategoryRole).toInt();
+            UpdateControls();
+        } else if (data != m_openHeading) {
+            QMetaObject::invokeMethod(
+                this, [this, data] { OpenHeading(data); }, Qt::QueuedConnection);
+        }
     });
     connect(m_categories, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         if (!item) return;

@@ -331,6 +331,12 @@ class FiltersWindowTest : public QObject {
                               QStringLiteral("Number Pairs"), QStringLiteral("Number Triads"),
                               QStringLiteral("History Filter"), QStringLiteral("Bonus Balls"),
                               QStringLiteral("+ Spacing filters")}));
+        // The arrow keys choose too: down from "Bonus Balls" onto the next heading opens it.
+        w.CategoryList()->setFocus();
+        w.CategoryList()->setCurrentRow(7);
+        QTest::keyClick(w.CategoryList(), Qt::Key_Down);
+        QTRY_COMPARE(w.OpenHeadingId(), int(CFiltersWindow::SpacingHeading));
+        QCOMPARE(w.CategoryList()->currentItem()->text().trimmed(), QStringLiteral("- Spacing filters"));
         w.OpenHeading(CFiltersWindow::SpacingHeading);
         QCOMPARE(entries().mid(3, 5), (QStringList{QStringLiteral("1st to 2nd"), QStringLiteral("2nd to 3rd"),
                                                    QStringLiteral("3rd to 4th"), QStringLiteral("4th to 5th"),
