@@ -1,6 +1,7 @@
 #include "cli/cli_support.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -87,6 +88,14 @@ bool OpenLottery(Session& session, const std::string& dir, const std::string& lo
         // No draws yet: still a lottery to look at and to import into.
         ws.SetUpOpenedLottery(false, nullptr, false);
     }
+    return true;
+}
+
+bool ReadInt(const std::string& text, int* value) {
+    int v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return false;
+    *value = v;
     return true;
 }
 

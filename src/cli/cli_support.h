@@ -53,4 +53,7 @@ bool OpenLottery(Session& session, const std::string& dir, const std::string& lo
 // Prints "tessor-cli: <text>" to stderr; returns the exit status for errors.
 int Fail(const std::string& text);
 
+// A whole decimal integer (optionally signed) and nothing else.
+bool ReadInt(const std::string& text, int* value);
+
 }  // namespace tessor::cli

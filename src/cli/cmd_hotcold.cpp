@@ -20,16 +20,6 @@ namespace {
 
 constexpr const char* Usage = "hotcold LOTFILE hot|cold|neutral [--margin M]";
 
-bool ReadInt(const std::string& text, int* value) {
-    try {
-        std::size_t used = 0;
-        *value = std::stoi(text, &used);
-        return used == text.size();
-    } catch (...) {
-        return false;
-    }
-}
-
 int HotCold(Context& context) {
     const auto& args = context.args;
     HotColdRating rating{};

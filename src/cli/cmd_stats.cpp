@@ -19,16 +19,6 @@ namespace {
 
 constexpr const char* Usage = "stats LOTFILE group|number|draws|pairs|triads [--draws N] [--report FILE]";
 
-bool ReadInt(const std::string& text, int* value) {
-    try {
-        std::size_t used = 0;
-        *value = std::stoi(text, &used);
-        return used == text.size();
-    } catch (...) {
-        return false;
-    }
-}
-
 bool KindOf(const std::string& name, StatisticsKind* kind) {
     const struct {
         const char* name;

@@ -17,16 +17,6 @@ namespace {
 
 constexpr const char* Usage = "winning-filters LOTFILE [--draws W]";
 
-bool ReadInt(const std::string& text, int* value) {
-    try {
-        std::size_t used = 0;
-        *value = std::stoi(text, &used);
-        return used == text.size();
-    } catch (...) {
-        return false;
-    }
-}
-
 int WinningFilters(Context& context) {
     const auto& args = context.args;
     int draws = -1;

@@ -20,16 +20,6 @@ namespace {
 
 constexpr const char* Usage = "winning-sets LOTFILE [--draws N] [--min A --max B]";
 
-bool ReadInt(const std::string& text, int* value) {
-    try {
-        std::size_t used = 0;
-        *value = std::stoi(text, &used);
-        return used == text.size();
-    } catch (...) {
-        return false;
-    }
-}
-
 int WinningSets(Context& context) {
     const auto& args = context.args;
     if (args.empty()) return Fail(std::string("usage: ") + Usage) + 1;
