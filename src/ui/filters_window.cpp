@@ -700,6 +700,7 @@ QStringList CFiltersWindow::ItemTexts() const {
 }
 
 void CFiltersWindow::ClearFilters(bool resetFailOptions) {
+    CloseGroupDialog();
     m_set.ClearFilters(resetFailOptions);
     m_check = {};
     RefreshItems();
@@ -1235,6 +1236,8 @@ void CFiltersWindow::SetLines(long long count, const std::string& title) {
 
 void CFiltersWindow::ShowBuildOptions() {
     if (m_building || !LotteryReady()) return;
+    // The group dialog's "Lock" would write back a flag the options may clear.
+    CloseGroupDialog();
     FilterConfig& config = m_set.Config();
     BuildOptions stored = FailureOptionsOf(config);
     stored.buildReduced = m_buildReduced ? 1 : 0;
@@ -1296,6 +1299,8 @@ void CFiltersWindow::LoadFilterSet() {
     CListChoiceDlg dlg(str::Tr(str::SelectFilterSetTitle), {}, entries, {}, this);
     const int chosen = dlg.Run();
     if (chosen < 0) return;
+    // A group dialog left open would write back the groups of the filters replaced.
+    CloseGroupDialog();
     const FilterLoadResult result = file.Load((*titles)[std::size_t(chosen)], FilterLoadMode::Ask, m_set,
                                               {m_ws.Def(), m_frame.Catalogue()}, m_ws.GetPrompt());
     if (result.status != FilterLoadStatus::Loaded) return;
