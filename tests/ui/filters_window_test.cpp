@@ -291,8 +291,8 @@ class FiltersWindowTest : public QObject {
         // A second build stopped at once keeps what it stored, a beginning of the full list.
         w.Button(CFiltersWindow::BuildButtonId)->click();
         QVERIFY(w.ProgressDialog());
-        Grab(w.ProgressDialog(), QStringLiteral("progress_dialog"));
         w.ProgressDialog()->StopButton()->click();
+        Grab(w.ProgressDialog(), QStringLiteral("progress_dialog"));
         QVERIFY(WaitForBuild(w));
         const std::vector<Line> stopped = LinesOf(w.Engine().Lines());
         QCOMPARE(w.CurrentLineCount(), qint64(stopped.size()));
