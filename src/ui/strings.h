@@ -198,9 +198,6 @@ inline constexpr const char* DrawsBarTitle = QT_TRANSLATE_NOOP("Tessor", "Draws"
 
 // Child windows.
 inline constexpr const char* FiltersTitle = QT_TRANSLATE_NOOP("Tessor", "Filters");
-inline constexpr const char* FiltersNotYet = QT_TRANSLATE_NOOP(
-    "Tessor",
-    "The filters window is not part of this version yet.\nThe statistics windows are in the View menu.");
 
 // Dialogs.
 inline constexpr const char* OpenLotteryTitle = QT_TRANSLATE_NOOP("Tessor", "Open Lottery");
