@@ -9,6 +9,7 @@
 #include "build/line_set_file.h"
 #include "cli/command.h"
 #include "cli/filter_set_loader.h"
+#include "cli/line_set_loader.h"
 
 namespace tessor::cli {
 namespace {
@@ -55,16 +56,7 @@ int Build(Context& context) {
 
     if (save) {
         if (engine.Lines().Empty()) return Fail("there are no lines to save");
-        const LineSetFile file(ws.PathOf(ws.LineSetFileName()), shape);
-        if (!file.OpenForSave(loaded.session.prompt)) return 1;
-        switch (file.Save(saveTitle, engine.Lines(), false, std::string(), loaded.session.prompt)) {
-            case SaveStatus::Saved:
-                break;
-            case SaveStatus::EmptyTitle:
-                return Fail("a line set needs a title");
-            default:
-                return 1;  // the message is already on stderr
-        }
+        return SaveAsNewLineSet(loaded.session, saveTitle, engine.Lines());
     }
     return 0;
 }

@@ -78,16 +78,7 @@ int Reduce(Context& context) {
     }
 
     if (save) {
-        const LineSetFile file(ws.PathOf(ws.LineSetFileName()), LineShape::Of(ws.Def()));
-        if (!file.OpenForSave(session.prompt)) return 1;
-        switch (file.Save(saveTitle, lines, false, std::string(), session.prompt)) {
-            case SaveStatus::Saved:
-                break;
-            case SaveStatus::EmptyTitle:
-                return Fail("a line set needs a title");
-            default:
-                return 1;  // the message is already on stderr
-        }
+        return SaveAsNewLineSet(session, saveTitle, lines);
     }
     return 0;
 }

@@ -29,4 +29,18 @@ std::optional<long long> ReadNumber(const std::string& text, long long lo, long 
     return v;
 }
 
+int SaveAsNewLineSet(Session& session, const std::string& title, const LineList& lines) {
+    Workspace& ws = *session.ws;
+    const LineSetFile file(ws.PathOf(ws.LineSetFileName()), LineShape::Of(ws.Def()));
+    if (!file.OpenForSave(session.prompt)) return 1;
+    switch (file.Save(title, lines, false, std::string(), session.prompt)) {
+        case SaveStatus::Saved:
+            return 0;
+        case SaveStatus::EmptyTitle:
+            return Fail("a line set needs a title");
+        default:
+            return 1;  // the message is already on stderr
+    }
+}
+
 }  // namespace tessor::cli
