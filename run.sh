@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts Tessor on the bundled demo data.
+# Installs what is missing, builds the programs it starts, and starts Tessor on the bundled demo data.
 set -euo pipefail
 cd "$(dirname "$0")"
 repo="$(pwd)"
 ./tools/install_deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j2
+# Configure once; later starts only bring the two programs up to date.
+[ -f build/CMakeCache.txt ] || cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j2 --target Tessor2005 tessor-cli
 work="${TESSOR_HOME:-$HOME/.local/share/Tessor}"
 mkdir -p "$work"
 # First run: the working folder starts with the demo lotteries (files already there are kept).

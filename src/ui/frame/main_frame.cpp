@@ -28,8 +28,10 @@
 #include "lottery/messages.h"
 #include "ui/frame/about_dlg.h"
 #include "ui/frame/command_ids.h"
+#include "ui/lines/line_commands.h"
 #include "ui/frame/draws_bar.h"
 #include "ui/common/file_chooser.h"
+#include "ui/common/wait_cursor.h"
 #include "ui/filters/filters_window.h"
 #include "ui/common/fonts.h"
 #include "ui/frame/guided_tour_dlg.h"
@@ -44,15 +46,6 @@ namespace tessor {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Shows the wait cursor for the lifetime of the guard.
-class WaitCursor {
-  public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
@@ -231,6 +224,10 @@ void CMainFrame::CreateMenus() {
     AddCommand(file, cmd::OpenFilterFile);
     AddCommand(file, cmd::NewFilterFile);
     file->addSeparator();
+    AddCommand(file, cmd::SaveCurrentLines);
+    AddCommand(file, cmd::LoadLineSet);
+    AddCommand(file, cmd::DeleteLineSet);
+    file->addSeparator();
     QMenu* transfers = file->addMenu(str::Tr(str::MenuFileTransfers));
     refresh(transfers);
     AddCommand(transfers, cmd::ExportWorkingFile);
@@ -281,10 +278,6 @@ void CMainFrame::CreateMenus() {
 
     QMenu* lines = bar->addMenu(str::Tr(str::MenuLines));
     refresh(lines);
-    AddCommand(lines, cmd::LoadLineSet);
-    AddCommand(lines, cmd::SaveCurrentLines);
-    AddCommand(lines, cmd::DeleteLineSet);
-    lines->addSeparator();
     AddCommand(lines, cmd::LineEditor);
     AddCommand(lines, cmd::LineAnalyser);
 
@@ -654,7 +647,11 @@ QMdiSubWindow* CMainFrame::AddChild(int index, QWidget* widget) {
 
 void CMainFrame::CreateChildWindows() {
     auto makeWidget = [this](int index) -> QWidget* {
-        if (index == FiltersChild) return new CFiltersWindow(*this);
+        if (index == FiltersChild) {
+            auto* filters = new CFiltersWindow(*this);
+            (new CLineCommands(*this, *filters, filters))->Install();
+            return static_cast<QWidget*>(filters);
+        }
         const StatisticsKind kind = KindOfChild(index);
         auto* view = new CStatisticsView(static_cast<int>(kind));
         view->setWindowTitle(Q(StatisticsWindowTitle(kind)));
