@@ -92,11 +92,8 @@ class LinesTest : public QObject {
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
     void init() {
-        m_tmp = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_tmp->isValid());
-        QDir(m_tmp->path()).mkdir(QStringLiteral("work"));
-        m_work = m_tmp->filePath(QStringLiteral("work"));
-        m_ini = m_tmp->filePath(QStringLiteral("Tessor.ini"));
+        m_tmp = std::make_unique<TempWork>();
+        QVERIFY(m_tmp->tmp.isValid());
     }
     void cleanup() { m_tmp.reset(); }
 
@@ -119,7 +116,7 @@ class LinesTest : public QObject {
         QFETCH(QString, paste);
         QFETCH(int, format);
         QFETCH(QString, copied);
-        Session s(m_work, m_ini, lottery.toStdString());
+        Session s(m_tmp->work, m_tmp->ini, lottery.toStdString());
         QVERIFY(s.Start());
         LineActions none;
         CLineEditorDlg dlg(s.Ws().Def(), s.prompt, none, [] { return std::vector<Line>{}; });
@@ -138,7 +135,7 @@ class LinesTest : public QObject {
 
     // Add, edit and delete through the menu's editor; "&Done" replaces the list, "Cancel" keeps it.
     void editorDoneAndCancel() {
-        Session s(m_work, m_ini);
+        Session s(m_tmp->work, m_tmp->ini);
         QVERIFY(s.Start());
         SetCurrent(s, {Of({10, 20, 30, 40, 41, 42})}, "Kept");
         CFiltersWindow& w = s.Window();
@@ -210,7 +207,7 @@ class LinesTest : public QObject {
 
     // Lists over the dialogs' limits take their questions.
     void largeLists() {
-        Session s(m_work, m_ini);
+        Session s(m_tmp->work, m_tmp->ini);
         QVERIFY(s.Start());
         CFiltersWindow& w = s.Window();
         SetCurrent(s, ManyLines(40000));
@@ -236,7 +233,7 @@ class LinesTest : public QObject {
 
     // "Selected Lottery Lines": selection text, select all, the wins of a check and sorting by them.
     void selectedLinesView() {
-        Session s(m_work, m_ini);
+        Session s(m_tmp->work, m_tmp->ini);
         QVERIFY(s.Start());
         const std::vector<Line> lines = {Of({1, 2, 3, 4, 5, 6}), Of({1, 2, 3, 4, 5, 7}), Of({2, 3, 4, 5, 6, 7})};
         SetCurrent(s, lines);
@@ -279,7 +276,7 @@ class LinesTest : public QObject {
 
     // Save, load (replace and add) and delete line sets through the menu; the lines text file.
     void lineSetsAndLinesFile() {
-        Session s(m_work, m_ini);
+        Session s(m_tmp->work, m_tmp->ini);
         QVERIFY(s.Start());
         CFiltersWindow& w = s.Window();
         const std::vector<Line> first = {Of({1, 2, 3, 4, 5, 6}), Of({7, 8, 9, 10, 11, 12})};
@@ -344,8 +341,7 @@ class LinesTest : public QObject {
     }
 
   private:
-    std::unique_ptr<QTemporaryDir> m_tmp;
-    QString m_work, m_ini;
+    std::unique_ptr<TempWork> m_tmp;
 };
 
 QTEST_MAIN(LinesTest)

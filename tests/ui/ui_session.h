@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QMdiSubWindow>
 #include <QTest>
 #include <QTimer>
@@ -26,6 +27,17 @@
 namespace tessor::test {
 
 inline const std::filesystem::path DemoSource = std::filesystem::path(TESSOR_SOURCE_DIR) / "data" / "updates";
+
+// A temporary folder holding a working folder and a settings file, made anew for each test.
+struct TempWork {
+    TempWork() {
+        QDir(tmp.path()).mkdir(QStringLiteral("work"));
+        work = tmp.filePath(QStringLiteral("work"));
+        ini = tmp.filePath(QStringLiteral("Tessor.ini"));
+    }
+    QTemporaryDir tmp;
+    QString work, ini;
+};
 
 // Answers the file dialogs in their place.
 class ScriptedFiles final : public FileChooser {

@@ -197,7 +197,7 @@ void CLineCommands::SendToFile() {
     CLineFormatDlg format(m_frame.FrameWidget());
     const auto chosen = format.Run();
     if (!chosen) return;
-    const QString path = m_frame.Files().SaveFile(m_frame.FrameWidget(), str::Tr(str::SendLinesToFileTitle),
+    const QString path = m_frame.Files().SaveFile(m_frame.FrameWidget(), str::Tr(str::SaveReportTitle),
                                                   Q(m_ws.PathOf(msg::LinesFileName).string()),
                                                   str::Tr(str::TextFilesFilter), QStringLiteral("txt"));
     if (path.isEmpty()) return;

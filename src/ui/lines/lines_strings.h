@@ -70,8 +70,5 @@ inline constexpr const char* UpdateCurrentLineSet = QT_TRANSLATE_NOOP("Tessor", 
 inline constexpr const char* SelectLineSetTitle = QT_TRANSLATE_NOOP("Tessor", "Select Line Set");
 inline constexpr const char* DeleteLineSetButton = QT_TRANSLATE_NOOP("Tessor", "Delete");
 
-// "Send to File".
-inline constexpr const char* SendLinesToFileTitle = QT_TRANSLATE_NOOP("Tessor", "Send to File");
-inline constexpr const char* TextFilesFilter = QT_TRANSLATE_NOOP("Tessor", "Text files (*.txt);;All files (*)");
 
 }  // namespace tessor::str
