@@ -79,6 +79,7 @@ void EnterLine(std::vector<int> numbers, std::vector<int> bonus = {}) {
 void ChooseFormat(LineFormat format) {
     WhenModal<CLineFormatDlg>([format](CLineFormatDlg* dlg) {
         dlg->Option(format)->setChecked(true);
+        Grab(dlg, QStringLiteral("line_format"));
         dlg->accept();
     });
 }
@@ -160,6 +161,7 @@ class LinesTest : public QObject {
                 QCOMPARE(s.prompt.shown.back().text, std::string("The same number cannot be entered twice."));
                 QVERIFY(entry->isVisible());
                 entry->NumberEdit(0)->setText(QStringLiteral("11"));
+                Grab(entry, QStringLiteral("lottery_entry"));
                 entry->SaveButton()->click();
             });
             dlg->List()->setCurrentRow(1);
@@ -291,6 +293,7 @@ class LinesTest : public QObject {
             dlg->OkButton()->click();  // empty: stays open
             QVERIFY(dlg->isVisible());
             dlg->TitleEdit()->setText(QStringLiteral("Mine"));
+            Grab(dlg, QStringLiteral("save_line_set"));
             dlg->OkButton()->click();
         });
         s.Frame().Execute(cmd::SaveCurrentLines);
