@@ -28,9 +28,9 @@ CPrintRangeDlg::CPrintRangeDlg(Kind kind, std::int64_t total, Prompt& prompt, QW
     m_field->setObjectName(QStringLiteral("rangeField"));
     row->addWidget(m_field, 1);
     layout->addLayout(row);
-    for (const char* text :
-         coupons ? std::initializer_list<const char*>{str::CouponHelp1, str::CouponHelp2, str::CouponHelp3}
-                 : std::initializer_list<const char*>{str::PageHelp1, str::PageHelp2, str::PageHelp3})
+    const char* const couponHelp[] = {str::CouponHelp1, str::CouponHelp2, str::CouponHelp3};
+    const char* const pageHelp[] = {str::PageHelp1, str::PageHelp2, str::PageHelp3};
+    for (const char* text : coupons ? couponHelp : pageHelp)
         layout->addWidget(new QLabel(str::Tr(text), this));
 
     auto* buttons = new QHBoxLayout;
