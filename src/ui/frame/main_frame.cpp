@@ -33,6 +33,7 @@
 #include "ui/common/file_chooser.h"
 #include "ui/common/wait_cursor.h"
 #include "ui/filters/filters_window.h"
+#include "ui/print/print_controller.h"
 #include "ui/common/fonts.h"
 #include "ui/frame/guided_tour_dlg.h"
 #include "ui/frame/help_window.h"
@@ -140,6 +141,7 @@ CMainFrame::CMainFrame(Workspace& ws, QWidget* parent) : QMainWindow(parent), m_
     CreateToolBars();
     CreateStatusBar();
     ConnectBuiltCommands();
+    InstallPrinting(*this);
     ComputeSizeMetrics();
     m_ws.AddListener(this);
     UpdateCommands();
