@@ -1,0 +1,495 @@
+#include "reduce/optimum_reducer.h"
+
+#include <algorithm>
+#include <bit>
+#include <chrono>
+#include <functional>
+#include <limits>
+#include <new>
+#include <random>
+
+#include "lottery/messages.h"
+#include "lottery/std_ports.h"
+
+namespace tessor {
+
+// The search loop is built for the processor at hand (population count instruction) and chosen when the
+// program loads.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define TESSOR_SEARCH_KERNEL __attribute__((target_clones("arch=x86-64-v3", "popcnt", "default")))
+#else
+#define TESSOR_SEARCH_KERNEL
+#endif
+
+namespace {
+
+using Steady = std::chrono::steady_clock;
+constexpr std::uint32_t SeedRange = 0x7FFF;
+constexpr std::int32_t NotThere = -1;
+// The candidates weighed for one step at most (lines of a dense full list can serve thousands of others).
+constexpr std::size_t MaxCandidates = 96;
+
+std::vector<std::uint32_t> PositionsOf(const std::vector<Line>& chosen, const std::vector<Line>& lines) {
+    // Lines of the full list by value; a repeated line is taken as often as it is chosen.
+    std::vector<std::uint32_t> order(lines.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return lines[a] < lines[b] || (!(lines[b] < lines[a]) && a < b);
+    });
+    std::vector<std::uint8_t> used(lines.size(), 0);
+    std::vector<std::uint32_t> out;
+    out.reserve(chosen.size());
+    for (const Line& c : chosen) {
+        auto it = std::lower_bound(order.begin(), order.end(), c,
+                                   [&](std::uint32_t a, const Line& l) { return lines[a] < l; });
+        while (it != order.end() && !(c < lines[*it]) && used[*it]) ++it;
+        if (it == order.end() || c < lines[*it]) continue;
+        used[*it] = 1;
+        out.push_back(*it);
+    }
+    return out;
+}
+
+// One thread's local search. Works with the list one line shorter than the best cover it has seen.
+struct LocalSearch {
+    LocalSearch(const std::vector<Line>& lines, const std::vector<std::uint64_t>& masks,
+                const CoverageIndex& index, const std::vector<std::uint8_t>& need, int k, std::uint64_t seed)
+        : lines(lines), masks(masks), index(index), need(need), k(k), rng(seed) {
+        const std::size_t n = lines.size();
+        cnt.assign(n, 0);
+        weight.assign(n, 1);
+        deficitPos.assign(n, NotThere);
+        chosenPos.assign(n, NotThere);
+        stamp.assign(n, 0);
+        deficient.reserve(n);
+        chosen.reserve(n);
+        chosenMask.reserve(n);
+        loss.reserve(n);
+        bits.assign(index.Words() + 1, 0);
+        candidates.reserve(n);
+    }
+
+    const std::vector<Line>& lines;
+    const std::vector<std::uint64_t>& masks;
+    const CoverageIndex& index;
+    const std::vector<std::uint8_t>& need;
+    const int k;
+    std::mt19937_64 rng;
+
+    std::vector<std::int32_t> cnt;     // per full-list line: chosen lines sharing at least k numbers
+    std::vector<std::int32_t> weight;  // grows while the line stays short of entries
+    std::vector<std::int32_t> deficitPos;
+    std::vector<std::uint32_t> deficient;  // lines with fewer entries than they need
+    std::vector<std::int32_t> chosenPos;
+    std::vector<std::uint32_t> chosen;  // the list being searched
+    std::vector<std::uint64_t> chosenMask;
+    std::vector<std::int64_t> loss;  // per chosen line: the weight its removal leaves short
+    std::vector<std::int64_t> stamp;
+    std::vector<std::uint64_t> bits;
+    std::vector<std::uint32_t> candidates;
+    std::int64_t step = 1;
+    std::uint32_t lastAdded = std::numeric_limits<std::uint32_t>::max();
+
+    std::size_t bestSize = std::numeric_limits<std::size_t>::max();
+
+    template <class F>
+    [[gnu::always_inline]] inline void ForNeighbours(std::uint32_t line, F&& f) {
+        index.AtLeastBits(lines[line], k, bits.data());
+        const std::size_t words = index.Words();
+        for (std::size_t w = 0; w < words; ++w)
+            for (std::uint64_t b = bits[w]; b; b &= b - 1)
+                f(std::uint32_t(w * 64 + std::size_t(std::countr_zero(b))));
+    }
+    [[gnu::always_inline]] inline bool Covers(std::uint64_t a, std::uint64_t b) const {
+        return std::popcount(a & b) >= k;
+    }
+    // Adds delta to the loss of every chosen line that shares k numbers with line e.
+    [[gnu::always_inline]] inline void ChangeLoss(std::uint32_t e, std::int64_t delta) {
+        const std::uint64_t m = masks[e];
+        const std::size_t size = chosen.size();
+        for (std::size_t i = 0; i < size; ++i)
+            if (Covers(chosenMask[i], m)) loss[i] += delta;
+    }
+    [[gnu::always_inline]] inline void MarkShort(std::uint32_t e) {
+        deficitPos[e] = std::int32_t(deficient.size());
+        deficient.push_back(e);
+    }
+    [[gnu::always_inline]] inline void MarkServed(std::uint32_t e) {
+        const std::int32_t p = deficitPos[e];
+        const std::uint32_t last = deficient.back();
+        deficient[std::size_t(p)] = last;
+        deficitPos[last] = p;
+        deficient.pop_back();
+        deficitPos[e] = NotThere;
+    }
+
+    [[gnu::always_inline]] inline void Add(std::uint32_t c) {
+        std::int64_t own = 0;
+        ForNeighbours(c, [&](std::uint32_t e) {
+            const std::int32_t before = cnt[e]++;
+            const std::int32_t needs = need[e];
+            if (before < needs) {
+                if (before + 1 == needs) MarkServed(e);
+            } else if (before == needs) {
+                ChangeLoss(e, -weight[e]);  // e has an entry to spare now
+            }
+            if (before < needs) own += weight[e];
+        });
+        chosenPos[c] = std::int32_t(chosen.size());
+        chosen.push_back(c);
+        chosenMask.push_back(masks[c]);
+        loss.push_back(own);
+        stamp[c] = step;
+    }
+
+    [[gnu::always_inline]] inline void Remove(std::uint32_t c) {
+        const std::size_t p = std::size_t(chosenPos[c]);
+        const std::size_t last = chosen.size() - 1;
+        chosen[p] = chosen[last];
+        chosenMask[p] = chosenMask[last];
+        loss[p] = loss[last];
+        chosenPos[chosen[p]] = std::int32_t(p);
+        chosen.pop_back();
+        chosenMask.pop_back();
+        loss.pop_back();
+        chosenPos[c] = NotThere;
+        stamp[c] = step;
+        ForNeighbours(c, [&](std::uint32_t e) {
+            const std::int32_t now = --cnt[e];
+            const std::int32_t needs = need[e];
+            if (now == needs)
+                ChangeLoss(e, weight[e]);  // every line that serves e is needed again
+            else if (now + 1 == needs)
+                MarkShort(e);
+        });
+    }
+
+    // The chosen line whose removal leaves least weight short; the oldest among equals.
+    [[gnu::always_inline]] inline std::uint32_t Cheapest(std::uint32_t spare) const {
+        std::size_t best = chosen.size();
+        for (std::size_t i = 0; i < chosen.size(); ++i) {
+            if (chosen[i] == spare && chosen.size() > 1) continue;
+            if (best == chosen.size() || loss[i] < loss[best] ||
+                (loss[i] == loss[best] && stamp[chosen[i]] < stamp[chosen[best]]))
+                best = i;
+        }
+        return chosen[best];
+    }
+
+    void Start(const std::vector<std::uint32_t>& start) {
+        for (std::uint32_t c : start) Add(c);
+        // Nothing is short yet: the start holds the guarantee, and Add counted each line's own loss
+        // against counts that were still growing, so they are worked out again.
+        for (std::size_t i = 0; i < chosen.size(); ++i) {
+            std::int64_t l = 0;
+            ForNeighbours(chosen[i], [&](std::uint32_t e) {
+                if (cnt[e] <= need[e]) l += weight[e];
+            });
+            loss[i] = l;
+        }
+    }
+
+    // One step at the size below the best: drop the cheapest line, serve a random short line with the line
+    // of most weight among those near it, and weigh the lines still short more.
+    [[gnu::always_inline]] inline void Step() {
+        const std::uint32_t dropped = Cheapest(lastAdded);
+        Remove(dropped);
+        const std::uint32_t e = deficient[std::size_t(rng() % deficient.size())];
+        candidates.clear();
+        ForNeighbours(e, [&](std::uint32_t c) {
+            if (chosenPos[c] == NotThere && c != dropped) candidates.push_back(c);
+        });
+        if (candidates.empty()) candidates.push_back(dropped);
+        if (candidates.size() > MaxCandidates) {
+            for (std::size_t i = 0; i < MaxCandidates; ++i)
+                std::swap(candidates[i], candidates[i + std::size_t(rng() % (candidates.size() - i))]);
+            candidates.resize(MaxCandidates);
+        }
+        std::uint32_t pick = candidates[0];
+        std::int64_t pickGain = -1;
+        for (std::uint32_t c : candidates) {
+            const std::uint64_t m = masks[c];
+            std::int64_t gain = 0;
+            for (std::uint32_t d : deficient)
+                if (Covers(m, masks[d])) gain += weight[d];
+            if (gain > pickGain || (gain == pickGain && stamp[c] < stamp[pick])) {
+                pick = c;
+                pickGain = gain;
+            }
+        }
+        Add(pick);
+        lastAdded = pick;
+        for (std::uint32_t d : deficient) {
+            ++weight[d];
+            ChangeLoss(d, 1);
+        }
+        ++step;
+    }
+};
+
+// Runs one search until go turns false; publish receives every cover shorter than the last it was given.
+template <class Publish>
+TESSOR_SEARCH_KERNEL std::int64_t RunSearch(LocalSearch& s, const std::atomic<bool>& go,
+                                            const std::atomic<std::int64_t>& globalBest, Publish&& publish) {
+    std::int64_t steps = 0;
+    while (go.load(std::memory_order_relaxed)) {
+        if (s.deficient.empty()) {
+            if (s.chosen.size() < s.bestSize) {
+                s.bestSize = s.chosen.size();
+                if (std::int64_t(s.bestSize) < globalBest.load(std::memory_order_relaxed)) publish(s.chosen);
+            }
+            if (s.chosen.size() <= 1) break;
+            s.Remove(s.Cheapest(std::numeric_limits<std::uint32_t>::max()));
+            continue;
+        }
+        s.Step();
+        ++steps;
+    }
+    return steps;
+}
+
+}  // namespace
+
+bool IsValidOptimumTarget(const ReductionTarget& target, int numbersDrawn) {
+    return IsValidTarget(target, numbersDrawn) && !target.maxReturns;
+}
+
+OptimumReductionJob::OptimumReductionJob(const ReductionTarget& target, const LineList& full, double seconds,
+                                         const Clock* clock)
+    : m_target(target), m_seconds(seconds), m_clock(clock) {
+    m_target.maxReturns = false;
+    const std::size_t n = std::size_t(full.Count());
+    m_lines.reserve(n);
+    m_masks.reserve(n);
+    full.ForEach([&](const Line& line) {
+        m_lines.push_back(line);
+        m_masks.push_back(NumberMask(line));
+    });
+    if (!m_fullList.Reserve(full.Count())) throw std::bad_alloc();
+    for (const Line& l : m_lines) (void)m_fullList.Append(l);
+    m_fullIndex.Assign(m_masks);
+    m_need.assign(n, 0);
+    m_best.reserve(n);
+}
+
+OptimumReductionJob::~OptimumReductionJob() = default;
+
+std::vector<std::uint32_t> OptimumReductionJob::BestPositions() const {
+    std::lock_guard lock(m_bestMutex);
+    return m_best;
+}
+
+std::vector<Line> OptimumReductionJob::BestLines() const {
+    std::vector<Line> out;
+    std::lock_guard lock(m_bestMutex);
+    out.reserve(m_best.size());
+    for (std::uint32_t p : m_best) out.push_back(m_lines[p]);
+    return out;
+}
+
+void OptimumReductionJob::Publish(const std::vector<std::uint32_t>& positions) {
+    std::lock_guard lock(m_bestMutex);
+    if (!m_best.empty() && positions.size() >= m_best.size()) return;
+    m_best = positions;
+    m_bestCount.store(std::int64_t(positions.size()));
+}
+
+CoverageStats OptimumReductionJob::Measure(const std::vector<std::uint32_t>& positions) const {
+    std::vector<std::uint64_t> kept;
+    kept.reserve(positions.size());
+    for (std::uint32_t p : positions) kept.push_back(m_masks[p]);
+    CoverageStats stats;
+    MeasureCoverage(stats, m_masks, CoverageIndex(kept));
+    return stats;
+}
+
+// Checked from the kept lines alone, with none of the search's counts.
+bool OptimumReductionJob::HoldsGuarantee(const std::vector<std::uint32_t>& positions) const {
+    std::vector<std::uint64_t> kept;
+    for (std::uint32_t p : positions) kept.push_back(m_masks[p]);
+    const CoverageIndex keptIndex(kept);
+    for (std::size_t e = 0; e < m_lines.size(); ++e)
+        if (keptIndex.CountAtLeast(m_lines[e], m_target.numbersCorrect) < m_need[e]) return false;
+    return true;
+}
+
+void OptimumReductionJob::Run(const std::atomic<bool>& running, ReductionListener& listener) {
+    const auto start = Steady::now();
+    const auto deadline = start + std::chrono::duration_cast<Steady::duration>(
+                                      std::chrono::duration<double>(std::max(0.0, m_seconds)));
+    std::uint32_t seed;
+    if (m_target.seed)
+        seed = *m_target.seed;
+    else
+        seed = m_clock ? std::uint32_t(m_clock->TickMs() % SeedRange) : 1;
+
+    std::atomic<bool> go{true};
+    int lastPercent = -1;
+    // Watches the stop flag and the time on this thread while helpers work.
+    const auto watch = [&](const std::function<bool()>& finished) {
+        while (!finished()) {
+            if (!running.load(std::memory_order_relaxed) || Steady::now() >= deadline) {
+                go.store(false);
+                return;
+            }
+            const double used = std::chrono::duration<double>(Steady::now() - start).count();
+            const int percent = m_seconds > 0 ? std::min(100, int(used * 100 / m_seconds)) : 100;
+            if (percent > lastPercent) {
+                lastPercent = percent;
+                listener.PassesProgress(percent);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    };
+
+    // 1. The standard reduction, its passes shared by two threads.
+    ReductionTarget half = m_target;
+    half.passes = std::max(1, (m_target.passes + 1) / 2);
+    std::vector<Line> startLines;
+    try {
+        StdRandom r0, r1;
+        ReductionTarget t0 = half, t1 = half;
+        t0.seed = seed;
+        t1.seed = seed + 7919;
+        t1.passes = std::max(1, m_target.passes - half.passes);
+        ReductionJob j0(t0, m_fullList, r0, nullptr);
+        ReductionJob j1(t1, m_fullList, r1, nullptr);
+        ReductionListener quiet0, quiet1;
+        std::atomic<int> done{0};
+        std::thread helper([&] {
+            j1.Run(go, quiet1);
+            ++done;
+        });
+        std::thread first([&] {
+            j0.Run(go, quiet0);
+            ++done;
+        });
+        watch([&] { return done.load() == 2; });
+        first.join();
+        helper.join();
+        const ReductionJob* better = &j0;
+        if (j1.Best().count > 0 && (j0.Best().count == 0 || j1.Best().count < j0.Best().count)) better = &j1;
+        startLines = better->BestLines();
+    } catch (const std::bad_alloc&) {
+        startLines.clear();  // no memory for the standard start: nothing to offer
+    }
+    if (startLines.empty()) {
+        // Stopped before the standard reduction had a list: nothing to offer, as there.
+        m_bestStats.Reset();
+        listener.ReductionDone();
+        return;
+    }
+    const std::vector<std::uint32_t> startPos = PositionsOf(startLines, m_lines);
+    {
+        // What the start gives each line is what the guarantee asks (capped at N): the standard's lists
+        // give every line min(N, what the full list can give).
+        std::vector<std::uint64_t> kept;
+        for (std::uint32_t p : startPos) kept.push_back(m_masks[p]);
+        const CoverageIndex startIndex(kept);
+        for (std::size_t e = 0; e < m_lines.size(); ++e)
+            m_need[e] = std::uint8_t(std::min<std::int64_t>(
+                m_target.winningEntries, startIndex.CountAtLeast(m_lines[e], m_target.numbersCorrect)));
+    }
+    Publish(startPos);
+    m_counters.standardCount = std::int64_t(startPos.size());
+    listener.BestListChanged(std::int64_t(startPos.size()), Measure(startPos));
+
+    // 2. The local search on both threads, from the standard's list.
+    if (go.load() && startPos.size() > 1) {
+        std::atomic<int> done{0};
+        std::atomic<std::int64_t> steps{0};
+        const auto search = [&](std::uint64_t s) {
+            LocalSearch state(m_lines, m_masks, m_fullIndex, m_need, m_target.numbersCorrect, s);
+            state.Start(startPos);
+            state.bestSize = startPos.size();
+            steps += RunSearch(state, go, m_bestCount,
+                               [&](const std::vector<std::uint32_t>& cover) { Publish(cover); });
+            ++done;
+        };
+        std::thread helper(search, std::uint64_t(seed) * 2 + 1);
+        std::thread first(search, std::uint64_t(seed) * 2);
+        std::int64_t shown = std::int64_t(startPos.size());
+        watch([&] {
+            const std::int64_t now = m_bestCount.load();
+            if (now < shown) {
+                shown = now;
+                listener.BestListChanged(now, Measure(BestPositions()));
+            }
+            return done.load() == 2;
+        });
+        go.store(false);
+        first.join();
+        helper.join();
+        m_counters.steps = steps.load();
+    }
+
+    // The list is offered only once its lines are seen to hold the guarantee.
+    std::vector<std::uint32_t> kept = BestPositions();
+    m_counters.verified = HoldsGuarantee(kept);
+    if (!m_counters.verified) {
+        m_counters.fellBack = true;
+        std::lock_guard lock(m_bestMutex);
+        m_best = startPos;
+        m_bestCount.store(std::int64_t(startPos.size()));
+        kept = startPos;
+    }
+    m_bestStats = Measure(kept);
+    if (std::int64_t(kept.size()) < m_counters.standardCount)
+        listener.BestListChanged(std::int64_t(kept.size()), m_bestStats);
+    listener.PassesProgress(100);
+    listener.ReductionDone();
+}
+
+// ---- the holder ----
+
+OptimumReducer::OptimumReducer(ReductionListener* listener) {
+    SetListener(listener);
+}
+
+OptimumReducer::~OptimumReducer() {
+    Stop();
+    Wait();
+}
+
+void OptimumReducer::Wait() {
+    if (m_thread.joinable()) m_thread.join();
+}
+
+bool OptimumReducer::Start(const ReductionTarget& target, double seconds, const LineList& current,
+                           int numbersDrawn, ReductionState& state, const Clock& clock, Prompt& prompt) {
+    if (m_active.load() || m_toFinish) return false;
+    Wait();
+    if (!IsValidOptimumTarget(target, numbersDrawn) || current.Count() < 2) return false;
+    state.reducedBy = target.numbersCorrect;
+    state.resultsShown = 0;
+    try {
+        m_job = std::make_unique<OptimumReductionJob>(target, current, seconds, &clock);
+    } catch (const std::bad_alloc&) {
+        m_job.reset();
+        state.reducedBy = 0;
+        prompt.Tell(msg::OutOfMemory, Icon::Warning);
+        return false;
+    }
+    m_running = true;
+    m_active = true;
+    m_toFinish = true;
+    m_thread = std::thread([this] {
+        m_job->Run(m_running, *m_listener);
+        m_active = false;
+    });
+    return true;
+}
+
+ReductionOutcome OptimumReducer::Finish(LineList& current, ReductionState& state, Prompt& prompt) {
+    if (!m_toFinish) return ReductionOutcome();
+    m_toFinish = false;
+    Wait();
+    const bool stopped = !m_running.load();
+    m_running = false;
+    const ReductionOutcome out =
+        FinishReduction(current, state, prompt, m_job->BestLines(), m_job->BestStats(), stopped);
+    m_job.reset();
+    return out;
+}
+
+}  // namespace tessor
