@@ -28,6 +28,8 @@ constexpr std::uint32_t SeedRange = 0x7FFF;
 constexpr std::int32_t NotThere = -1;
 // The candidates weighed for one step at most (lines of a dense full list can serve thousands of others).
 constexpr std::size_t MaxCandidates = 96;
+// Above so many lines served per line, candidates are drawn rather than listed.
+constexpr std::size_t DenseNeighbours = 32 * MaxCandidates;
 
 std::vector<std::uint32_t> PositionsOf(const std::vector<Line>& chosen, const std::vector<Line>& lines) {
     // Lines of the full list by value; a repeated line is taken as often as it is chosen.
@@ -50,6 +52,120 @@ std::vector<std::uint32_t> PositionsOf(const std::vector<Line>& chosen, const st
     return out;
 }
 
+// Lines held by slot and bit-sliced by number (row x: bit s for each slot whose line has number x), so the
+// lines that share at least k numbers with one line are found 64 at a time. Erasing a slot moves the last
+// line into it.
+class SlicedSet {
+  public:
+    void Reserve(std::size_t lines) {
+        m_capacityWords = lines / 64 + 1;
+        m_rows.assign(64 * m_capacityWords, 0);
+        m_masks.reserve(lines);
+    }
+    std::size_t Size() const { return m_masks.size(); }
+
+    [[gnu::always_inline]] inline void Push(std::uint64_t mask) {
+        const std::size_t slot = m_masks.size();
+        m_masks.push_back(mask);
+        SetBits(mask, slot, true);
+    }
+    [[gnu::always_inline]] inline void EraseSwap(std::size_t slot) {
+        const std::size_t last = m_masks.size() - 1;
+        SetBits(m_masks[slot], slot, false);
+        if (slot != last) {
+            SetBits(m_masks[last], last, false);
+            SetBits(m_masks[last], slot, true);
+            m_masks[slot] = m_masks[last];
+        }
+        m_masks.pop_back();
+    }
+
+    // Words() words into out: bit s set when the line of slot s shares at least k numbers with mask.
+    [[gnu::always_inline]] inline std::size_t Covering(std::uint64_t mask, int k, std::uint64_t* out) const {
+        const std::uint64_t* r[6];
+        int n = 0;
+        for (std::uint64_t m = mask; m && n < 6; m &= m - 1) r[n++] = Row(std::countr_zero(m));
+        while (n < 6) r[n++] = Row(0);  // row 0 holds no number: always empty
+        const std::size_t words = (m_masks.size() + 63) / 64;
+        for (std::size_t w = 0; w < words; ++w) {
+            const std::uint64_t a = r[0][w], b = r[1][w], c = r[2][w], d = r[3][w], e = r[4][w], f = r[5][w];
+            const std::uint64_t u = a ^ b, s1 = u ^ c, c1 = (a & b) | (u & c);
+            const std::uint64_t v = d ^ e, s2 = v ^ f, c2 = (d & e) | (v & f);
+            const std::uint64_t k0 = s1 & s2, t = c1 ^ c2;
+            const std::uint64_t b0 = s1 ^ s2, b1 = t ^ k0, b2 = (c1 & c2) | (t & k0);
+            std::uint64_t hit;
+            switch (k) {
+                case 1:
+                    hit = b0 | b1 | b2;
+                    break;
+                case 2:
+                    hit = b1 | b2;
+                    break;
+                case 3:
+                    hit = b2 | (b1 & b0);
+                    break;
+                case 4:
+                    hit = b2;
+                    break;
+                case 5:
+                    hit = b2 & (b1 | b0);
+                    break;
+                default:
+                    hit = b2 & b1;
+                    break;
+            }
+            out[w] = hit;
+        }
+        return words;
+    }
+
+  private:
+    const std::uint64_t* Row(int x) const { return m_rows.data() + std::size_t(x) * m_capacityWords; }
+    [[gnu::always_inline]] inline void SetBits(std::uint64_t mask, std::size_t slot, bool on) {
+        const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
+        for (std::uint64_t m = mask; m; m &= m - 1) {
+            std::uint64_t& word = m_rows[std::size_t(std::countr_zero(m)) * m_capacityWords + slot / 64];
+            word = on ? word | bit : word & ~bit;
+        }
+    }
+
+    std::size_t m_capacityWords = 0;
+    std::vector<std::uint64_t> m_rows;
+    std::vector<std::uint64_t> m_masks;
+};
+
+// Full-list positions by number mask (open addressing); the first of repeated lines.
+class LineLookup {
+  public:
+    explicit LineLookup(const std::vector<std::uint64_t>& masks) {
+        std::size_t size = 16;
+        while (size < 2 * masks.size()) size *= 2;
+        m_keys.assign(size, 0);
+        m_pos.assign(size, -1);
+        for (std::size_t i = 0; i < masks.size(); ++i) {
+            std::size_t h = Hash(masks[i]);
+            while (m_pos[h] >= 0 && m_keys[h] != masks[i]) h = (h + 1) & (size - 1);
+            if (m_pos[h] < 0) {
+                m_keys[h] = masks[i];
+                m_pos[h] = std::int64_t(i);
+            }
+        }
+    }
+    std::int64_t Find(std::uint64_t mask) const {
+        for (std::size_t h = Hash(mask);; h = (h + 1) & (m_keys.size() - 1)) {
+            if (m_pos[h] < 0) return -1;
+            if (m_keys[h] == mask) return m_pos[h];
+        }
+    }
+
+  private:
+    std::size_t Hash(std::uint64_t m) const {
+        return std::size_t((m * 0x9E3779B97F4A7C15ull) >> 20) & (m_keys.size() - 1);
+    }
+    std::vector<std::uint64_t> m_keys;
+    std::vector<std::int64_t> m_pos;
+};
+
 // One thread's local search. Works with the list one line shorter than the best cover it has seen.
 struct LocalSearch {
     LocalSearch(const std::vector<Line>& lines, const std::vector<std::uint64_t>& masks,
@@ -62,10 +178,12 @@ struct LocalSearch {
         chosenPos.assign(n, NotThere);
         stamp.assign(n, 0);
         deficient.reserve(n);
+        deficientSet.Reserve(n);
         chosen.reserve(n);
-        chosenMask.reserve(n);
+        chosenSet.Reserve(n);
         loss.reserve(n);
-        bits.assign(index.Words() + 1, 0);
+        bits.assign(n / 64 + 2, 0);
+        near.reserve(n);
         candidates.reserve(n);
     }
 
@@ -79,40 +197,55 @@ struct LocalSearch {
     std::vector<std::int32_t> cnt;     // per full-list line: chosen lines sharing at least k numbers
     std::vector<std::int32_t> weight;  // grows while the line stays short of entries
     std::vector<std::int32_t> deficitPos;
-    std::vector<std::uint32_t> deficient;  // lines with fewer entries than they need
+    std::vector<std::uint32_t> deficient;  // lines with fewer entries than they need, by slot
+    SlicedSet deficientSet;
     std::vector<std::int32_t> chosenPos;
-    std::vector<std::uint32_t> chosen;  // the list being searched
-    std::vector<std::uint64_t> chosenMask;
+    std::vector<std::uint32_t> chosen;  // the list being searched, by slot
+    SlicedSet chosenSet;
     std::vector<std::int64_t> loss;  // per chosen line: the weight its removal leaves short
     std::vector<std::int64_t> stamp;
     std::vector<std::uint64_t> bits;
+    std::vector<std::uint32_t> near;
     std::vector<std::uint32_t> candidates;
     std::int64_t step = 1;
     std::uint32_t lastAdded = std::numeric_limits<std::uint32_t>::max();
 
-    std::size_t bestSize = std::numeric_limits<std::size_t>::max();
+    std::vector<std::uint32_t> best;  // the shortest cover seen
 
-    template <class F>
-    [[gnu::always_inline]] inline void ForNeighbours(std::uint32_t line, F&& f) {
+    // Dense full lists (a whole lottery): the lines near a short line are too many to list at every step,
+    // so candidates are drawn at random (k of its numbers and random others) and looked up.
+    const LineLookup* lookup = nullptr;
+    int highest = 0;
+
+    // The lines of the full list sharing at least k numbers with the line, into near.
+    [[gnu::always_inline]] inline void Neighbours(std::uint32_t line) {
         index.AtLeastBits(lines[line], k, bits.data());
+        near.clear();
         const std::size_t words = index.Words();
         for (std::size_t w = 0; w < words; ++w)
             for (std::uint64_t b = bits[w]; b; b &= b - 1)
-                f(std::uint32_t(w * 64 + std::size_t(std::countr_zero(b))));
-    }
-    [[gnu::always_inline]] inline bool Covers(std::uint64_t a, std::uint64_t b) const {
-        return std::popcount(a & b) >= k;
+                near.push_back(std::uint32_t(w * 64 + std::size_t(std::countr_zero(b))));
     }
     // Adds delta to the loss of every chosen line that shares k numbers with line e.
     [[gnu::always_inline]] inline void ChangeLoss(std::uint32_t e, std::int64_t delta) {
-        const std::uint64_t m = masks[e];
-        const std::size_t size = chosen.size();
-        for (std::size_t i = 0; i < size; ++i)
-            if (Covers(chosenMask[i], m)) loss[i] += delta;
+        const std::size_t words = chosenSet.Covering(masks[e], k, bits.data());
+        for (std::size_t w = 0; w < words; ++w)
+            for (std::uint64_t b = bits[w]; b; b &= b - 1)
+                loss[w * 64 + std::size_t(std::countr_zero(b))] += delta;
+    }
+    // The weight of the short lines that line c would serve.
+    [[gnu::always_inline]] inline std::int64_t Gain(std::uint32_t c) {
+        std::int64_t gain = 0;
+        const std::size_t words = deficientSet.Covering(masks[c], k, bits.data());
+        for (std::size_t w = 0; w < words; ++w)
+            for (std::uint64_t b = bits[w]; b; b &= b - 1)
+                gain += weight[deficient[w * 64 + std::size_t(std::countr_zero(b))]];
+        return gain;
     }
     [[gnu::always_inline]] inline void MarkShort(std::uint32_t e) {
         deficitPos[e] = std::int32_t(deficient.size());
         deficient.push_back(e);
+        deficientSet.Push(masks[e]);
     }
     [[gnu::always_inline]] inline void MarkServed(std::uint32_t e) {
         const std::int32_t p = deficitPos[e];
@@ -120,24 +253,26 @@ struct LocalSearch {
         deficient[std::size_t(p)] = last;
         deficitPos[last] = p;
         deficient.pop_back();
+        deficientSet.EraseSwap(std::size_t(p));
         deficitPos[e] = NotThere;
     }
 
     [[gnu::always_inline]] inline void Add(std::uint32_t c) {
         std::int64_t own = 0;
-        ForNeighbours(c, [&](std::uint32_t e) {
+        Neighbours(c);
+        for (std::uint32_t e : near) {
             const std::int32_t before = cnt[e]++;
             const std::int32_t needs = need[e];
             if (before < needs) {
+                own += weight[e];
                 if (before + 1 == needs) MarkServed(e);
             } else if (before == needs) {
                 ChangeLoss(e, -weight[e]);  // e has an entry to spare now
             }
-            if (before < needs) own += weight[e];
-        });
+        }
         chosenPos[c] = std::int32_t(chosen.size());
         chosen.push_back(c);
-        chosenMask.push_back(masks[c]);
+        chosenSet.Push(masks[c]);
         loss.push_back(own);
         stamp[c] = step;
     }
@@ -146,22 +281,22 @@ struct LocalSearch {
         const std::size_t p = std::size_t(chosenPos[c]);
         const std::size_t last = chosen.size() - 1;
         chosen[p] = chosen[last];
-        chosenMask[p] = chosenMask[last];
         loss[p] = loss[last];
         chosenPos[chosen[p]] = std::int32_t(p);
         chosen.pop_back();
-        chosenMask.pop_back();
         loss.pop_back();
+        chosenSet.EraseSwap(p);
         chosenPos[c] = NotThere;
         stamp[c] = step;
-        ForNeighbours(c, [&](std::uint32_t e) {
+        Neighbours(c);
+        for (std::uint32_t e : near) {
             const std::int32_t now = --cnt[e];
             const std::int32_t needs = need[e];
             if (now == needs)
                 ChangeLoss(e, weight[e]);  // every line that serves e is needed again
             else if (now + 1 == needs)
                 MarkShort(e);
-        });
+        }
     }
 
     // The chosen line whose removal leaves least weight short; the oldest among equals.
@@ -176,16 +311,39 @@ struct LocalSearch {
         return chosen[best];
     }
 
-    void Start(const std::vector<std::uint32_t>& start) {
+    // Starts from a list that holds the guarantee; returns how many lines of the full list a line of it
+    // serves on average.
+    std::size_t Start(const std::vector<std::uint32_t>& start) {
+        for (std::uint32_t e = 0; e < need.size(); ++e)
+            if (need[e] > 0) MarkShort(e);
         for (std::uint32_t c : start) Add(c);
-        // Nothing is short yet: the start holds the guarantee, and Add counted each line's own loss
-        // against counts that were still growing, so they are worked out again.
+        // Nothing is short now (the start holds the guarantee), but Add counted each line's own loss
+        // against counts that were still growing, so the losses are worked out again.
+        std::size_t served = 0;
         for (std::size_t i = 0; i < chosen.size(); ++i) {
             std::int64_t l = 0;
-            ForNeighbours(chosen[i], [&](std::uint32_t e) {
+            Neighbours(chosen[i]);
+            for (std::uint32_t e : near)
                 if (cnt[e] <= need[e]) l += weight[e];
-            });
             loss[i] = l;
+            served += near.size();
+        }
+        return chosen.empty() ? 0 : served / chosen.size();
+    }
+
+    // Random lines of the full list sharing at least k numbers with line e, into candidates.
+    void Draw(std::uint32_t e, std::uint32_t dropped) {
+        std::uint8_t own[6];
+        int drawn = 0;
+        for (std::uint64_t m = masks[e]; m; m &= m - 1) own[drawn++] = std::uint8_t(std::countr_zero(m));
+        for (std::size_t tries = 0; tries < 2 * MaxCandidates && candidates.size() < MaxCandidates; ++tries) {
+            for (int i = 0; i < k; ++i) std::swap(own[i], own[i + int(rng() % std::uint64_t(drawn - i))]);
+            std::uint64_t m = 0;
+            for (int i = 0; i < k; ++i) m |= std::uint64_t{1} << own[i];
+            while (std::popcount(m) < drawn) m |= std::uint64_t{1} << (1 + rng() % std::uint64_t(highest));
+            const std::int64_t c = lookup->Find(m);
+            if (c >= 0 && chosenPos[std::size_t(c)] == NotThere && std::uint32_t(c) != dropped)
+                candidates.push_back(std::uint32_t(c));
         }
     }
 
@@ -194,11 +352,16 @@ struct LocalSearch {
     [[gnu::always_inline]] inline void Step() {
         const std::uint32_t dropped = Cheapest(lastAdded);
         Remove(dropped);
+        ++step;
+        if (deficient.empty()) return;  // the dropped line was spare: a shorter cover
         const std::uint32_t e = deficient[std::size_t(rng() % deficient.size())];
         candidates.clear();
-        ForNeighbours(e, [&](std::uint32_t c) {
-            if (chosenPos[c] == NotThere && c != dropped) candidates.push_back(c);
-        });
+        if (lookup) Draw(e, dropped);
+        if (candidates.empty()) {
+            Neighbours(e);
+            for (std::uint32_t c : near)
+                if (chosenPos[c] == NotThere && c != dropped) candidates.push_back(c);
+        }
         if (candidates.empty()) candidates.push_back(dropped);
         if (candidates.size() > MaxCandidates) {
             for (std::size_t i = 0; i < MaxCandidates; ++i)
@@ -208,10 +371,7 @@ struct LocalSearch {
         std::uint32_t pick = candidates[0];
         std::int64_t pickGain = -1;
         for (std::uint32_t c : candidates) {
-            const std::uint64_t m = masks[c];
-            std::int64_t gain = 0;
-            for (std::uint32_t d : deficient)
-                if (Covers(m, masks[d])) gain += weight[d];
+            const std::int64_t gain = Gain(c);
             if (gain > pickGain || (gain == pickGain && stamp[c] < stamp[pick])) {
                 pick = c;
                 pickGain = gain;
@@ -227,16 +387,18 @@ struct LocalSearch {
     }
 };
 
-// Runs one search until go turns false; publish receives every cover shorter than the last it was given.
+// Runs one search until go turns false or after maxSteps steps (0: no limit); its shortest cover is kept
+// in s.best, and publish receives every cover shorter than the shortest of all threads.
 template <class Publish>
 TESSOR_SEARCH_KERNEL std::int64_t RunSearch(LocalSearch& s, const std::atomic<bool>& go,
+                                            std::int64_t maxSteps,
                                             const std::atomic<std::int64_t>& globalBest, Publish&& publish) {
     std::int64_t steps = 0;
-    while (go.load(std::memory_order_relaxed)) {
+    while (go.load(std::memory_order_relaxed) && (maxSteps == 0 || steps < maxSteps)) {
         if (s.deficient.empty()) {
-            if (s.chosen.size() < s.bestSize) {
-                s.bestSize = s.chosen.size();
-                if (std::int64_t(s.bestSize) < globalBest.load(std::memory_order_relaxed)) publish(s.chosen);
+            if (s.chosen.size() < s.best.size()) {
+                s.best = s.chosen;
+                if (std::int64_t(s.best.size()) < globalBest.load(std::memory_order_relaxed)) publish(s.best);
             }
             if (s.chosen.size() <= 1) break;
             s.Remove(s.Cheapest(std::numeric_limits<std::uint32_t>::max()));
@@ -254,9 +416,9 @@ bool IsValidOptimumTarget(const ReductionTarget& target, int numbersDrawn) {
     return IsValidTarget(target, numbersDrawn) && !target.maxReturns;
 }
 
-OptimumReductionJob::OptimumReductionJob(const ReductionTarget& target, const LineList& full, double seconds,
-                                         const Clock* clock)
-    : m_target(target), m_seconds(seconds), m_clock(clock) {
+OptimumReductionJob::OptimumReductionJob(const ReductionTarget& target, const LineList& full,
+                                         const OptimumEffort& effort, const Clock* clock)
+    : m_target(target), m_effort(effort), m_clock(clock) {
     m_target.maxReturns = false;
     const std::size_t n = std::size_t(full.Count());
     m_lines.reserve(n);
@@ -316,7 +478,7 @@ bool OptimumReductionJob::HoldsGuarantee(const std::vector<std::uint32_t>& posit
 void OptimumReductionJob::Run(const std::atomic<bool>& running, ReductionListener& listener) {
     const auto start = Steady::now();
     const auto deadline = start + std::chrono::duration_cast<Steady::duration>(
-                                      std::chrono::duration<double>(std::max(0.0, m_seconds)));
+                                      std::chrono::duration<double>(std::max(0.0, m_effort.seconds)));
     std::uint32_t seed;
     if (m_target.seed)
         seed = *m_target.seed;
@@ -333,7 +495,8 @@ void OptimumReductionJob::Run(const std::atomic<bool>& running, ReductionListene
                 return;
             }
             const double used = std::chrono::duration<double>(Steady::now() - start).count();
-            const int percent = m_seconds > 0 ? std::min(100, int(used * 100 / m_seconds)) : 100;
+            const int percent =
+                m_effort.seconds > 0 ? std::min(100, int(used * 100 / m_effort.seconds)) : 100;
             if (percent > lastPercent) {
                 lastPercent = percent;
                 listener.PassesProgress(percent);
@@ -394,33 +557,58 @@ void OptimumReductionJob::Run(const std::atomic<bool>& running, ReductionListene
     m_counters.standardCount = std::int64_t(startPos.size());
     listener.BestListChanged(std::int64_t(startPos.size()), Measure(startPos));
 
-    // 2. The local search on both threads, from the standard's list.
+    // 2. The local search on both threads, from the standard's list. Each keeps its own shortest cover;
+    // the first thread's wins a tie, so a seeded run with a step limit repeats exactly.
+    std::vector<std::uint32_t> found[2];
     if (go.load() && startPos.size() > 1) {
-        std::atomic<int> done{0};
-        std::atomic<std::int64_t> steps{0};
-        const auto search = [&](std::uint64_t s) {
-            LocalSearch state(m_lines, m_masks, m_fullIndex, m_need, m_target.numbersCorrect, s);
-            state.Start(startPos);
-            state.bestSize = startPos.size();
-            steps += RunSearch(state, go, m_bestCount,
-                               [&](const std::vector<std::uint32_t>& cover) { Publish(cover); });
-            ++done;
-        };
-        std::thread helper(search, std::uint64_t(seed) * 2 + 1);
-        std::thread first(search, std::uint64_t(seed) * 2);
-        std::int64_t shown = std::int64_t(startPos.size());
-        watch([&] {
-            const std::int64_t now = m_bestCount.load();
-            if (now < shown) {
-                shown = now;
-                listener.BestListChanged(now, Measure(BestPositions()));
-            }
-            return done.load() == 2;
-        });
-        go.store(false);
-        first.join();
-        helper.join();
-        m_counters.steps = steps.load();
+        try {
+            const LineLookup lookup(m_masks);
+            int highest = 0;
+            for (std::uint64_t m : m_masks) highest = std::max(highest, 63 - std::countl_zero(m | 1));
+            std::atomic<int> done{0};
+            std::int64_t stepsOf[2] = {0, 0};
+            const auto search = [&](int t) {
+                try {
+                    LocalSearch state(m_lines, m_masks, m_fullIndex, m_need, m_target.numbersCorrect,
+                                      std::uint64_t(seed) * 2 + std::uint64_t(t));
+                    if (state.Start(startPos) > DenseNeighbours) {
+                        state.lookup = &lookup;
+                        state.highest = highest;
+                    }
+                    state.best = startPos;
+                    stepsOf[t] = RunSearch(state, go, m_effort.maxSteps, m_bestCount,
+                                           [&](const std::vector<std::uint32_t>& cover) { Publish(cover); });
+                    found[t] = std::move(state.best);
+                } catch (const std::bad_alloc&) {
+                    // This thread had no memory for its search; the other's result stands.
+                }
+                ++done;
+            };
+            std::thread helper(search, 1);
+            std::thread first(search, 0);
+            std::int64_t shown = std::int64_t(startPos.size());
+            watch([&] {
+                const std::int64_t now = m_bestCount.load();
+                if (now < shown) {
+                    shown = now;
+                    listener.BestListChanged(now, Measure(BestPositions()));
+                }
+                return done.load() == 2;
+            });
+            go.store(false);
+            first.join();
+            helper.join();
+            m_counters.steps = stepsOf[0] + stepsOf[1];
+        } catch (const std::bad_alloc&) {
+            // No memory for the lookup: the standard's list stands.
+        }
+    }
+    {
+        std::vector<std::uint32_t>* pick = &found[0];
+        if (found[0].empty() || (!found[1].empty() && found[1].size() < found[0].size())) pick = &found[1];
+        std::lock_guard lock(m_bestMutex);
+        if (!pick->empty()) m_best = *pick;
+        m_bestCount.store(std::int64_t(m_best.size()));
     }
 
     // The list is offered only once its lines are seen to hold the guarantee.
@@ -455,15 +643,16 @@ void OptimumReducer::Wait() {
     if (m_thread.joinable()) m_thread.join();
 }
 
-bool OptimumReducer::Start(const ReductionTarget& target, double seconds, const LineList& current,
-                           int numbersDrawn, ReductionState& state, const Clock& clock, Prompt& prompt) {
+bool OptimumReducer::Start(const ReductionTarget& target, const OptimumEffort& effort,
+                           const LineList& current, int numbersDrawn, ReductionState& state,
+                           const Clock& clock, Prompt& prompt) {
     if (m_active.load() || m_toFinish) return false;
     Wait();
     if (!IsValidOptimumTarget(target, numbersDrawn) || current.Count() < 2) return false;
     state.reducedBy = target.numbersCorrect;
     state.resultsShown = 0;
     try {
-        m_job = std::make_unique<OptimumReductionJob>(target, current, seconds, &clock);
+        m_job = std::make_unique<OptimumReductionJob>(target, current, effort, &clock);
     } catch (const std::bad_alloc&) {
         m_job.reset();
         state.reducedBy = 0;

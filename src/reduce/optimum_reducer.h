@@ -33,15 +33,22 @@ namespace tessor {
 
 inline constexpr double DefaultOptimumSeconds = 60;
 
+// How hard an optimum run works.
+struct OptimumEffort {
+    double seconds = DefaultOptimumSeconds;  // the whole run's time limit
+    // Local search steps per thread, 0 for no limit. With a seed and a limit that the time does not cut
+    // short, a run repeats exactly.
+    std::int64_t maxSteps = 0;
+};
+
 // The standard reduction's targets for "Minimum entries" ("Maximum returns" has no optimum form).
 bool IsValidOptimumTarget(const ReductionTarget& target, int numbersDrawn);
 
 class OptimumReductionJob {
   public:
     // target: k, N, the passes of the standard start and the seed (without one the clock seeds the run).
-    // seconds: the effort, the whole run's time limit. Copies the full list; throws std::bad_alloc when the
-    // memory for the run cannot be had.
-    OptimumReductionJob(const ReductionTarget& target, const LineList& full, double seconds,
+    // Copies the full list; throws std::bad_alloc when the memory for the run cannot be had.
+    OptimumReductionJob(const ReductionTarget& target, const LineList& full, const OptimumEffort& effort,
                         const Clock* clock);
     ~OptimumReductionJob();
 
@@ -72,7 +79,7 @@ class OptimumReductionJob {
     CoverageStats Measure(const std::vector<std::uint32_t>& positions) const;
 
     ReductionTarget m_target;
-    double m_seconds;
+    OptimumEffort m_effort;
     const Clock* m_clock;
     LineList m_fullList;
     std::vector<Line> m_lines;
@@ -97,10 +104,10 @@ class OptimumReducer {
 
     void SetListener(ReductionListener* listener) { m_listener = listener ? listener : &m_silent; }
 
-    // As Reducer::Start, with the time limit in seconds. False when nothing runs (a run still going, a
+    // As Reducer::Start, with the effort. False when nothing runs (a run still going, a
     // target that is not valid for optimum reduction, fewer than 2 lines, or "Out of memory.").
-    bool Start(const ReductionTarget& target, double seconds, const LineList& current, int numbersDrawn,
-               ReductionState& state, const Clock& clock, Prompt& prompt);
+    bool Start(const ReductionTarget& target, const OptimumEffort& effort, const LineList& current,
+               int numbersDrawn, ReductionState& state, const Clock& clock, Prompt& prompt);
     void Stop() { m_running.store(false, std::memory_order_relaxed); }
     bool Running() const { return m_active.load(); }
     void Wait();
