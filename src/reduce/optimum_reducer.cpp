@@ -80,12 +80,11 @@ class SlicedSet {
         m_masks.pop_back();
     }
 
-    // Words() words into out: bit s set when the line of slot s shares at least k numbers with mask.
-    [[gnu::always_inline]] inline std::size_t Covering(std::uint64_t mask, int k, std::uint64_t* out) const {
+    // Words into out: bit s set when the line of slot s shares at least k numbers with the line (its
+    // bytes 0..5; a 0 byte is no number and row 0 is always empty).
+    [[gnu::always_inline]] inline std::size_t Covering(const Line& line, int k, std::uint64_t* out) const {
         const std::uint64_t* r[6];
-        int n = 0;
-        for (std::uint64_t m = mask; m && n < 6; m &= m - 1) r[n++] = Row(std::countr_zero(m));
-        while (n < 6) r[n++] = Row(0);  // row 0 holds no number: always empty
+        for (int i = 0; i < 6; ++i) r[i] = Row(line[i] < 64 ? line[i] : 0);
         const std::size_t words = (m_masks.size() + 63) / 64;
         for (std::size_t w = 0; w < words; ++w) {
             const std::uint64_t a = r[0][w], b = r[1][w], c = r[2][w], d = r[3][w], e = r[4][w], f = r[5][w];
@@ -228,7 +227,7 @@ struct LocalSearch {
     }
     // Adds delta to the loss of every chosen line that shares k numbers with line e.
     [[gnu::always_inline]] inline void ChangeLoss(std::uint32_t e, std::int64_t delta) {
-        const std::size_t words = chosenSet.Covering(masks[e], k, bits.data());
+        const std::size_t words = chosenSet.Covering(lines[e], k, bits.data());
         for (std::size_t w = 0; w < words; ++w)
             for (std::uint64_t b = bits[w]; b; b &= b - 1)
                 loss[w * 64 + std::size_t(std::countr_zero(b))] += delta;
@@ -236,7 +235,7 @@ struct LocalSearch {
     // The weight of the short lines that line c would serve.
     [[gnu::always_inline]] inline std::int64_t Gain(std::uint32_t c) {
         std::int64_t gain = 0;
-        const std::size_t words = deficientSet.Covering(masks[c], k, bits.data());
+        const std::size_t words = deficientSet.Covering(lines[c], k, bits.data());
         for (std::size_t w = 0; w < words; ++w)
             for (std::uint64_t b = bits[w]; b; b &= b - 1)
                 gain += weight[deficient[w * 64 + std::size_t(std::countr_zero(b))]];
