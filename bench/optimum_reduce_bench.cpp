@@ -5,6 +5,7 @@
 //
 //   optimum_reduce_bench --benchmark_filter='/list:0/k:3/N:1'    one target
 //   OPTIMUM_SECONDS=20 optimum_reduce_bench                        shorter optimum runs
+//   OPTIMUM_STEPS=20000 optimum_reduce_bench                        a step limit per core (load-independent)
 
 #include <benchmark/benchmark.h>
 
@@ -94,6 +95,11 @@ double OptimumSeconds() {
     return s ? std::max(1.0, std::atof(s)) : DefaultOptimumSeconds;
 }
 
+std::int64_t OptimumSteps() {
+    const char* s = std::getenv("OPTIMUM_STEPS");
+    return s ? std::max(0ll, std::atoll(s)) : 0;
+}
+
 // Args: list (0 filtered 6/49, 1 filtered 5/35, 2 every 6/25), k, N.
 void BM_Standard(benchmark::State& state) {
     const LineList& full = List(int(state.range(0)));
@@ -125,7 +131,7 @@ void BM_Optimum(benchmark::State& state) {
     for (auto _ : state) {
         const ReductionTarget target{int(state.range(1)), int(state.range(2)), false, DefaultPasses,
                                      std::uint32_t(state.range(3))};
-        OptimumReductionJob job(target, full, OptimumEffort{OptimumSeconds(), 0}, nullptr);
+        OptimumReductionJob job(target, full, OptimumEffort{OptimumSeconds(), OptimumSteps()}, nullptr);
         const std::atomic<bool> running{true};
         ReductionListener silent;
         job.Run(running, silent);

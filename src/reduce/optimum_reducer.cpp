@@ -330,20 +330,34 @@ struct LocalSearch {
         return chosen.empty() ? 0 : served / chosen.size();
     }
 
-    // Random lines of the full list sharing at least k numbers with line e, into candidates.
+    // Random lines of the full list sharing at least k numbers with line e, into candidates. Every other
+    // one takes its remaining numbers from another short line first, so that it may serve both.
     void Draw(std::uint32_t e, std::uint32_t dropped) {
-        std::uint8_t own[6];
-        int drawn = 0;
-        for (std::uint64_t m = masks[e]; m; m &= m - 1) own[drawn++] = std::uint8_t(std::countr_zero(m));
+        std::uint8_t own[6], other[6];
+        const int drawn = Numbers(masks[e], own);
         for (std::size_t tries = 0; tries < 2 * MaxCandidates && candidates.size() < MaxCandidates; ++tries) {
-            for (int i = 0; i < k; ++i) std::swap(own[i], own[i + int(rng() % std::uint64_t(drawn - i))]);
             std::uint64_t m = 0;
-            for (int i = 0; i < k; ++i) m |= std::uint64_t{1} << own[i];
+            for (int i = 0; i < k; ++i) {
+                std::swap(own[i], own[i + int(rng() % std::uint64_t(drawn - i))]);
+                m |= std::uint64_t{1} << own[i];
+            }
+            if (tries % 2 == 1 && deficient.size() > 1) {
+                const int n = Numbers(masks[deficient[std::size_t(rng() % deficient.size())]], other);
+                for (int i = 0; i < n && std::popcount(m) < drawn; ++i) {
+                    std::swap(other[i], other[i + int(rng() % std::uint64_t(n - i))]);
+                    m |= std::uint64_t{1} << other[i];
+                }
+            }
             while (std::popcount(m) < drawn) m |= std::uint64_t{1} << (1 + rng() % std::uint64_t(highest));
             const std::int64_t c = lookup->Find(m);
             if (c >= 0 && chosenPos[std::size_t(c)] == NotThere && std::uint32_t(c) != dropped)
                 candidates.push_back(std::uint32_t(c));
         }
+    }
+    static int Numbers(std::uint64_t mask, std::uint8_t* out) {
+        int n = 0;
+        for (std::uint64_t m = mask; m && n < 6; m &= m - 1) out[n++] = std::uint8_t(std::countr_zero(m));
+        return n;
     }
 
     // One step at the size below the best: drop the cheapest line, serve a random short line with the line
