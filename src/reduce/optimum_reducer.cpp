@@ -171,7 +171,8 @@ struct LocalSearch {
                 const CoverageIndex& index, const std::vector<std::uint8_t>& need, int k, std::uint64_t seed)
         : lines(lines), masks(masks), index(index), need(need), k(k), rng(seed) {
         const std::size_t n = lines.size();
-        cnt.assign(n, 0);
+        slack.resize(n);
+        for (std::size_t e = 0; e < n; ++e) slack[e] = -std::int32_t(need[e]);
         weight.assign(n, 1);
         deficitPos.assign(n, NotThere);
         chosenPos.assign(n, NotThere);
@@ -182,6 +183,7 @@ struct LocalSearch {
         chosenSet.Reserve(n);
         loss.reserve(n);
         bits.assign(n / 64 + 2, 0);
+        hits.assign(n / 64 + 2, 0);
         near.reserve(n);
         candidates.reserve(n);
     }
@@ -193,7 +195,8 @@ struct LocalSearch {
     const int k;
     std::mt19937_64 rng;
 
-    std::vector<std::int32_t> cnt;     // per full-list line: chosen lines sharing at least k numbers
+    // Per full-list line: the chosen lines sharing at least k numbers with it, less the entries it needs.
+    std::vector<std::int32_t> slack;
     std::vector<std::int32_t> weight;  // grows while the line stays short of entries
     std::vector<std::int32_t> deficitPos;
     std::vector<std::uint32_t> deficient;  // lines with fewer entries than they need, by slot
@@ -204,6 +207,7 @@ struct LocalSearch {
     std::vector<std::int64_t> loss;  // per chosen line: the weight its removal leaves short
     std::vector<std::int64_t> stamp;
     std::vector<std::uint64_t> bits;
+    std::vector<std::uint64_t> hits;
     std::vector<std::uint32_t> near;
     std::vector<std::uint32_t> candidates;
     std::int64_t step = 1;
@@ -227,17 +231,17 @@ struct LocalSearch {
     }
     // Adds delta to the loss of every chosen line that shares k numbers with line e.
     [[gnu::always_inline]] inline void ChangeLoss(std::uint32_t e, std::int64_t delta) {
-        const std::size_t words = chosenSet.Covering(lines[e], k, bits.data());
+        const std::size_t words = chosenSet.Covering(lines[e], k, hits.data());
         for (std::size_t w = 0; w < words; ++w)
-            for (std::uint64_t b = bits[w]; b; b &= b - 1)
+            for (std::uint64_t b = hits[w]; b; b &= b - 1)
                 loss[w * 64 + std::size_t(std::countr_zero(b))] += delta;
     }
     // The weight of the short lines that line c would serve.
     [[gnu::always_inline]] inline std::int64_t Gain(std::uint32_t c) {
         std::int64_t gain = 0;
-        const std::size_t words = deficientSet.Covering(lines[c], k, bits.data());
+        const std::size_t words = deficientSet.Covering(lines[c], k, hits.data());
         for (std::size_t w = 0; w < words; ++w)
-            for (std::uint64_t b = bits[w]; b; b &= b - 1)
+            for (std::uint64_t b = hits[w]; b; b &= b - 1)
                 gain += weight[deficient[w * 64 + std::size_t(std::countr_zero(b))]];
         return gain;
     }
@@ -258,15 +262,18 @@ struct LocalSearch {
 
     [[gnu::always_inline]] inline void Add(std::uint32_t c) {
         std::int64_t own = 0;
-        Neighbours(c);
-        for (std::uint32_t e : near) {
-            const std::int32_t before = cnt[e]++;
-            const std::int32_t needs = need[e];
-            if (before < needs) {
-                own += weight[e];
-                if (before + 1 == needs) MarkServed(e);
-            } else if (before == needs) {
-                ChangeLoss(e, -weight[e]);  // e has an entry to spare now
+        index.AtLeastBits(lines[c], k, bits.data());
+        const std::size_t words = index.Words();
+        for (std::size_t w = 0; w < words; ++w) {
+            for (std::uint64_t b = bits[w]; b; b &= b - 1) {
+                const std::uint32_t e = std::uint32_t(w * 64 + std::size_t(std::countr_zero(b)));
+                const std::int32_t before = slack[e]++;
+                if (before < 0) {
+                    own += weight[e];
+                    if (before == -1) MarkServed(e);
+                } else if (before == 0) {
+                    ChangeLoss(e, -weight[e]);  // e has an entry to spare now
+                }
             }
         }
         chosenPos[c] = std::int32_t(chosen.size());
@@ -287,14 +294,17 @@ struct LocalSearch {
         chosenSet.EraseSwap(p);
         chosenPos[c] = NotThere;
         stamp[c] = step;
-        Neighbours(c);
-        for (std::uint32_t e : near) {
-            const std::int32_t now = --cnt[e];
-            const std::int32_t needs = need[e];
-            if (now == needs)
-                ChangeLoss(e, weight[e]);  // every line that serves e is needed again
-            else if (now + 1 == needs)
-                MarkShort(e);
+        index.AtLeastBits(lines[c], k, bits.data());
+        const std::size_t words = index.Words();
+        for (std::size_t w = 0; w < words; ++w) {
+            for (std::uint64_t b = bits[w]; b; b &= b - 1) {
+                const std::uint32_t e = std::uint32_t(w * 64 + std::size_t(std::countr_zero(b)));
+                const std::int32_t now = --slack[e];
+                if (now == 0)
+                    ChangeLoss(e, weight[e]);  // every line that serves e is needed again
+                else if (now == -1)
+                    MarkShort(e);
+            }
         }
     }
 
@@ -323,7 +333,7 @@ struct LocalSearch {
             std::int64_t l = 0;
             Neighbours(chosen[i]);
             for (std::uint32_t e : near)
-                if (cnt[e] <= need[e]) l += weight[e];
+                if (slack[e] <= 0) l += weight[e];
             loss[i] = l;
             served += near.size();
         }
