@@ -52,8 +52,9 @@ class OptimumReductionJob {
                         const Clock* clock);
     ~OptimumReductionJob();
 
-    // Runs on the calling thread plus one helper thread until the time is up or running turns false.
-    // The listener is called from the calling thread only.
+    // Works on two threads of its own (both cores) until the time is up, the step limits are reached or
+    // running turns false; the calling thread watches the time and the flag (every 20 ms) and is the only
+    // one that calls the listener.
     void Run(const std::atomic<bool>& running, ReductionListener& listener);
 
     // The best list so far that holds the guarantee (any thread, at any moment). Empty only before the
