@@ -32,7 +32,9 @@ const QString RecordGroupUninstall = QStringLiteral("Uninstall");
 
 }  // namespace
 
-Scope DefaultScope() { return ::geteuid() == 0 ? Scope::System : Scope::User; }
+Scope DefaultScope() {
+    return ::geteuid() == 0 ? Scope::System : Scope::User;
+}
 
 Folders FoldersFor(Scope scope) {
     Folders f;
@@ -52,13 +54,27 @@ Folders FoldersFor(Scope scope) {
     return f;
 }
 
-QString Folders::RecordFile() const { return config + QStringLiteral("/Tessor/install.ini"); }
-QString Folders::ApplicationsFolder() const { return data + QStringLiteral("/applications"); }
-QString Folders::LauncherFolder() const { return ApplicationsFolder() + QStringLiteral("/tessor"); }
-QString Folders::MenuFile() const { return config + QStringLiteral("/menus/applications-merged/tessor.menu"); }
-QString Folders::DirectoryFile() const { return data + QStringLiteral("/desktop-directories/tessor.directory"); }
-QString Folders::MimeFolder() const { return data + QStringLiteral("/mime"); }
-QString Folders::MimePackageFile() const { return MimeFolder() + QStringLiteral("/packages/tessor.xml"); }
+QString Folders::RecordFile() const {
+    return config + QStringLiteral("/Tessor/install.ini");
+}
+QString Folders::ApplicationsFolder() const {
+    return data + QStringLiteral("/applications");
+}
+QString Folders::LauncherFolder() const {
+    return ApplicationsFolder() + QStringLiteral("/tessor");
+}
+QString Folders::MenuFile() const {
+    return config + QStringLiteral("/menus/applications-merged/tessor.menu");
+}
+QString Folders::DirectoryFile() const {
+    return data + QStringLiteral("/desktop-directories/tessor.directory");
+}
+QString Folders::MimeFolder() const {
+    return data + QStringLiteral("/mime");
+}
+QString Folders::MimePackageFile() const {
+    return MimeFolder() + QStringLiteral("/packages/tessor.xml");
+}
 QString Folders::MimeIconFile() const {
     return data + QStringLiteral("/icons/hicolor/scalable/mimetypes/") + QLatin1String(FilterMimeIconName) +
            QStringLiteral(".svg");
@@ -95,11 +111,16 @@ QString DesktopEscape(const QString& value) {
     QString out;
     out.reserve(value.size());
     for (QChar c : value) {
-        if (c == u'\\') out += QStringLiteral("\\\\");
-        else if (c == u'\n') out += QStringLiteral("\\n");
-        else if (c == u'\r') out += QStringLiteral("\\r");
-        else if (c == u'\t') out += QStringLiteral("\\t");
-        else out += c;
+        if (c == u'\\')
+            out += QStringLiteral("\\\\");
+        else if (c == u'\n')
+            out += QStringLiteral("\\n");
+        else if (c == u'\r')
+            out += QStringLiteral("\\r");
+        else if (c == u'\t')
+            out += QStringLiteral("\\t");
+        else
+            out += c;
     }
     return out;
 }
@@ -113,11 +134,16 @@ QString DesktopUnescape(const QString& value) {
             continue;
         }
         const QChar next = value[++i];
-        if (next == u'n') out += u'\n';
-        else if (next == u'r') out += u'\r';
-        else if (next == u't') out += u'\t';
-        else if (next == u's') out += u' ';
-        else out += next;
+        if (next == u'n')
+            out += u'\n';
+        else if (next == u'r')
+            out += u'\r';
+        else if (next == u't')
+            out += u'\t';
+        else if (next == u's')
+            out += u' ';
+        else
+            out += next;
     }
     return out;
 }

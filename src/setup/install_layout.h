@@ -53,8 +53,8 @@ Folders FoldersFor(Scope scope);
 
 // The "application path" and "uninstall" entries.
 struct InstallRecord {
-    QString program;          // full path of the installed program
-    QString path;             // the installation folder
+    QString program;  // full path of the installed program
+    QString path;     // the installation folder
     QString displayName;
     QString uninstallString;  // full path of the installed uninstaller
 };

@@ -25,9 +25,9 @@ struct Group {
     bool dataGroup;
 };
 constexpr Group CopyOrder[] = {
-    {"*~", nullptr, false},       {"*.svg", nullptr, false},    {"*", "help", false},
-    {"Tessor.qm", nullptr, false}, {"*.dat", nullptr, false},   {"*.lot", nullptr, true},
-    {"*.hst", nullptr, true},     {"*.f??", nullptr, true},     {"*.txt", nullptr, true},
+    {"*~", nullptr, false},        {"*.svg", nullptr, false}, {"*", "help", false},
+    {"Tessor.qm", nullptr, false}, {"*.dat", nullptr, false}, {"*.lot", nullptr, true},
+    {"*.hst", nullptr, true},      {"*.f??", nullptr, true},  {"*.txt", nullptr, true},
     {"lotlines.*", nullptr, true},
 };
 
@@ -62,7 +62,8 @@ bool WriteTextFile(const QString& path, const QString& text, bool executable = f
     const QByteArray bytes = text.toUtf8();
     const bool ok = file.write(bytes) == bytes.size();
     file.close();
-    if (executable) file.setPermissions(file.permissions() | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+    if (executable)
+        file.setPermissions(file.permissions() | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
     return ok && file.error() == QFile::NoError;
 }
 
@@ -82,7 +83,9 @@ QString Launcher(const QString& name, const QString& comment, const QString& exe
     return text;
 }
 
-QString XmlEscape(const QString& text) { return text.toHtmlEscaped(); }
+QString XmlEscape(const QString& text) {
+    return text.toHtmlEscaped();
+}
 
 }  // namespace
 
@@ -93,7 +96,9 @@ CopyJob::CopyJob(std::vector<CopyItem> items, qint64 bufferSize, QString install
     m_buffer.resize(static_cast<qsizetype>(std::clamp<qint64>(bufferSize, 1, INT_MAX)));
 }
 
-CopyJob::~CopyJob() { CloseFiles(); }
+CopyJob::~CopyJob() {
+    CloseFiles();
+}
 
 void CopyJob::CloseFiles() {
     if (m_source.isOpen()) m_source.close();
@@ -144,7 +149,8 @@ CopyJob::Status CopyJob::Step() {
                 m_current = item.name;
                 const FileExistsAnswer answer = m_askExists(item.name);
                 replace = answer == FileExistsAnswer::Yes || answer == FileExistsAnswer::YesToAll;
-                if (answer == FileExistsAnswer::YesToAll || answer == FileExistsAnswer::NoToAll) m_all = answer;
+                if (answer == FileExistsAnswer::YesToAll || answer == FileExistsAnswer::NoToAll)
+                    m_all = answer;
             }
             if (!replace) continue;
         }
@@ -191,9 +197,10 @@ Installer::Installer(SetupOptions options, SetupUi& ui)
 
 QString Installer::MissingMandatory() const {
     const QDir source(m_options.sourceDir);
-    const QString mandatory[] = {QLatin1String(install::ProgramFile) + QLatin1String(install::PendingMark),
-                                 QLatin1String(install::UninstallerFile) + QLatin1String(install::PendingMark),
-                                 QLatin1String(install::HelpFile)};
+    const QString mandatory[] = {
+        QLatin1String(install::ProgramFile) + QLatin1String(install::PendingMark),
+        QLatin1String(install::UninstallerFile) + QLatin1String(install::PendingMark),
+        QLatin1String(install::HelpFile)};
     for (const QString& name : mandatory) {
         if (!QFileInfo(source.filePath(name)).isFile()) return name;
     }
@@ -281,8 +288,8 @@ void Installer::Register(const QString& dir) const {
     WriteTextFile(launchers + QStringLiteral("/tessor2005.desktop"),
                   Launcher(name, comment, install::DesktopExecArg(program), dir, icon));
     WriteTextFile(launchers + QStringLiteral("/untessor.desktop"),
-                  Launcher(str::Format(str::UninstallLauncher, shortName), {}, install::DesktopExecArg(uninstaller),
-                           dir, icon));
+                  Launcher(str::Format(str::UninstallLauncher, shortName), {},
+                           install::DesktopExecArg(uninstaller), dir, icon));
     WriteTextFile(launchers + QStringLiteral("/tessor-help.desktop"),
                   Launcher(str::Format(str::HelpLauncher, shortName), {},
                            QStringLiteral("xdg-open ") +

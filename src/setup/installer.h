@@ -20,8 +20,8 @@ enum class FileExistsAnswer { YesToAll, NoToAll, No, Yes };
 struct CopyItem {
     QString source;
     QString target;
-    QString name;     // as shown under "Writing:" and in "File exists"
-    bool dataGroup;   // existing targets are replaced only when the user says so
+    QString name;    // as shown under "Writing:" and in "File exists"
+    bool dataGroup;  // existing targets are replaced only when the user says so
 };
 
 class CopyJob {

@@ -30,8 +30,10 @@ int main(int argc, char** argv) {
     }
     // A scripted install needs no display.
     std::unique_ptr<QCoreApplication> app;
-    if (unattended) app = std::make_unique<QCoreApplication>(argc, argv);
-    else app = std::make_unique<QApplication>(argc, argv);
+    if (unattended)
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    else
+        app = std::make_unique<QApplication>(argc, argv);
     if (!options.prefix.isEmpty() && QDir::isRelativePath(options.prefix))
         options.prefix = QDir::cleanPath(QDir::current().absoluteFilePath(options.prefix));
     // The installation files lie beside the program, whichever folder it was started from.

@@ -85,7 +85,8 @@ void CDirectoryDlg::OnOk() {
     }
 }
 
-CDiskSpaceDlg::CDiskSpaceDlg(const QString& neededMb, const QString& freeMb, const QString& drive, QWidget* parent)
+CDiskSpaceDlg::CDiskSpaceDlg(const QString& neededMb, const QString& freeMb, const QString& drive,
+                             QWidget* parent)
     : QDialog(parent) {
     setWindowTitle(str::Text(str::SpaceTitle));
     auto* layout = new QVBoxLayout(this);
@@ -123,8 +124,9 @@ CInstallingDlg::CInstallingDlg(CopyJob& job, SetupUi& ui, QWidget* parent)
     m_bar->setRange(0, 100);
     m_bar->setValue(0);
     // The bar's own text follows the "%d%%" form: the figure and a percent sign.
-    m_bar->setFormat(QString(str::CopyPercent).replace(QStringLiteral("%d"), QStringLiteral("%p")).replace(
-        QStringLiteral("%%"), QStringLiteral("%")));
+    m_bar->setFormat(QString(str::CopyPercent)
+                         .replace(QStringLiteral("%d"), QStringLiteral("%p"))
+                         .replace(QStringLiteral("%%"), QStringLiteral("%")));
     layout->addWidget(m_bar);
     auto* row = ButtonRow(layout);
     auto* cancel = AddButton(row, str::Cancel);
@@ -151,8 +153,10 @@ void CInstallingDlg::RunStep() {
         return;
     }
     m_succeeded = status == CopyJob::Status::Done;
-    if (m_succeeded) accept();
-    else QDialog::reject();
+    if (m_succeeded)
+        accept();
+    else
+        QDialog::reject();
 }
 
 void CInstallingDlg::reject() {
@@ -211,16 +215,18 @@ void QtSetupUi::Tell(const QString& text) {
 }
 
 bool QtSetupUi::AskYesNo(const QString& text) {
-    return QMessageBox::question(m_owner, str::Text(str::MainTitle), text, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    return QMessageBox::question(m_owner, str::Text(str::MainTitle), text,
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool QtSetupUi::AskOkCancel(const QString& text) {
-    return QMessageBox::warning(m_owner, str::Text(str::MainTitle), text, QMessageBox::Ok | QMessageBox::Cancel) ==
-           QMessageBox::Ok;
+    return QMessageBox::warning(m_owner, str::Text(str::MainTitle), text,
+                                QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
-bool QtSetupUi::ShowLicence(const QString& text) { return CLicenceDlg(text, m_owner).exec() == QDialog::Accepted; }
+bool QtSetupUi::ShowLicence(const QString& text) {
+    return CLicenceDlg(text, m_owner).exec() == QDialog::Accepted;
+}
 
 bool QtSetupUi::ChooseDirectory(const QString& proposed, const DirectoryCheck& check) {
     CDirectoryDlg dlg(proposed, check, m_owner);
@@ -263,7 +269,9 @@ void QtSetupUi::ShowPleaseWait(bool shown) {
 
 // ---- UnattendedSetupUi ----
 
-void UnattendedSetupUi::Tell(const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+void UnattendedSetupUi::Tell(const QString& text) {
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+}
 
 bool UnattendedSetupUi::AskYesNo(const QString& text) {
     // Only the shortage of space is asked this way: there is nobody to say go on.

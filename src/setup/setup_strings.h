@@ -38,7 +38,8 @@ inline constexpr char NeedDrive[] = "A drive must be specified.";
 inline constexpr char CreateDirFailed[] = "Failed to create directory %s.";
 inline constexpr char InvalidDrive[] = "Invalid drive: %s.";
 inline constexpr char NotEnoughSpace[] =
-    "Tessor requires %s Mb free disk space.\nThe space available on this drive is only %s Mb.\nDo you want to "
+    "Tessor requires %s Mb free disk space.\nThe space available on this drive is only %s Mb.\nDo you want "
+    "to "
     "exit Setup?";
 inline constexpr char CancelCopy[] =
     "The files installed so far will be deleted if\nyou exit before the installation is complete.";
