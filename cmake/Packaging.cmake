@@ -23,9 +23,9 @@ set(CPACK_PACKAGE_NAME tessor)
 set(CPACK_PACKAGE_VENDOR "The Tessor developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Filters, builds, reduces and checks lines for number lotteries")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Tessor keeps a lottery's definition and past draws, builds every line that passes the chosen filters, "
-    "reduces long lists with a guarantee, checks lines against past draws and shows statistics.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "Tessor keeps a lottery's definition and past draws, builds every line that passes the chosen filters, "
+       "reduces long lists with a guarantee, checks lines against past draws and shows statistics.")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFont>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +12,9 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 
 #include "setup/setup_strings.h"
 
@@ -41,7 +42,12 @@ CLicenceDlg::CLicenceDlg(const QString& text, QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     auto* view = new QPlainTextEdit(text);
     view->setReadOnly(true);
-    view->setMinimumSize(520, 320);
+    // The text keeps its own line breaks; the view is as wide as its longest line.
+    view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    int widest = 0;
+    for (const QString& line : text.split(u'\n'))
+        widest = std::max(widest, view->fontMetrics().horizontalAdvance(line));
+    view->setMinimumSize(std::min(widest + 40, 900), 320);
     layout->addWidget(view);
     auto* row = ButtonRow(layout);
     auto* accept = AddButton(row, str::Accept);
@@ -90,20 +96,17 @@ CDiskSpaceDlg::CDiskSpaceDlg(const QString& neededMb, const QString& freeMb, con
     : QDialog(parent) {
     setWindowTitle(str::Text(str::SpaceTitle));
     auto* layout = new QVBoxLayout(this);
-    auto* grid = new QGridLayout;
-    auto line = [&](int rowIndex, const char* before, const QString& figure, const QString& after) {
-        grid->addWidget(new QLabel(str::Text(before)), rowIndex, 0);
-        auto* value = new QLabel(figure);
-        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(value, rowIndex, 1);
-        grid->addWidget(new QLabel(after), rowIndex, 2);
+    // Two sentences, each a row of texts and figures.
+    auto sentence = [layout](std::initializer_list<QString> parts) {
+        auto* row = new QHBoxLayout;
+        for (const QString& part : parts) row->addWidget(new QLabel(part));
+        row->addStretch();
+        layout->addLayout(row);
     };
-    line(0, str::SpaceRequires, neededMb, str::Text(str::SpaceMbytes));
-    grid->addWidget(new QLabel(str::Text(str::SpaceOfDiskSpace)), 1, 0);
-    line(2, str::SpaceAvailableOnDrive, drive, str::Text(str::SpaceIs));
-    grid->addWidget(new QLabel(freeMb), 3, 1, Qt::AlignRight);
-    grid->addWidget(new QLabel(str::Text(str::SpaceMbytes)), 3, 2);
-    layout->addLayout(grid);
+    sentence({str::Text(str::SpaceRequires), neededMb, str::Text(str::SpaceMbytes),
+              str::Text(str::SpaceOfDiskSpace)});
+    sentence({str::Text(str::SpaceAvailableOnDrive), drive, str::Text(str::SpaceIs), freeMb,
+              str::Text(str::SpaceMbytes)});
     auto* row = ButtonRow(layout);
     auto* ok = AddButton(row, str::Ok);
     ok->setDefault(true);

@@ -1,17 +1,23 @@
 // The installer and the uninstaller against a throw-away HOME and XDG tree, with scripted answers.
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <deque>
 #include <memory>
 
 #include "platform/running_lock.h"
 #include "setup/install_layout.h"
 #include "setup/installer.h"
+#include "setup/setup_dialogs.h"
+#include "uninstall/uninstall_dialogs.h"
 #include "uninstall/uninstaller.h"
 
 using namespace tessor;
@@ -164,6 +170,8 @@ class SetupTest : public QObject {
     void cancelledUpdateKeepsPreviousCopy();
     void fileErrorRollsBack();
     void uninstallRemovesOnlyThisInstallation();
+    void dialogsShowTheirTexts();
+    void installingDialogCopiesAndCancels();
 };
 
 void SetupTest::freshInstallWritesFilesLaunchersAndType() {
@@ -401,5 +409,101 @@ void SetupTest::uninstallRemovesOnlyThisInstallation() {
     QCOMPARE(second.told, QStringList{"Uninstall cannot be run from this directory."});
 }
 
-QTEST_GUILESS_MAIN(SetupTest)
+// Every label and button text of a dialog.
+static QStringList TextsOf(const QWidget& dialog) {
+    QStringList texts{dialog.windowTitle()};
+    for (const auto* label : dialog.findChildren<QLabel*>()) texts << label->text();
+    for (const auto* button : dialog.findChildren<QAbstractButton*>()) texts << button->text();
+    return texts;
+}
+
+void SetupTest::dialogsShowTheirTexts() {
+    Tree tree;
+    ScriptedSetupUi ui;
+    setup::CopyJob job({}, 1, {}, {});
+    setup::CSetupFrame frame;
+    uninstall::CUninstallFrame uninstallFrame;
+    const QString licence = setup::Installer(tree.Options(), ui).LicenceText();
+    struct Case {
+        const char* name;
+        std::unique_ptr<QWidget> dialog;
+        QStringList texts;
+    };
+    Case cases[] = {
+        {"licence",
+         std::make_unique<setup::CLicenceDlg>(licence, nullptr),
+         {"Licence Agreement", "Accept", "Quit"}},
+        {"directory",
+         std::make_unique<setup::CDirectoryDlg>(
+             tree.target, [](const QString&) { return setup::SetupUi::Verdict::Accept; }, nullptr),
+         {"Installation Directory", "Directory to install Tessor :", "OK", "Exit Install"}},
+        {"space",
+         std::make_unique<setup::CDiskSpaceDlg>("12.3", "4567", "/home", nullptr),
+         {"Disk Space Required", "This Tessor installation requires", "12.3", "Mbytes", "of disk space.",
+          "The available space on drive", "/home", "is", "4567"}},
+        {"installing",
+         std::make_unique<setup::CInstallingDlg>(job, ui, nullptr),
+         {"Installing Files", "Writing:", "Cancel"}},
+        {"exists",
+         std::make_unique<setup::CFileExistsDlg>("demo649.lot", nullptr),
+         {"File exists", "demo649.lot", "This file already exists. Do you want to replace it?", "&Yes to All",
+          "&No to All", "N&o", "Y&es"}},
+        {"confirm",
+         std::make_unique<uninstall::CConfirmDlg>(nullptr),
+         {"Uninstall Tessor", "Choose OK to remove Tessor from Windows",
+          "or choose exit to cancel Uninstall.", "Once OK is selected there will be no",
+          "further opportunity to stop the process", "of uninstalling Tessor files. ", "OK",
+          "Exit Uninstall"}},
+    };
+    QCOMPARE(frame.windowTitle(), QStringLiteral("Install Tessor"));
+    QCOMPARE(uninstallFrame.windowTitle(), QStringLiteral("Uninstall Tessor"));
+    const QString shots = qEnvironmentVariable("TESSOR_SCREENSHOT_DIR");
+    for (Case& c : cases) {
+        const QStringList shown = TextsOf(*c.dialog);
+        for (const QString& text : c.texts)
+            QVERIFY2(shown.contains(text), qPrintable(c.name + (": " + text)));
+        c.dialog->adjustSize();
+        // Every text fits at the smallest size the layout allows.
+        QVERIFY(c.dialog->minimumSizeHint().width() <= c.dialog->width());
+        if (!shots.isEmpty()) {
+            c.dialog->grab().save(shots + u'/' + c.name + QStringLiteral(".png"));
+            c.dialog->resize(c.dialog->minimumSizeHint());
+            c.dialog->grab().save(shots + u'/' + c.name + QStringLiteral("-small.png"));
+        }
+    }
+    if (!shots.isEmpty()) frame.grab().save(shots + QStringLiteral("/frame.png"));
+}
+
+void SetupTest::installingDialogCopiesAndCancels() {
+    Tree tree;
+    ScriptedSetupUi ui;
+    setup::Installer installer(tree.Options(), ui);
+    QVERIFY(QDir().mkpath(tree.target));
+    {  // Left alone, the dialog runs every step and closes with success.
+        setup::CopyJob job(installer.CopyList(tree.target), 1000, tree.target, {});
+        setup::CInstallingDlg dlg(job, ui, nullptr);
+        dlg.exec();
+        QVERIFY(dlg.Succeeded());
+        QCOMPARE(job.Progress(), 59);  // one per buffer or file
+        QCOMPARE(ReadFile(tree.target + QStringLiteral("/demo649.hst")), QByteArray(30000, 'H'));
+        job.Commit();
+    }
+    QDir(tree.target).removeRecursively();
+    QVERIFY(QDir().mkpath(tree.target));
+    setup::CopyJob job(installer.CopyList(tree.target), 10, tree.target, {});
+    setup::CInstallingDlg dlg(job, ui, nullptr);
+    QTimer::singleShot(20, &dlg, &QDialog::reject);  // Cancel, and OK to the question
+    dlg.exec();
+    QVERIFY(!dlg.Succeeded());
+    QCOMPARE(
+        ui.asked,
+        QStringList{
+            "The files installed so far will be deleted if\nyou exit before the installation is complete."});
+    QVERIFY(job.Progress() > 0);
+    QVERIFY(!QFileInfo::exists(tree.target + QStringLiteral("/lotlines.6.49")));
+    job.Rollback();
+    QVERIFY(!QFileInfo::exists(tree.target));
+}
+
+QTEST_MAIN(SetupTest)
 #include "setup_test.moc"
