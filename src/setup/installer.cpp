@@ -147,7 +147,7 @@ CopyJob::Status CopyJob::Step() {
             bool replace = m_all == FileExistsAnswer::YesToAll;
             if (m_all != FileExistsAnswer::YesToAll && m_all != FileExistsAnswer::NoToAll) {
                 m_current = item.name;
-                const FileExistsAnswer answer = m_askExists(item.name);
+                const FileExistsAnswer answer = m_askExists ? m_askExists(item.name) : FileExistsAnswer::No;
                 replace = answer == FileExistsAnswer::Yes || answer == FileExistsAnswer::YesToAll;
                 if (answer == FileExistsAnswer::YesToAll || answer == FileExistsAnswer::NoToAll)
                     m_all = answer;

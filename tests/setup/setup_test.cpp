@@ -170,6 +170,8 @@ class SetupTest : public QObject {
     void cancelledUpdateKeepsPreviousCopy();
     void fileErrorRollsBack();
     void uninstallRemovesOnlyThisInstallation();
+    void launcherValuesKeepTheirCharacters_data();
+    void launcherValuesKeepTheirCharacters();
     void dialogsShowTheirTexts();
     void installingDialogCopiesAndCancels();
 };
@@ -407,6 +409,32 @@ void SetupTest::uninstallRemovesOnlyThisInstallation() {
     ScriptedUninstallUi second;
     QCOMPARE(uninstall::Uninstaller(second).Run(uninstaller), 1);
     QCOMPARE(second.told, QStringList{"Uninstall cannot be run from this directory."});
+}
+
+void SetupTest::launcherValuesKeepTheirCharacters_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("exec");
+    QTest::newRow("plain") << "/opt/Tessor"
+                           << R"("/opt/Tessor/Tessor2005")";
+    QTest::newRow("shell characters") << R"(/opt/a "b" $HOME `x`)"
+                                      << R"("/opt/a \\"b\\" \\$HOME \\`x\\`/Tessor2005")";
+    QTest::newRow("percent and backslash") << R"(/opt/100% \d)"
+                                           << R"("/opt/100%% \\\\d/Tessor2005")";
+    QTest::newRow("new line") << "/opt/a\nExec=evil"
+                              << R"("/opt/a\nExec=evil/Tessor2005")";
+}
+
+void SetupTest::launcherValuesKeepTheirCharacters() {
+    // A typed folder can hold any character: it must neither add keys to a launcher nor change its command.
+    QFETCH(QString, folder);
+    QFETCH(QString, exec);
+    Tree tree;
+    ScriptedSetupUi ui;
+    setup::Installer(tree.Options(), ui).Register(folder);
+    const QString launcher = tree.Folders().LauncherFolder() + QStringLiteral("/tessor2005.desktop");
+    QCOMPARE(ReadFile(launcher).count("\nExec="), 1);
+    QCOMPARE(install::ReadDesktopKey(launcher, QStringLiteral("Path")), folder);
+    QCOMPARE(install::ReadDesktopKey(launcher, QStringLiteral("Exec")), install::DesktopUnescape(exec));
 }
 
 // Every label and button text of a dialog.
