@@ -53,7 +53,14 @@ std::optional<std::vector<std::uint8_t>> ReadFilePart(const fs::path& path, std:
         const std::size_t n = std::fread(data.data(), 1, maxBytes, f);
         data.resize(n);
     }
+    // A read that failed (a folder, an I/O error) is no short file.
+    const bool failed = std::ferror(f) != 0;
+    const int err = errno;
     std::fclose(f);
+    if (failed) {
+        SetError(error, path, err);
+        return std::nullopt;
+    }
     return data;
 }
 

@@ -120,12 +120,15 @@ TEST_F(DataSafetyTest, TwoWorkspacesSavingInTurnKeepEachOthersChanges) {
     ASSERT_TRUE(other.LoadLotteryDefinition("t649.lot"));
     other.LoadHistory(false, false, false);
 
+    auto position = [](const Workspace& w, const char* date) {
+        return *w.History().Find(DrawKeyOf(date, 0, DateForm::DayFirst));
+    };
     ASSERT_TRUE(ws->MutableHistory().InsertDraw(SampleDraw("26/03/2005", {1, 2, 3, 4, 5, 6}, {7}), ws->Form()));
-    ws->MutableHistory().At(2).numbers[0] = 2;  // 12/03/2005 edited here
+    ws->MutableHistory().At(position(*ws, "12/03/2005")).numbers[0] = 2;  // edited here
     ASSERT_TRUE(ws->SaveHistory());
 
     ASSERT_TRUE(other.MutableHistory().InsertDraw(SampleDraw("02/04/2005", {1, 2, 3, 4, 5, 6}, {7}), other.Form()));
-    other.MutableHistory().RemoveAt(4);  // 05/03/2005 removed there
+    other.MutableHistory().RemoveAt(position(other, "05/03/2005"));  // removed there
     ASSERT_TRUE(other.SaveHistory());
 
     LotteryDef all = def;
