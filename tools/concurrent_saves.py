@@ -45,6 +45,7 @@ def main():
     parser.add_argument("cli")
     parser.add_argument("--rounds", type=int, default=50)
     args = parser.parse_args()
+    args.cli = os.path.abspath(args.cli)
     folder = tempfile.mkdtemp(prefix="tessor-concurrent-")
     try:
         for name in ("demo535.lot", "demo535.hst"):
