@@ -5,6 +5,7 @@ Files are laid out here byte by byte in a temporary working folder.
 usage: data_safety_test.py TESSOR_CLI
 """
 import os
+import resource
 import shutil
 import struct
 import subprocess
@@ -110,6 +111,17 @@ class DataSafetyTest(unittest.TestCase):
         self.assertFalse(os.path.exists(self.path("Lotlines.226")))
         code, out, err = self.run_cli("lineset", "list", "e526.lot")
         self.assertNotEqual(code, 0, "there is still no line-set file")
+
+    def test_out_of_memory_is_a_message_and_changes_nothing(self):
+        # A sparse line-set file far larger than the address space the command may use.
+        with open(self.path("Lotlines.649"), "wb") as f:
+            f.truncate(500 * 1024 * 1024)
+        limit = lambda: resource.setrlimit(resource.RLIMIT_AS, (400 * 1024 * 1024, 400 * 1024 * 1024))
+        p = subprocess.run([CLI, "--dir", self.dir, "lineset", "show", "t649.lot", "x"], capture_output=True,
+                           preexec_fn=limit)
+        self.assertEqual(p.returncode, 1)
+        self.assertIn(b"Out of memory.", p.stderr)
+        self.assertEqual(os.path.getsize(self.path("Lotlines.649")), 500 * 1024 * 1024)
 
     def test_temporary_files_of_killed_saves_are_removed(self):
         self.write(".t649.hst.99999999.AbC123", b"half")
