@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::filesystem::remove(dir / "fuzz.hst");
     fuzz::WriteFile(dir / "import.txt", text);
 
-    fuzz::ScriptedPrompt prompt(std::string_view(choices));
+    fuzz::ScriptedPrompt prompt{choices};
     FixedClock clock;
     Workspace ws(dir, prompt, settings, clock);
     ws.MutableDef() = def;

@@ -1,6 +1,7 @@
 // The line-set file reader: any text loads without faults in every lottery shape; whatever a load gives
 // is saved and loaded back, and must come back whole and unchanged (sorted, each line once).
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
