@@ -218,8 +218,15 @@ void Workspace::LoadHistory(bool rangeMode, bool allDays, bool reportCorrupt) {
     m_bar.fromSelected = m_bar.toSelected = -1;
 
     std::vector<std::uint8_t> bytes;
-    ReadHistoryFile(&bytes, true);
-    HistoryReadResult read = ReadHistoryRecords(bytes, m_def, options);
+    HistoryReadResult read;
+    try {
+        ReadHistoryFile(&bytes, true);
+        read = ReadHistoryRecords(bytes, m_def, options);
+    } catch (const std::bad_alloc&) {
+        // Not even the file fits: no draws, and the file stays as it is.
+        read = HistoryReadResult{};
+        read.outOfMemory = true;
+    }
     if (read.corrupt && reportCorrupt) m_prompt.Tell(msg::HistoryCorrupt, Icon::Warning);
     if (read.outOfMemory) m_prompt.Tell(msg::OutOfMemory, Icon::Warning);
     m_history = std::move(read.history);
