@@ -89,9 +89,9 @@ class LineSetFile {
                     const std::string& currentTitle, Prompt& prompt) const;
 
     // Loads the set of that title into lines. When lines already holds lines, "Load lines" asks whether
-    // to replace them or add to them; "&Add" merges (MergeLines), so no line is held twice. The set is read in full before the list changes, so a corrupt
-    // line leaves the list as it was. An out-of-sequence line ends the set early. The list is sorted at
-    // the end.
+    // to replace them or add to them; "&Add" merges (MergeLines), so no line is held twice. The set is read
+    // in full before the list changes, so a corrupt line leaves the list as it was. An out-of-sequence line
+    // ends the set early. The list is sorted at the end.
     LoadResult Load(const std::string& title, LineList& lines, Prompt& prompt) const;
 
     // Asks "Delete line set ..." and removes every section of that title. When no other set remains the

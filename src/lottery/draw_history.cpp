@@ -29,8 +29,10 @@ std::size_t DrawHistory::InsertDraws(const std::vector<DrawRecord>& records, Dat
         const int key = DrawKeyOf(r.DateText(), r.drawNumber, form);
         if (key >= 0 && !Find(key)) added.push_back({r, key});
     }
-    std::stable_sort(added.begin(), added.end(), [](const Entry& a, const Entry& b) { return a.key > b.key; });
-    added.erase(std::unique(added.begin(), added.end(), [](const Entry& a, const Entry& b) { return a.key == b.key; }),
+    std::stable_sort(added.begin(), added.end(),
+                     [](const Entry& a, const Entry& b) { return a.key > b.key; });
+    added.erase(std::unique(added.begin(), added.end(),
+                            [](const Entry& a, const Entry& b) { return a.key == b.key; }),
                 added.end());
     std::vector<Entry> merged;
     merged.reserve(m_entries.size() + added.size());

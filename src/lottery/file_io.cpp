@@ -27,7 +27,8 @@ namespace fs = std::filesystem;
 bool IsBareFileName(std::string_view name) {
     if (name.empty() || name == "." || name == ".." || name.size() > 255) return false;
     for (char c : name) {
-        if (c == '/' || c == '\\' || c == ':' || c == '\0' || static_cast<unsigned char>(c) < 0x20) return false;
+        if (c == '/' || c == '\\' || c == ':' || c == '\0' || static_cast<unsigned char>(c) < 0x20)
+            return false;
     }
     return true;
 }
@@ -251,8 +252,8 @@ std::optional<FileLock> LockForChange(const fs::path& dataFile, Prompt& prompt) 
                 ReportFileError(prompt, error);
                 return std::nullopt;
             case FileLock::Status::Busy:
-                if (prompt.Ask(fmt::sprintf(msg::FileInUse, dataFile.filename().string()), Buttons::RetryCancel,
-                               Icon::Warning) != Answer::Retry)
+                if (prompt.Ask(fmt::sprintf(msg::FileInUse, dataFile.filename().string()),
+                               Buttons::RetryCancel, Icon::Warning) != Answer::Retry)
                     return std::nullopt;
                 break;
         }
@@ -278,12 +279,14 @@ int RemoveStaleTemporaryFiles(const fs::path& dir) {
         }
         if (!digits || pid <= 0) continue;
         const std::string suffix = name.substr(lastDot + 1);
-        if (!std::all_of(suffix.begin(), suffix.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+        if (!std::all_of(suffix.begin(), suffix.end(),
+                         [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
             continue;
         std::error_code fe;
         if (!it->is_regular_file(fe) || it->is_symlink(fe)) continue;
         // A writer that still runs may still rename it into place.
-        if (static_cast<pid_t>(pid) == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)
+        if (static_cast<pid_t>(pid) == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 ||
+            errno != ESRCH)
             continue;
         if (fs::remove(it->path(), fe)) ++removed;
     }

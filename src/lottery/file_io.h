@@ -74,7 +74,8 @@ class FileLock {
 
     enum class Status { Locked, Busy, Failed };
     // Tries for at most waitMs (0: once) while another program holds the lock.
-    static Status Acquire(const std::filesystem::path& dataFile, int waitMs, FileLock* lock, FileError* error);
+    static Status Acquire(const std::filesystem::path& dataFile, int waitMs, FileLock* lock,
+                          FileError* error);
 
   private:
     int m_fd = -1;

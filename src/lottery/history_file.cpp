@@ -129,10 +129,12 @@ HistoryFileContents SplitHistoryFile(std::span<const std::uint8_t> bytes, const 
                                       ? DrawRecord::FromBytes(raw.first<DrawRecord::Size>())
                                       : DrawRecord::FromPackedBytes(raw.first<DrawRecord::PackedSize>());
         if (!CheckDrawRecord(record, def)) break;
-        read.push_back({{record, DrawKeyOf(record.DateText(), record.drawNumber, DateForm::DayFirst)}, offset});
+        read.push_back(
+            {{record, DrawKeyOf(record.DateText(), record.drawNumber, DateForm::DayFirst)}, offset});
     }
     // The first record of a key is the one a load takes; later ones and keyless ones are kept as bytes.
-    std::stable_sort(read.begin(), read.end(), [](const Read& a, const Read& b) { return KeyAfter(a.entry, b.entry); });
+    std::stable_sort(read.begin(), read.end(),
+                     [](const Read& a, const Read& b) { return KeyAfter(a.entry, b.entry); });
     std::vector<std::size_t> extras;
     contents.draws.reserve(read.size());
     for (const Read& r : read) {
@@ -146,7 +148,8 @@ HistoryFileContents SplitHistoryFile(std::span<const std::uint8_t> bytes, const 
         const auto raw = bytes.subspan(at, recordSize);
         contents.kept.insert(contents.kept.end(), raw.begin(), raw.end());
     }
-    contents.kept.insert(contents.kept.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset), bytes.end());
+    contents.kept.insert(contents.kept.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset),
+                         bytes.end());
     return contents;
 }
 

@@ -294,7 +294,8 @@ ImportResult ReadAndCommitImport(Workspace& ws, const std::filesystem::path& fil
     std::set<std::pair<std::string, int>> newDates;
     bool acceptAll = false, rejectAll = false;
     auto skipOrAbort = [&](const char* question, const std::string& line) {
-        return prompt.Ask(fmt::sprintf(question, Quoted(line)), Buttons::OkCancel, Icon::Warning) == Answer::Ok;
+        return prompt.Ask(fmt::sprintf(question, Quoted(line)), Buttons::OkCancel, Icon::Warning) ==
+               Answer::Ok;
     };
 
     for (const std::string& line : SplitLines(text)) {

@@ -38,7 +38,8 @@ int TierSlot(int k, int b) {
 
 bool CouponLayout::HasOuterInnerData() const {
     // Negative group sizes are no data a filter could use (they would show as negative shares).
-    if (std::any_of(OuterGroupSizes.begin() + 1, OuterGroupSizes.end(), [](int v) { return v < 0; })) return false;
+    if (std::any_of(OuterGroupSizes.begin() + 1, OuterGroupSizes.end(), [](int v) { return v < 0; }))
+        return false;
     return std::any_of(OuterGroupSizes.begin() + 1, OuterGroupSizes.end(), [](int v) { return v != 0; });
 }
 
@@ -258,7 +259,8 @@ bool CheckLotteryDefinition(const LotteryDef& def, const std::string& fileName, 
     // Only a file that was read and found corrupt goes; a folder of that name is no lottery file.
     const std::filesystem::path path = std::filesystem::path(dir) / fileName;
     std::error_code ec;
-    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec))) std::filesystem::remove(path, ec);
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec)))
+        std::filesystem::remove(path, ec);
     return false;
 }
 

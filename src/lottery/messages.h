@@ -19,7 +19,8 @@ inline constexpr const char* UnknownFileError =
 
 // Another program (the windowed program or tessor-cli on the same folder) is changing the file.
 inline constexpr const char* FileInUse =
-    "The file %s is being changed by another program.\nSelect Retry to try again or Cancel to leave it as it is.";
+    "The file %s is being changed by another program.\n"
+    "Select Retry to try again or Cancel to leave it as it is.";
 
 inline constexpr const char* Jackpot = "Jackpot";
 inline constexpr const char* Rollover = "Rollover";

@@ -70,20 +70,28 @@ TEST_F(LineSetSafetyTest, EveryListSavesAndLoadsBackWhole) {
         std::vector<Line> list;
         std::vector<Line> loaded;
     } cases[] = {
-        {"built: ascending", six, {L({1, 2, 3, 4, 5, 6}), L({1, 2, 3, 4, 5, 7})},
+        {"built: ascending",
+         six,
+         {L({1, 2, 3, 4, 5, 6}), L({1, 2, 3, 4, 5, 7})},
          {L({1, 2, 3, 4, 5, 6}), L({1, 2, 3, 4, 5, 7})}},
-        {"added twice: a repeated line", six,
+        {"added twice: a repeated line",
+         six,
          {L({1, 2, 3, 4, 5, 6}), L({1, 2, 3, 4, 5, 6}), L({2, 3, 4, 5, 6, 7})},
          {L({1, 2, 3, 4, 5, 6}), L({2, 3, 4, 5, 6, 7})}},
-        {"edited: out of order", five, {L({3, 4, 5, 6, 7}), L({1, 2, 3, 4, 5}), L({2, 3, 4, 5, 6})},
+        {"edited: out of order",
+         five,
+         {L({3, 4, 5, 6, 7}), L({1, 2, 3, 4, 5}), L({2, 3, 4, 5, 6})},
          {L({1, 2, 3, 4, 5}), L({2, 3, 4, 5, 6}), L({3, 4, 5, 6, 7})}},
-        {"bonus bytes the text does not show", five,
+        {"bonus bytes the text does not show",
+         five,
          {L({1, 2, 3, 4, 5, 0, 3}), L({1, 2, 3, 4, 5, 0, 4}), L({1, 2, 3, 4, 6})},
          {L({1, 2, 3, 4, 5}), L({1, 2, 3, 4, 6})}},
-        {"5/50+2: one main line with several bonus pairs and a repeat", fiveTwo,
+        {"5/50+2: one main line with several bonus pairs and a repeat",
+         fiveTwo,
          {L({1, 2, 3, 4, 5, 0, 1, 2}), L({1, 2, 3, 4, 5, 0, 1, 3}), L({1, 2, 3, 4, 5, 0, 1, 2})},
          {L({1, 2, 3, 4, 5, 0, 1, 2}), L({1, 2, 3, 4, 5, 0, 1, 3})}},
-        {"5/50+2 from the main set: a second bonus without the first", fiveTwoMain,
+        {"5/50+2 from the main set: a second bonus without the first",
+         fiveTwoMain,
          {L({1, 2, 3, 4, 5, 0, 0, 9}), L({1, 2, 3, 4, 5, 0, 0, 0})},
          {L({1, 2, 3, 4, 5}), L({1, 2, 3, 4, 5, 0, 0, 9})}},
     };
@@ -116,7 +124,8 @@ TEST_F(LineSetSafetyTest, AddMergesWithoutDuplicates) {
     const LoadResult r = file.Load("B", lines, prompt);
     EXPECT_EQ(r.status, LoadStatus::Loaded);
     EXPECT_EQ(r.linesRead, 1);
-    EXPECT_EQ(Contents(lines), (std::vector<Line>{L({1, 2, 3, 4, 5, 6}), L({1, 2, 3, 4, 5, 7}), L({1, 2, 3, 4, 5, 8})}));
+    EXPECT_EQ(Contents(lines),
+              (std::vector<Line>{L({1, 2, 3, 4, 5, 6}), L({1, 2, 3, 4, 5, 7}), L({1, 2, 3, 4, 5, 8})}));
 
     ASSERT_EQ(file.Save("A+B", lines, false, "", prompt), SaveStatus::Saved);
     LineList back;
@@ -156,7 +165,8 @@ TEST_F(LineSetSafetyTest, LinesThatWouldNotReadBackAreRefused) {
     for (const auto& entry : fs::directory_iterator(dir))
         EXPECT_EQ(entry.path().filename().string().front(), '.') << "only the lock file may be there";
 
-    EXPECT_EQ(file.Save("built", ListOf({L({1, 2, 3, 4, 5, 0, 1, 2})}), false, "", prompt), SaveStatus::Saved);
+    EXPECT_EQ(file.Save("built", ListOf({L({1, 2, 3, 4, 5, 0, 1, 2})}), false, "", prompt),
+              SaveStatus::Saved);
 }
 
 TEST_F(LineSetSafetyTest, ALineOutsideTheLotteryIsRefusedByName) {
@@ -166,8 +176,9 @@ TEST_F(LineSetSafetyTest, ALineOutsideTheLotteryIsRefusedByName) {
     const std::string before = Bytes(file.Path());
     EXPECT_EQ(file.Save("bad", ListOf({L({1, 2, 3, 4, 5, 50})}), false, "", prompt), SaveStatus::Failed);
     EXPECT_EQ(prompt.Texts(),
-              std::vector<std::string>{"The line  1\t 2\t 3\t 4\t 5\t50 is not a line of this lottery and cannot be "
-                                       "saved.\nNothing was saved."});
+              std::vector<std::string>{
+                  "The line  1\t 2\t 3\t 4\t 5\t50 is not a line of this lottery and cannot be "
+                  "saved.\nNothing was saved."});
     EXPECT_EQ(Bytes(file.Path()), before);
 }
 

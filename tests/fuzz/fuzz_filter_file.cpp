@@ -62,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     fuzz::ScriptedPrompt quiet;
     const FilterFile copy(out);
-    if (copy.Save(set, "copy", false, lottery.def.NumbersDrawn, quiet) != FilterSaveStatus::Saved) std::abort();
+    if (copy.Save(set, "copy", false, lottery.def.NumbersDrawn, quiet) != FilterSaveStatus::Saved)
+        std::abort();
     FilterSet back;
     if (copy.Load("copy", FilterLoadMode::Replace, back, {lottery.def, lottery.catalogue}, quiet).status !=
         FilterLoadStatus::Loaded)

@@ -1,8 +1,8 @@
 // The hot number sets text (pasted from the clipboard): any text reads without faults, and the sets it
 // gives write out and read back as the same sets.
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t kept = std::min<std::size_t>(read.sets.size(), MaxHotNumberSets);
     if (again.sets.size() != kept) std::abort();
     for (std::size_t i = 0; i < kept; ++i)
-        if (again.sets[i].members != read.sets[i].members || again.sets[i].maxCount != read.sets[i].maxCount ||
+        if (again.sets[i].members != read.sets[i].members ||
+            again.sets[i].maxCount != read.sets[i].maxCount ||
             again.sets[i].minCount != read.sets[i].minCount)
             std::abort();
     return 0;

@@ -18,7 +18,8 @@ namespace {
 
 class Settings final : public SettingsStore {
   public:
-    std::string GetString(const std::string&, const std::string&, const std::string& fallback) const override {
+    std::string GetString(const std::string&, const std::string&,
+                          const std::string& fallback) const override {
         return fallback;
     }
     int GetInt(const std::string&, const std::string& key, int fallback) const override {

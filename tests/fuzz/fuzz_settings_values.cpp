@@ -15,7 +15,8 @@ namespace {
 
 class Settings final : public SettingsStore {
   public:
-    std::string GetString(const std::string&, const std::string& key, const std::string& fallback) const override {
+    std::string GetString(const std::string&, const std::string& key,
+                          const std::string& fallback) const override {
         return key == "CurrentLottery" ? lottery : fallback;
     }
     int GetInt(const std::string&, const std::string& key, int fallback) const override {

@@ -21,7 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::vector<DrawRecord> MarchDraws() {
-    return {SampleDraw("19/03/2005", {1, 2, 3, 4, 5, 6}, {7}), SampleDraw("12/03/2005", {8, 9, 10, 11, 12, 13}, {14}),
+    return {SampleDraw("19/03/2005", {1, 2, 3, 4, 5, 6}, {7}),
+            SampleDraw("12/03/2005", {8, 9, 10, 11, 12, 13}, {14}),
             SampleDraw("09/03/2005", {15, 16, 17, 18, 19, 20}, {21}),
             SampleDraw("05/03/2005", {22, 23, 24, 25, 26, 27}, {28})};
 }
@@ -33,7 +34,8 @@ std::vector<std::string> Dates(const DrawHistory& h) {
 }
 
 // Every record of `part` appears in `whole` as the same bytes.
-bool HoldsEveryRecord(const std::vector<std::uint8_t>& whole, const std::vector<std::uint8_t>& part, std::size_t size) {
+bool HoldsEveryRecord(const std::vector<std::uint8_t>& whole, const std::vector<std::uint8_t>& part,
+                      std::size_t size) {
     for (std::size_t at = 0; at + size <= part.size(); at += size) {
         bool found = false;
         for (std::size_t w = 0; w + size <= whole.size() && !found; w += size)
@@ -65,8 +67,14 @@ TEST_F(DataSafetyTest, SavingKeepsEveryRecordTheLoadDidNotTake) {
         std::size_t trailing;  // bytes of a part record at the end
         std::size_t loaded;
     } cases[] = {
-        {"invalid record in the middle", {MarchDraws()[0], MarchDraws()[1], bad, MarchDraws()[2], MarchDraws()[3]}, 0, 2},
-        {"duplicate date", {MarchDraws()[0], SampleDraw("19/03/2005", {31, 32, 33, 34, 35, 36}, {37}), MarchDraws()[1]}, 0, 2},
+        {"invalid record in the middle",
+         {MarchDraws()[0], MarchDraws()[1], bad, MarchDraws()[2], MarchDraws()[3]},
+         0,
+         2},
+        {"duplicate date",
+         {MarchDraws()[0], SampleDraw("19/03/2005", {31, 32, 33, 34, 35, 36}, {37}), MarchDraws()[1]},
+         0,
+         2},
         {"date before 1960", {MarchDraws()[0], SampleDraw("31/12/1959", {1, 2, 3, 4, 5, 6}, {7})}, 0, 1},
         {"short last record", {MarchDraws()[0]}, 100, 1},
     };
@@ -123,18 +131,20 @@ TEST_F(DataSafetyTest, TwoWorkspacesSavingInTurnKeepEachOthersChanges) {
     auto position = [](const Workspace& w, const char* date) {
         return *w.History().Find(DrawKeyOf(date, 0, DateForm::DayFirst));
     };
-    ASSERT_TRUE(ws->MutableHistory().InsertDraw(SampleDraw("26/03/2005", {1, 2, 3, 4, 5, 6}, {7}), ws->Form()));
+    ASSERT_TRUE(
+        ws->MutableHistory().InsertDraw(SampleDraw("26/03/2005", {1, 2, 3, 4, 5, 6}, {7}), ws->Form()));
     ws->MutableHistory().At(position(*ws, "12/03/2005")).numbers[0] = 2;  // edited here
     ASSERT_TRUE(ws->SaveHistory());
 
-    ASSERT_TRUE(other.MutableHistory().InsertDraw(SampleDraw("02/04/2005", {1, 2, 3, 4, 5, 6}, {7}), other.Form()));
+    ASSERT_TRUE(
+        other.MutableHistory().InsertDraw(SampleDraw("02/04/2005", {1, 2, 3, 4, 5, 6}, {7}), other.Form()));
     other.MutableHistory().RemoveAt(position(other, "05/03/2005"));  // removed there
     ASSERT_TRUE(other.SaveHistory());
 
     LotteryDef all = def;
     const auto read = ReadHistoryRecords(ReadBytes(File("t649.hst")), all, {});
-    EXPECT_EQ(Dates(read.history),
-              (std::vector<std::string>{"02/04/2005", "26/03/2005", "19/03/2005", "12/03/2005", "09/03/2005"}));
+    EXPECT_EQ(Dates(read.history), (std::vector<std::string>{"02/04/2005", "26/03/2005", "19/03/2005",
+                                                             "12/03/2005", "09/03/2005"}));
     EXPECT_EQ(read.history.At(4).numbers[0], 2) << "the edit of the first program stays";
 }
 
@@ -146,14 +156,16 @@ TEST_F(DataSafetyTest, ASaveWaitsForTheLockAndTellsTheUserWhenItStaysTaken) {
     FileLock held;
     FileError error;
     ASSERT_EQ(FileLock::Acquire(File("t649.hst"), 0, &held, &error), FileLock::Status::Locked);
-    ASSERT_TRUE(ws->MutableHistory().InsertDraw(SampleDraw("26/03/2005", {1, 2, 3, 4, 5, 6}, {7}), ws->Form()));
+    ASSERT_TRUE(
+        ws->MutableHistory().InsertDraw(SampleDraw("26/03/2005", {1, 2, 3, 4, 5, 6}, {7}), ws->Form()));
 
     prompt.answers = {Answer::Cancel};
     EXPECT_FALSE(ws->SaveHistory());
     ASSERT_EQ(prompt.shown.size(), 1u);
-    EXPECT_EQ(prompt.shown[0].text,
-              "The file t649.hst is being changed by another program.\nSelect Retry to try again or Cancel to "
-              "leave it as it is.");
+    EXPECT_EQ(
+        prompt.shown[0].text,
+        "The file t649.hst is being changed by another program.\nSelect Retry to try again or Cancel to "
+        "leave it as it is.");
     EXPECT_EQ(prompt.shown[0].buttons, Buttons::RetryCancel);
     EXPECT_EQ(ReadBytes(File("t649.hst")), original);
 
@@ -253,8 +265,8 @@ TEST(FileIo, TemporaryFilesOfKilledSavesAreRemovedAndOthersKept) {
     // Process ids above the kernel's limit belong to no process.
     const std::vector<std::string> stale = {".t649.hst.99999999.AbC123", ".Lotlines.649.99999998.x1y2z3"};
     const std::vector<std::string> kept = {fmt::format(".t649.hst.{}.AbC123", ::getpid()),  // a save of ours
-                                           ".t649.hst.lock", ".profile.99999999.toolong1", "t649.hst.99999999.AbC123",
-                                           ".t649.hst.lock.99999999.AbC12"};
+                                           ".t649.hst.lock", ".profile.99999999.toolong1",
+                                           "t649.hst.99999999.AbC123", ".t649.hst.lock.99999999.AbC12"};
     for (const auto& name : stale) WriteBytes(dir.path / name, {1});
     for (const auto& name : kept) WriteBytes(dir.path / name, {1});
     EXPECT_EQ(RemoveStaleTemporaryFiles(dir.path), 2);
