@@ -48,6 +48,7 @@ int Import(Context& context) {
             return Fail("the import was cancelled; the history is unchanged.");
         case ImportResult::Status::FileError:
         case ImportResult::Status::SaveFailed:
+        case ImportResult::Status::OutOfMemory:
             return 1;
     }
     return 1;

@@ -37,6 +37,9 @@ int TierSlot(int k, int b) {
 }  // namespace prize
 
 bool CouponLayout::HasOuterInnerData() const {
+    // Negative group sizes are no data a filter could use (they would show as negative shares).
+    if (std::any_of(OuterGroupSizes.begin() + 1, OuterGroupSizes.end(), [](int v) { return v < 0; }))
+        return false;
     return std::any_of(OuterGroupSizes.begin() + 1, OuterGroupSizes.end(), [](int v) { return v != 0; });
 }
 
@@ -253,8 +256,11 @@ bool CheckLotteryDefinition(const LotteryDef& def, const std::string& fileName, 
     if (CheckLotteryDefinition(def, fileName)) return true;
     prompt.Tell(fmt::sprintf(msg::LotteryFileCorrupt, fileName), Icon::Warning);
     if (!IsBareFileName(fileName)) return false;
+    // Only a file that was read and found corrupt goes; a folder of that name is no lottery file.
+    const std::filesystem::path path = std::filesystem::path(dir) / fileName;
     std::error_code ec;
-    std::filesystem::remove(std::filesystem::path(dir) / fileName, ec);
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec)))
+        std::filesystem::remove(path, ec);
     return false;
 }
 
