@@ -54,7 +54,7 @@ class TextView final : public UpdateView {
         std::fprintf(stderr, "%s\n", msg::InternetConnectionFailed);
         return false;
     }
-    int ChooseLottery(const std::vector<std::string>&) override { return -1; }
+    int ChooseLottery(const std::vector<LotteryEntry>&, int) override { return -1; }
     void DownloadComplete(const UpdateResults& results) override {
         std::printf("%s\t%s\n", msg::ResultsLotteryColumn, msg::ResultsDrawsColumn);
         for (const auto& row : results.Rows()) std::printf("%s\n", row.c_str());

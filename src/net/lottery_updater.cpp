@@ -244,9 +244,10 @@ bool LotteryUpdater::Connect() {
     const std::string source = Source();
     if (m_index && m_indexSource == source) return true;
     m_index.reset();
+    if (source.empty()) return false;  // no source to connect to
     while (!m_files.ExitRequested()) {
         std::unique_ptr<HttpRequest> request;
-        if (!source.empty() && m_files.Open(IndexLocation(source), &request) == RemoteOpen::Opened) {
+        if (m_files.Open(IndexLocation(source), &request) == RemoteOpen::Opened) {
             const std::vector<std::uint8_t> bytes = m_files.ReadAll(*request, MaxIndexBytes);
             if (m_files.ExitRequested()) return false;
             m_index =
@@ -447,28 +448,33 @@ bool LotteryUpdater::ChooseLottery() {
     if (m_files.ExitRequested()) return false;
 
     // Offered: the lotteries just fetched, then those already held (so the user can go back to one).
-    std::vector<std::pair<std::string, std::string>> offered;  // file name, lottery name
+    std::vector<LotteryEntry> offered;
     for (const auto& fileName : added)
-        if (auto def = PeekLocalDefinition(m_ws, fileName)) offered.emplace_back(fileName, def->Name.Text());
-    std::vector<std::pair<std::string, std::string>> held;
+        if (auto def = PeekLocalDefinition(m_ws, fileName))
+            offered.push_back({fileName, def->Name.Text(), false});
+    std::vector<LotteryEntry> held;
     std::error_code ec;
     for (const auto& item : fs::directory_iterator(m_ws.Dir(), ec)) {
         const std::string fileName = item.path().filename().string();
         if (item.path().extension() != ".lot" ||
             std::find(added.begin(), added.end(), fileName) != added.end())
             continue;
-        if (auto def = PeekLocalDefinition(m_ws, fileName)) held.emplace_back(fileName, def->Name.Text());
+        if (auto def = PeekLocalDefinition(m_ws, fileName))
+            held.push_back({fileName, def->Name.Text(), true});
     }
-    std::sort(held.begin(), held.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    std::sort(held.begin(), held.end(), [](const auto& a, const auto& b) {
+        return a.name != b.name ? a.name < b.name : a.fileName < b.fileName;
+    });
     offered.insert(offered.end(), held.begin(), held.end());
-    std::vector<std::string> names;
-    for (const auto& o : offered) names.push_back(o.second);
-    const int choice = offered.empty() ? -1 : m_view.ChooseLottery(names);
+    int preselected = 0;
+    for (std::size_t i = 0; i < offered.size(); ++i)
+        if (SameName(offered[i].fileName, previousFile)) preselected = static_cast<int>(i);
+    const int choice = offered.empty() ? -1 : m_view.ChooseLottery(offered, preselected);
     if (choice < 0 || choice >= static_cast<int>(offered.size())) {
         m_opening = false;
         return false;
     }
-    const std::string chosen = offered[static_cast<std::size_t>(choice)].first;
+    const std::string chosen = offered[static_cast<std::size_t>(choice)].fileName;
 
     m_ws.SetCurrentLotteryFile(chosen);
     bool ok = m_ws.LoadLotteryDefinition(chosen);
@@ -537,19 +543,16 @@ void LotteryUpdater::DownloadNewLotteries() {
         m_ws.GetPrompt().Tell(msg::NoNewLotteries, Icon::Information);
         return;
     }
-    std::vector<std::string> names;
-    std::vector<std::string> files;
+    std::vector<LotteryEntry> offered;
     for (const auto& fileName : added)
-        if (auto def = PeekLocalDefinition(m_ws, fileName)) {
-            names.push_back(def->Name.Text());
-            files.push_back(fileName);
-        }
-    const int choice = names.empty() ? -1 : m_view.ChooseLottery(names);
+        if (auto def = PeekLocalDefinition(m_ws, fileName))
+            offered.push_back({fileName, def->Name.Text(), false});
+    const int choice = offered.empty() ? -1 : m_view.ChooseLottery(offered, 0);
     UpdateHistories(added);
     Finish(true);
-    if (choice < 0 || choice >= static_cast<int>(files.size()) || m_files.ExitRequested()) return;
+    if (choice < 0 || choice >= static_cast<int>(offered.size()) || m_files.ExitRequested()) return;
     // The choice becomes the current lottery and is opened (which fetches its definition again).
-    const std::string& chosen = files[static_cast<std::size_t>(choice)];
+    const std::string chosen = offered[static_cast<std::size_t>(choice)].fileName;
     const LotteryDef& before = m_ws.Def();
     if (auto def = PeekLocalDefinition(m_ws, chosen);
         def && (!before.IsOpen() || before.HighestNumber != def->HighestNumber ||

@@ -37,6 +37,13 @@ class UpdateJob {
     virtual int RecordsRead() const = 0;          // of the lottery being read
 };
 
+// A lottery offered in "Open Lottery".
+struct LotteryEntry {
+    std::string fileName;  // bare ".lot" file name
+    std::string name;      // the lottery's own name
+    bool local = false;    // held before this choice (not just fetched)
+};
+
 class UpdateView {
   public:
     virtual ~UpdateView() = default;
@@ -46,8 +53,8 @@ class UpdateView {
     virtual bool MissingLotteryData() = 0;
     // "Internet Connection": true for "Retry", false for "Cancel".
     virtual bool RetryConnection() = 0;
-    // "Open Lottery" over the lotteries' names; the index chosen or -1.
-    virtual int ChooseLottery(const std::vector<std::string>& names) = 0;
+    // "Open Lottery"; the index chosen or -1.
+    virtual int ChooseLottery(const std::vector<LotteryEntry>& offered, int preselected) = 0;
     // "Download Complete".
     virtual void DownloadComplete(const UpdateResults& results) = 0;
 };

@@ -67,7 +67,7 @@ struct FakeView final : UpdateView {
     int stopAfterSteps = -1;
     int missing = 0, retries = 0;
     std::vector<std::string> titles;
-    std::vector<std::vector<std::string>> offered;
+    std::vector<std::vector<std::string>> offered;  // the names
     std::vector<UpdateResults> completes;
 
     void Run(UpdateJob& job) override {
@@ -84,7 +84,9 @@ struct FakeView final : UpdateView {
         ++retries;
         return false;
     }
-    int ChooseLottery(const std::vector<std::string>& names) override {
+    int ChooseLottery(const std::vector<LotteryEntry>& entries, int) override {
+        std::vector<std::string> names;
+        for (const auto& e : entries) names.push_back(e.name);
         offered.push_back(names);
         if (choices.empty()) return -1;
         const int c = choices.front();
