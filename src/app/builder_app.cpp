@@ -11,13 +11,13 @@
 
 #include "lottery/std_ports.h"
 #include "platform/qt_settings_store.h"
-#include "ui/guided_tour_dlg.h"
-#include "ui/lottery_chooser_dlg.h"
-#include "ui/main_frame.h"
-#include "ui/pictures.h"
-#include "ui/qt_prompt.h"
-#include "ui/settings_keys.h"
-#include "ui/strings.h"
+#include "ui/frame/guided_tour_dlg.h"
+#include "ui/updates/lottery_chooser_dlg.h"
+#include "ui/frame/main_frame.h"
+#include "ui/common/pictures.h"
+#include "ui/common/qt_prompt.h"
+#include "ui/common/settings_keys.h"
+#include "ui/common/strings.h"
 
 namespace tessor {
 

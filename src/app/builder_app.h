@@ -7,7 +7,7 @@
 
 #include "lottery/ports.h"
 #include "lottery/workspace.h"
-#include "ui/local_lottery_updates.h"
+#include "ui/updates/local_lottery_updates.h"
 
 namespace tessor {
 

@@ -195,7 +195,7 @@ bool LineList::AppendToNewChunk(const Line& line) {
     } else {
         LinkAfter(c, m_tail);
     }
-    c->slots[0] = line;
+    c->lines[0] = line;
     c->end = 1;
     ++m_count;
     return true;
@@ -345,7 +345,7 @@ void LineList::SortInPlace() {
     std::int64_t chunks = 0;
     LineChunk* c = m_head;
     do {
-        std::sort(c->slots + c->first, c->slots + c->end, KeyLess);
+        std::sort(c->lines + c->first, c->lines + c->end, KeyLess);
         ++chunks;
         c = c->next;
     } while (c != m_head);
@@ -373,7 +373,7 @@ InsertResult LineList::InsertInOrder(const Line& line) {
     LineChunk* c = m_tail;
     std::int32_t i = c->end - 1;
     for (;;) {
-        const std::uint64_t k = c->slots[i].Key();
+        const std::uint64_t k = c->lines[i].Key();
         if (k == key) return InsertResult::Duplicate;
         if (k < key) break;
         if (i > c->first) {
@@ -394,16 +394,16 @@ InsertResult LineList::InsertInOrder(const Line& line) {
 
 bool LineList::InsertAt(LineChunk* c, std::int32_t at, const Line& line) {
     if (at == c->first && c->first > 0) {
-        c->slots[--c->first] = line;
+        c->lines[--c->first] = line;
     } else if (c->end < Cap) {
-        std::memmove(c->slots + at + 1, c->slots + at, sizeof(Line) * static_cast<std::size_t>(c->end - at));
-        c->slots[at] = line;
+        std::memmove(c->lines + at + 1, c->lines + at, sizeof(Line) * static_cast<std::size_t>(c->end - at));
+        c->lines[at] = line;
         ++c->end;
     } else if (c->first > 0) {
-        std::memmove(c->slots + c->first - 1, c->slots + c->first,
+        std::memmove(c->lines + c->first - 1, c->lines + c->first,
                      sizeof(Line) * static_cast<std::size_t>(at - c->first));
         --c->first;
-        c->slots[at - 1] = line;
+        c->lines[at - 1] = line;
     } else {
         // A full chunk: a new chunk after it takes its upper half, and the line goes into whichever half
         // its place lies in.
@@ -411,7 +411,7 @@ bool LineList::InsertAt(LineChunk* c, std::int32_t at, const Line& line) {
         if (n == nullptr) return false;
         LinkAfter(n, c);
         constexpr std::int32_t half = Cap / 2;
-        std::memcpy(n->slots, c->slots + half, sizeof(Line) * (Cap - half));
+        std::memcpy(n->lines, c->lines + half, sizeof(Line) * (Cap - half));
         n->end = Cap - half;
         c->end = half;
         return at <= half ? InsertAt(c, at, line) : InsertAt(n, at - half, line);

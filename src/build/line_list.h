@@ -13,8 +13,8 @@ namespace tessor {
 struct LineChunk {
     static constexpr std::int32_t Capacity = 10000;
 
-    // Only [first, end) are live; the other slots are not initialised.
-    Line slots[Capacity];
+    // Only [first, end) are live; the other entries are not initialised.
+    Line lines[Capacity];
     std::int32_t first;
     std::int32_t end;
     LineChunk* next;
@@ -64,7 +64,7 @@ class LineList {
                 // The byte store of the line may alias anything, so it comes last.
                 tail->end = end + 1;
                 ++m_count;
-                tail->slots[end] = line;
+                tail->lines[end] = line;
                 return true;
             }
         }
@@ -76,8 +76,8 @@ class LineList {
     void PopFront();
 
     // Not on an empty list.
-    const Line& Front() const { return m_head->slots[m_head->first]; }
-    const Line& Back() const { return m_tail->slots[m_tail->end - 1]; }
+    const Line& Front() const { return m_head->lines[m_head->first]; }
+    const Line& Back() const { return m_tail->lines[m_tail->end - 1]; }
 
     // Clears this list, then appends every line of other in order. False when memory ran out; the lines
     // copied so far stay.
@@ -108,7 +108,7 @@ class LineList {
         if (m_count == 0) return;
         const LineChunk* c = m_head;
         do {
-            if (c->end > c->first) f(std::span<const Line>(c->slots + c->first, c->slots + c->end));
+            if (c->end > c->first) f(std::span<const Line>(c->lines + c->first, c->lines + c->end));
             c = c->next;
         } while (c != m_head);
     }
@@ -117,7 +117,7 @@ class LineList {
         if (m_count == 0) return;
         LineChunk* c = m_head;
         do {
-            if (c->end > c->first) f(std::span<Line>(c->slots + c->first, c->slots + c->end));
+            if (c->end > c->first) f(std::span<Line>(c->lines + c->first, c->lines + c->end));
             c = c->next;
         } while (c != m_head);
     }
@@ -134,7 +134,7 @@ class LineList {
         if (m_count == 0) return;
         const LineChunk* c = m_tail;
         for (;;) {
-            for (std::int32_t i = c->end; i-- > c->first;) f(c->slots[i]);
+            for (std::int32_t i = c->end; i-- > c->first;) f(c->lines[i]);
             if (c == m_head) break;
             c = c->prev;
         }
@@ -172,8 +172,8 @@ class LineList {
             : m_list(list), m_chunk(chunk), m_index(index) {}
         operator Iter<true>() const { return Iter<true>(m_list, m_chunk, m_index); }
 
-        reference operator*() const { return m_chunk->slots[m_index]; }
-        pointer operator->() const { return &m_chunk->slots[m_index]; }
+        reference operator*() const { return m_chunk->lines[m_index]; }
+        pointer operator->() const { return &m_chunk->lines[m_index]; }
         Iter& operator++() {
             if (++m_index == m_chunk->end) {
                 m_chunk = m_chunk->next;

@@ -1,4 +1,4 @@
-#include "ui/choice_dlg.h"
+#include "ui/common/choice_dlg.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

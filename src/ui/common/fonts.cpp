@@ -1,4 +1,4 @@
-#include "ui/fonts.h"
+#include "ui/common/fonts.h"
 
 #include <QApplication>
 #include <QFontDatabase>

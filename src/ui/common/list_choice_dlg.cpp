@@ -1,4 +1,4 @@
-#include "ui/list_choice_dlg.h"
+#include "ui/common/list_choice_dlg.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/strings.h"
+#include "ui/common/strings.h"
 
 namespace tessor {
 

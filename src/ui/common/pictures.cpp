@@ -1,12 +1,12 @@
-#include "ui/pictures.h"
+#include "ui/common/pictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 
-#include "ui/command_ids.h"
-#include "ui/strings.h"
+#include "ui/frame/command_ids.h"
+#include "ui/common/strings.h"
 
 namespace tessor {
 

@@ -1,12 +1,12 @@
-#include "ui/qt_prompt.h"
+#include "ui/common/qt_prompt.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
 #include "lottery/messages.h"
-#include "ui/choice_dlg.h"
-#include "ui/missing_history_dlg.h"
-#include "ui/strings.h"
+#include "ui/common/choice_dlg.h"
+#include "ui/updates/missing_history_dlg.h"
+#include "ui/common/strings.h"
 
 namespace tessor {
 

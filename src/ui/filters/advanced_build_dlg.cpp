@@ -1,4 +1,4 @@
-#include "ui/advanced_build_dlg.h"
+#include "ui/filters/advanced_build_dlg.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/filters_strings.h"
+#include "ui/filters/filters_strings.h"
 
 namespace tessor {
 

@@ -1,4 +1,4 @@
-#include "ui/build_progress_dlg.h"
+#include "ui/filters/build_progress_dlg.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-#include "ui/filters_strings.h"
+#include "ui/filters/filters_strings.h"
 
 namespace tessor {
 

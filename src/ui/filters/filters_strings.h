@@ -2,7 +2,7 @@
 // The texts of the filters window, its dialogs and the build dialogs, beside the frame's table in
 // strings.h: each marked for translation in the "Tessor" context and shown through Tr() or Format().
 
-#include "ui/strings.h"
+#include "ui/common/strings.h"
 
 namespace tessor::str {
 

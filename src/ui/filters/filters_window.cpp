@@ -1,4 +1,4 @@
-#include "ui/filters_window.h"
+#include "ui/filters/filters_window.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -24,24 +24,26 @@
 #include <fmt/printf.h>
 
 #include "build/messages.h"
+#include "filters/filter_catalogue.h"
 #include "filters/filter_file.h"
 #include "filters/messages.h"
 #include "stats/draw_signature.h"
 #include "stats/hot_cold.h"
+#include "stats/statistics.h"
 #include "stats/statistics_tables.h"
-#include "ui/advanced_build_dlg.h"
-#include "ui/build_options_dlg.h"
-#include "ui/build_progress_dlg.h"
-#include "ui/command_ids.h"
-#include "ui/filters_strings.h"
-#include "ui/fonts.h"
-#include "ui/group_dialog.h"
-#include "ui/history_filter_dlg.h"
-#include "ui/list_choice_dlg.h"
-#include "ui/new_filter_file_dlg.h"
-#include "ui/reduction_setup_dlg.h"
-#include "ui/save_filter_set_dlg.h"
-#include "ui/user_range_dlg.h"
+#include "ui/filters/advanced_build_dlg.h"
+#include "ui/filters/build_options_dlg.h"
+#include "ui/filters/build_progress_dlg.h"
+#include "ui/frame/command_ids.h"
+#include "ui/filters/filters_strings.h"
+#include "ui/common/fonts.h"
+#include "ui/filters/group_dialog.h"
+#include "ui/filters/history_filter_dlg.h"
+#include "ui/common/list_choice_dlg.h"
+#include "ui/filters/new_filter_file_dlg.h"
+#include "ui/reduce/reduction_setup_dlg.h"
+#include "ui/filters/save_filter_set_dlg.h"
+#include "ui/filters/user_range_dlg.h"
 
 namespace tessor {
 
@@ -225,7 +227,7 @@ class CFiltersHeading final : public QWidget {
 
 // ---- construction ----
 
-CFiltersWindow::CFiltersWindow(CMainFrame& frame, QWidget* parent)
+CFiltersWindow::CFiltersWindow(FrameHooks& frame, QWidget* parent)
     : QWidget(parent),
       m_frame(frame),
       m_ws(frame.GetWorkspace()),
@@ -414,7 +416,7 @@ bool CFiltersWindow::LotteryReady() const {
 }
 
 bool CFiltersWindow::IsActiveChild() const {
-    return m_frame.ActiveChildIndex() == CMainFrame::FiltersChild;
+    return m_frame.ActiveChildIndex() == FrameHooks::FiltersChild;
 }
 
 std::string CFiltersWindow::FilterFileName() const {
@@ -1307,7 +1309,7 @@ void CFiltersWindow::LoadFilterSet() {
     m_detached = false;
     m_check = {};
     RefreshItems();
-    m_frame.BringChildToFront(CMainFrame::FiltersChild);
+    m_frame.BringChildToFront(FrameHooks::FiltersChild);
     RestartCount();
 }
 
@@ -1340,7 +1342,7 @@ void CFiltersWindow::NewFilterFile() {
             continue;
         if (result.status == NewFilterFileStatus::Created) {
             m_ws.SaveLotteryFile();
-            m_frame.StatusPane(2)->setText(Q(m_ws.StatusFilterText()));
+            m_frame.SetStatusText(2, Q(m_ws.StatusFilterText()));
         }
         break;
     }
@@ -1363,7 +1365,7 @@ void CFiltersWindow::OpenFilterFile() {
     if (chosen < 0) return;
     if (tessor::OpenFilterFile(m_ws.Dir(), files[std::size_t(chosen)], m_ws.MutableDef(), m_ws.GetPrompt())) {
         m_ws.SaveLotteryFile();
-        m_frame.StatusPane(2)->setText(Q(m_ws.StatusFilterText()));
+        m_frame.SetStatusText(2, Q(m_ws.StatusFilterText()));
     }
     m_frame.UpdateCommands();
 }

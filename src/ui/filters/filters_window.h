@@ -15,17 +15,13 @@
 #include <string>
 #include <vector>
 
-// The line list names a member "slots", which Qt's keyword macro would swallow.
-#pragma push_macro("slots")
-#undef slots
 #include "build/build_engine.h"
-#pragma pop_macro("slots")
 #include "filters/draw_check.h"
 #include "filters/filter_set.h"
 #include "lottery/workspace.h"
-#include "ui/build_progress_dlg.h"
-#include "ui/group_dialog.h"
-#include "ui/main_frame.h"
+#include "ui/filters/build_progress_dlg.h"
+#include "ui/filters/group_dialog.h"
+#include "ui/frame/frame_hooks.h"
 
 class QListWidget;
 class QListWidgetItem;
@@ -65,7 +61,7 @@ class CFiltersWindow final : public QWidget,
     // The help topic of the window.
     static constexpr int HelpTopic = 8;
 
-    explicit CFiltersWindow(CMainFrame& frame, QWidget* parent = nullptr);
+    explicit CFiltersWindow(FrameHooks& frame, QWidget* parent = nullptr);
     ~CFiltersWindow() override;
 
     // ---- what the frame asks ----
@@ -234,7 +230,7 @@ class CFiltersWindow final : public QWidget,
     std::string FilterFileName() const;
     QString DigitsGrouped(long long n) const;
 
-    CMainFrame& m_frame;
+    FrameHooks& m_frame;
     Workspace& m_ws;
     FilterSet m_set;
     std::unique_ptr<BuildEngine> m_engine;

@@ -1,4 +1,4 @@
-#include "ui/group_dialog.h"
+#include "ui/filters/group_dialog.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-#include "ui/filters_strings.h"
+#include "ui/filters/filters_strings.h"
 
 namespace tessor {
 

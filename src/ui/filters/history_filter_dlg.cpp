@@ -1,4 +1,4 @@
-#include "ui/history_filter_dlg.h"
+#include "ui/filters/history_filter_dlg.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "ui/filters_strings.h"
+#include "ui/filters/filters_strings.h"
 
 namespace tessor {
 

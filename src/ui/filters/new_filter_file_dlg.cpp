@@ -1,4 +1,4 @@
-#include "ui/new_filter_file_dlg.h"
+#include "ui/filters/new_filter_file_dlg.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "filters/filter_file.h"
-#include "ui/filters_strings.h"
+#include "ui/filters/filters_strings.h"
 
 namespace tessor {
 

@@ -1,4 +1,4 @@
-#include "ui/save_filter_set_dlg.h"
+#include "ui/filters/save_filter_set_dlg.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "filters/filter_set.h"
-#include "ui/filters_strings.h"
+#include "ui/filters/filters_strings.h"
 
 namespace tessor {
 

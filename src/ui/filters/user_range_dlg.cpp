@@ -1,4 +1,4 @@
-#include "ui/user_range_dlg.h"
+#include "ui/filters/user_range_dlg.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -16,7 +16,7 @@
 
 #include "filters/messages.h"
 #include "lottery/ports.h"
-#include "ui/filters_strings.h"
+#include "ui/filters/filters_strings.h"
 
 namespace tessor {
 

@@ -1,12 +1,12 @@
-#include "ui/about_dlg.h"
+#include "ui/frame/about_dlg.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "ui/pictures.h"
-#include "ui/strings.h"
+#include "ui/common/pictures.h"
+#include "ui/common/strings.h"
 
 namespace tessor {
 

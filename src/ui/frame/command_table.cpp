@@ -1,9 +1,9 @@
-#include "ui/command_table.h"
+#include "ui/frame/command_table.h"
 
 #include <algorithm>
 
-#include "ui/command_ids.h"
-#include "ui/strings.h"
+#include "ui/frame/command_ids.h"
+#include "ui/common/strings.h"
 
 namespace tessor {
 

@@ -1,4 +1,4 @@
-#include "ui/draws_bar.h"
+#include "ui/frame/draws_bar.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -8,9 +8,9 @@
 #include <QSignalBlocker>
 #include <QStyle>
 
-#include "ui/command_ids.h"
-#include "ui/fonts.h"
-#include "ui/strings.h"
+#include "ui/frame/command_ids.h"
+#include "ui/common/fonts.h"
+#include "ui/common/strings.h"
 
 namespace tessor {
 

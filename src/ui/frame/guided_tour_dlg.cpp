@@ -1,4 +1,4 @@
-#include "ui/guided_tour_dlg.h"
+#include "ui/frame/guided_tour_dlg.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -6,7 +6,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "ui/strings.h"
+#include "ui/common/strings.h"
 
 namespace tessor {
 

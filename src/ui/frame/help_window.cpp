@@ -1,4 +1,4 @@
-#include "ui/help_window.h"
+#include "ui/frame/help_window.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -6,7 +6,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "ui/strings.h"
+#include "ui/common/strings.h"
 
 namespace tessor {
 

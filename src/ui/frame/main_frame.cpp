@@ -1,4 +1,4 @@
-#include "ui/main_frame.h"
+#include "ui/frame/main_frame.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,18 +26,18 @@
 
 #include "lottery/history_text.h"
 #include "lottery/messages.h"
-#include "ui/about_dlg.h"
-#include "ui/command_ids.h"
-#include "ui/draws_bar.h"
-#include "ui/file_chooser.h"
-#include "ui/filters_window.h"
-#include "ui/fonts.h"
-#include "ui/guided_tour_dlg.h"
-#include "ui/help_window.h"
-#include "ui/pictures.h"
-#include "ui/settings_keys.h"
-#include "ui/statistics_view.h"
-#include "ui/strings.h"
+#include "ui/frame/about_dlg.h"
+#include "ui/frame/command_ids.h"
+#include "ui/frame/draws_bar.h"
+#include "ui/common/file_chooser.h"
+#include "ui/filters/filters_window.h"
+#include "ui/common/fonts.h"
+#include "ui/frame/guided_tour_dlg.h"
+#include "ui/frame/help_window.h"
+#include "ui/common/pictures.h"
+#include "ui/common/settings_keys.h"
+#include "ui/stats/statistics_view.h"
+#include "ui/common/strings.h"
 
 namespace tessor {
 
@@ -164,6 +164,10 @@ void CMainFrame::SetFileChooser(FileChooser* chooser) {
 
 void CMainFrame::SetFiltersHooks(FiltersWindowHooks* hooks) {
     m_filters = hooks ? hooks : &m_noFilters;
+}
+
+void CMainFrame::SetStatusText(int pane, const QString& text) {
+    StatusPane(pane)->setText(text);
 }
 
 void CMainFrame::CreateActions() {

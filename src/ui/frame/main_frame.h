@@ -18,9 +18,11 @@
 #include "filters/filter_catalogue.h"
 #include "lottery/workspace.h"
 #include "stats/statistics.h"
-#include "ui/command_table.h"
-#include "ui/help_window.h"
-#include "ui/window_placement.h"
+#include "ui/frame/command_table.h"
+#include "ui/frame/frame_hooks.h"
+#include "ui/frame/help_window.h"
+#include "ui/common/line_actions.h"
+#include "ui/frame/window_placement.h"
 
 class QAction;
 class QLabel;
@@ -36,41 +38,17 @@ class CHelpWindow;
 class CStatisticsView;
 class FileChooser;
 
-// What the frame asks of the filters window (child window 0). The window that carries the filters
-// implements it; until then nothing is held.
-class FiltersWindowHooks {
-  public:
-    virtual ~FiltersWindowHooks() = default;
-    virtual long long CurrentLineCount() const { return 0; }
-    // Lines of the filter list, its heading line included.
-    virtual int FilterListLines() const { return 1; }
-    virtual bool FiltersChanged() const { return false; }
-    virtual std::string FilterSetTitle() const { return {}; }
-    virtual void SaveFilterSet() {}
-    // A build runs: the commands that read or change the filters or the lines are unavailable.
-    virtual bool BuildRunning() const { return false; }
-};
-
-class CMainFrame final : public QMainWindow, public WorkspaceListener {
+class CMainFrame final : public QMainWindow, public FrameHooks, public WorkspaceListener {
     Q_OBJECT
   public:
-    // The child windows in their fixed index order.
-    enum Child {
-        FiltersChild = 0,
-        GroupStatsChild,
-        DrawsStatsChild,
-        NumberStatsChild,
-        PairsStatsChild,
-        TriadsStatsChild
-    };
-
     explicit CMainFrame(Workspace& ws, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
-    Workspace& GetWorkspace() const { return m_ws; }
+    Workspace& GetWorkspace() const override { return m_ws; }
     void SetUpdates(LotteryUpdates* updates) { m_updates = updates; }
     void SetFileChooser(FileChooser* chooser);
-    void SetFiltersHooks(FiltersWindowHooks* hooks);
+    void SetFiltersHooks(FiltersWindowHooks* hooks) override;
+    QWidget* FrameWidget() override { return this; }
 
     // ---- start-up ----
     // The minimum size of the main window from the horizontal dialog base unit: 95 units wide and
@@ -102,20 +80,20 @@ class CMainFrame final : public QMainWindow, public WorkspaceListener {
     // ---- commands ----
     QAction* Action(int id) const;
     // Gives a command its action; a command without one stays disabled.
-    void ConnectCommand(int id, std::function<void()> handler);
-    bool IsCommandConnected(int id) const { return m_handlers.count(id) != 0; }
-    void Execute(int id);
+    void ConnectCommand(int id, std::function<void()> handler) override;
+    bool IsCommandConnected(int id) const override { return m_handlers.count(id) != 0; }
+    void Execute(int id) override;
     CommandContext Context() const;
-    void UpdateCommands();
+    void UpdateCommands() override;
 
     // ---- child windows ----
-    QMdiArea* MdiArea() const { return m_mdi; }
+    QMdiArea* MdiArea() const override { return m_mdi; }
     QMdiSubWindow* ChildWindow(int index) const { return m_children.at(static_cast<std::size_t>(index)); }
     CStatisticsView* StatisticsView(int childIndex) const;
-    int ActiveChildIndex() const;
+    int ActiveChildIndex() const override;
     int ChildIndexOf(const QMdiSubWindow* window) const;
     // Nothing when it is already the active child; a minimized window is restored first; then activated.
-    void BringChildToFront(int index);
+    void BringChildToFront(int index) override;
     // The children from the active one down the stacking order.
     std::vector<int> ChildOrder() const;
 
@@ -124,20 +102,21 @@ class CMainFrame final : public QMainWindow, public WorkspaceListener {
     QToolBar* StandardToolBar() const { return m_standardBar; }
     QToolBar* DrawsToolBar() const { return m_drawsToolBar; }
     QLabel* StatusPane(int pane) const { return m_panes.at(static_cast<std::size_t>(pane)); }
+    void SetStatusText(int pane, const QString& text) override;
+    LineActions& GetLineActions() override { return m_lineActions; }
+    FileChooser& Files() override { return *m_fileChooser; }
 
     // ---- help ----
-    void SetHelpContext(int topic) { m_helpContext = topic; }
+    void SetHelpContext(int topic) override { m_helpContext = topic; }
     int HelpContext() const { return m_helpContext; }
     // The topic "Help" (F1) opens now.
     int HelpTopicNow() const;
     CHelpWindow* HelpWindow() const { return m_help; }
 
     // ---- statistics ----
-    const Statistics& GetStatistics() const { return m_statistics; }
-    // The filter catalogue of the current lottery, prepared at every open.
-    const FilterCatalogue& Catalogue() const { return m_catalogue; }
-    // For the user-range editor, which rebuilds the user groups in place.
-    FilterCatalogue& MutableCatalogue() { return m_catalogue; }
+    const Statistics& GetStatistics() const override { return m_statistics; }
+    const FilterCatalogue& Catalogue() const override { return m_catalogue; }
+    FilterCatalogue& MutableCatalogue() override { return m_catalogue; }
     static StatisticsKind KindOfChild(int childIndex);
     // "Send to File" of a statistics list: the save dialog with the kind's file name, then the report.
     void SendStatisticsToFile(StatisticsKind kind);
@@ -200,6 +179,7 @@ class CMainFrame final : public QMainWindow, public WorkspaceListener {
     std::map<int, QAction*> m_actions;
     std::map<int, std::function<void()>> m_handlers;
 
+    LineActions m_lineActions;
     FilterCatalogue m_catalogue;
     Statistics m_statistics;
 

@@ -1,4 +1,4 @@
-#include "ui/window_placement.h"
+#include "ui/frame/window_placement.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "ui/reduction_setup_dlg.h"
+#include "ui/reduce/reduction_setup_dlg.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "lottery/lottery_def.h"
-#include "ui/filters_strings.h"
+#include "ui/filters/filters_strings.h"
 
 namespace tessor {
 

@@ -1,4 +1,4 @@
-#include "ui/statistics_view.h"
+#include "ui/stats/statistics_view.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/fonts.h"
+#include "ui/common/fonts.h"
 
 namespace tessor {
 

@@ -1,4 +1,4 @@
-#include "ui/local_lottery_updates.h"
+#include "ui/updates/local_lottery_updates.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
-#include "ui/lottery_chooser_dlg.h"
+#include "ui/updates/lottery_chooser_dlg.h"
 
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/strings.h"
+#include "ui/common/strings.h"
 
 namespace tessor {
 

@@ -1,4 +1,4 @@
-#include "ui/missing_history_dlg.h"
+#include "ui/updates/missing_history_dlg.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,0 +1,37 @@
+#pragma once
+// What the line views ("Selected Lottery Lines", "Line Editor") hand on to other features: checking lines
+// against past draws, printing them and analysing them. Each feature fills its own entry when the frame is
+// made; a view's button whose entry is empty stays disabled.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "build/line.h"
+
+class QWidget;
+
+namespace tessor {
+
+// What a check of lines against past draws tells the view that asked for it.
+struct LineCheckOutcome {
+    // For each line in the order given, the number of draws in which it won anything (only when asked).
+    std::vector<std::int32_t> wins;
+    // The expected number of wins per entry, and the number of draws checked.
+    double expectedWins = 0;
+    int draws = 0;
+};
+
+struct LineActions {
+    // "Check &Lines": checks `lines` against past draws and shows the results; nothing when the check was
+    // refused or stopped.
+    std::function<std::optional<LineCheckOutcome>(QWidget* parent, const std::vector<Line>& lines, bool wantWins)>
+        check;
+    // "&Print": prints `lines` (texts as the view shows them) as text or on coupons.
+    std::function<void(QWidget* parent, const std::vector<Line>& lines)> print;
+    // "Analyse": the line set analysis chart over `lines`.
+    std::function<void(QWidget* parent, const std::vector<Line>& lines)> analyse;
+};
+
+}  // namespace tessor
