@@ -344,7 +344,8 @@ LotteryUpdater::Outcome LotteryUpdater::UpdateCurrentHistory() {
         }
         m_ws.MutableDef() = saved;
     }
-    if (m_ws.Def().DrawDays != 0) m_ws.LoadHistory(false, false, true);
+    // As an open loads it: the week-day selection applies again and the draws bar lists every date.
+    m_ws.LoadHistory(false, false, true);
     return outcome;
 }
 
@@ -399,7 +400,7 @@ void LotteryUpdater::UpdateHistories(const std::vector<std::string>& lotteryFile
         m_ws, m_files, m_results, [this](const LotteryDef& d) { return HistoryLocation(d); },
         std::move(targets));
     m_view.Run(job);
-    if (current && m_ws.Def().DrawDays != 0) m_ws.LoadHistory(false, false, true);
+    if (current) m_ws.LoadHistory(false, false, true);
 }
 
 void LotteryUpdater::Finish(bool command) {

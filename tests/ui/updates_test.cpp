@@ -160,6 +160,9 @@ class UpdatesTest : public QObject {
         QCOMPARE(offered.size(), std::size_t(4));
         QCOMPARE(offered[0].name, std::string("Demo Lotto 6/49"));
         CMainFrame& frame = *app->Frame();
+        QVERIFY(app->GetWorkspace().History().Count() > 100);
+        QCOMPARE(static_cast<std::size_t>(app->GetWorkspace().Bar().totalDraws),
+                 app->GetWorkspace().History().Count());
         QCOMPARE(frame.windowTitle().left(24), QStringLiteral("Tessor - Demo Lotto 6/49"));
 
         // Everything held: "New Lotteries" has nothing to offer.
