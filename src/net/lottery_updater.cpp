@@ -224,7 +224,6 @@ std::vector<std::string> UpdateResults::Rows() const {
 
 LotteryUpdater::LotteryUpdater(Workspace& ws, HttpSource& http, UpdateView& view, std::string defaultSource)
     : m_ws(ws),
-      m_http(http),
       m_view(view),
       m_defaultSource(std::move(defaultSource)),
       m_files(http, ws.GetPrompt()) {

@@ -65,7 +65,6 @@ class LotteryUpdater final : public LotteryUpdates, public WorkspaceListener {
     void Finish(bool command);
 
     Workspace& m_ws;
-    HttpSource& m_http;
     UpdateView& m_view;
     std::string m_defaultSource;
     RemoteFiles m_files;
