@@ -223,10 +223,7 @@ std::vector<std::string> UpdateResults::Rows() const {
 }
 
 LotteryUpdater::LotteryUpdater(Workspace& ws, HttpSource& http, UpdateView& view, std::string defaultSource)
-    : m_ws(ws),
-      m_view(view),
-      m_defaultSource(std::move(defaultSource)),
-      m_files(http, ws.GetPrompt()) {
+    : m_ws(ws), m_view(view), m_defaultSource(std::move(defaultSource)), m_files(http, ws.GetPrompt()) {
     m_ws.AddListener(this);
 }
 
