@@ -242,6 +242,8 @@ void CMainFrame::CreateMenus() {
     AddCommand(download, cmd::DownloadCurrent);
     AddCommand(download, cmd::DownloadAll);
     AddCommand(download, cmd::DownloadNew);
+    download->addSeparator();
+    AddCommand(download, cmd::UpdateSource);
     file->addSeparator();
     QMenu* printLines = file->addMenu(str::Tr(str::MenuPrintLines));
     refresh(printLines);
