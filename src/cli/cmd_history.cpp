@@ -26,7 +26,8 @@ int UsageError() {
 }
 
 // Reads the numbers and options after LOTFILE DATE. False on anything it does not know.
-bool ReadEntryArgs(const std::vector<std::string>& args, bool withNumbers, DrawEntry* entry, bool* drawGiven) {
+bool ReadEntryArgs(const std::vector<std::string>& args, bool withNumbers, DrawEntry* entry,
+                   bool* drawGiven) {
     std::size_t i = 3;
     int count = 0;
     for (; withNumbers && i < args.size() && args[i].rfind("--", 0) != 0; ++i) {
@@ -107,8 +108,8 @@ int Add(Context& context) {
     if (!PrepareEntry(context, true, session, &entry)) return UsageError();
     Workspace& ws = *session.ws;
     DrawRecord record{};
-    if (auto error = CheckDrawEntry(entry, ws.Def(), ws.History(), ws.Form(), ws.GetClock().Now(), std::nullopt,
-                                    &record))
+    if (auto error = CheckDrawEntry(entry, ws.Def(), ws.History(), ws.Form(), ws.GetClock().Now(),
+                                    std::nullopt, &record))
         return Fail(error->text);
     ws.MutableHistory().InsertDraw(record, ws.Form());
     if (!ws.SaveHistory()) return 1;
@@ -123,7 +124,8 @@ int Delete(Context& context) {
     if (!PrepareEntry(context, false, session, &entry)) return UsageError();
     Workspace& ws = *session.ws;
     std::string date;
-    if (auto error = CheckEntryDate(entry.date, ws.Form(), ws.GetClock().Now(), &date)) return Fail(error->text);
+    if (auto error = CheckEntryDate(entry.date, ws.Form(), ws.GetClock().Now(), &date))
+        return Fail(error->text);
     std::string label = date;
     if (ws.Def().MultipleDailyDraws) label += "-" + std::to_string(entry.drawNumber);
     const auto position = ws.History().Find(DrawKeyOf(date, entry.drawNumber, ws.Form()));

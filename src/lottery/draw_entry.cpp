@@ -57,9 +57,11 @@ std::optional<EntryError> CheckEntryDate(std::string_view text, DateForm form, c
         day > DaysInMonth(static_cast<int>(month), static_cast<int>(year)))
         return Error(msg::InvalidDate, EntryField::Date);
     const auto ymd = [](long long y, long long m, long long d) { return (y * 100 + m) * 100 + d; };
-    if (ymd(year, month, day) > ymd(now.year, now.month, now.day)) return Error(msg::FutureDate, EntryField::Date);
+    if (ymd(year, month, day) > ymd(now.year, now.month, now.day))
+        return Error(msg::FutureDate, EntryField::Date);
     if (normalized)
-        *normalized = FormatDate(DateParts{static_cast<int>(day), static_cast<int>(month), static_cast<int>(year)}, form);
+        *normalized = FormatDate(
+            DateParts{static_cast<int>(day), static_cast<int>(month), static_cast<int>(year)}, form);
     return std::nullopt;
 }
 
@@ -82,7 +84,8 @@ std::optional<EntryError> CheckEntryNumbers(const DrawEntry& entry, const Lotter
     for (int i = 1; i < drawn; ++i)
         for (int j = 0; j < i; ++j)
             if (entry.numbers[i] == entry.numbers[j]) return Error(msg::SameNumberTwice, NumberField(i));
-    if (bonusBalls == 2 && entry.bonus[0] == entry.bonus[1]) return Error(msg::SameNumberTwice, EntryField::Bonus2);
+    if (bonusBalls == 2 && entry.bonus[0] == entry.bonus[1])
+        return Error(msg::SameNumberTwice, EntryField::Bonus2);
     if (!def.SeparateBonusSet) {
         for (int b = 0; b < bonusBalls; ++b)
             for (int i = 0; i < drawn; ++i)
@@ -91,9 +94,9 @@ std::optional<EntryError> CheckEntryNumbers(const DrawEntry& entry, const Lotter
     return std::nullopt;
 }
 
-std::optional<EntryError> CheckDrawEntry(const DrawEntry& entry, const LotteryDef& def, const DrawHistory& history,
-                                         DateForm form, const LocalDateTime& now, std::optional<std::size_t> editing,
-                                         DrawRecord* out) {
+std::optional<EntryError> CheckDrawEntry(const DrawEntry& entry, const LotteryDef& def,
+                                         const DrawHistory& history, DateForm form, const LocalDateTime& now,
+                                         std::optional<std::size_t> editing, DrawRecord* out) {
     std::string date;
     if (auto e = CheckEntryDate(entry.date, form, now, &date)) return e;
     if (auto e = CheckEntryDrawNumber(entry.drawNumber, def)) return e;

@@ -16,10 +16,25 @@
 namespace tessor {
 
 // The fields of the editor a failed check puts the focus on.
-enum class EntryField { Date, DrawNumber, Number1, Number2, Number3, Number4, Number5, Number6, Bonus1, Bonus2 };
+enum class EntryField {
+    Date,
+    DrawNumber,
+    Number1,
+    Number2,
+    Number3,
+    Number4,
+    Number5,
+    Number6,
+    Bonus1,
+    Bonus2
+};
 
-inline EntryField NumberField(int index) { return static_cast<EntryField>(static_cast<int>(EntryField::Number1) + index); }
-inline EntryField BonusField(int index) { return static_cast<EntryField>(static_cast<int>(EntryField::Bonus1) + index); }
+inline EntryField NumberField(int index) {
+    return static_cast<EntryField>(static_cast<int>(EntryField::Number1) + index);
+}
+inline EntryField BonusField(int index) {
+    return static_cast<EntryField>(static_cast<int>(EntryField::Bonus1) + index);
+}
 
 struct EntryError {
     std::string text;  // the message shown
@@ -47,9 +62,9 @@ std::optional<EntryError> CheckEntryNumbers(const DrawEntry& entry, const Lotter
 // Every check in the editor's order; on success *out holds the date (normalized), draw number, sorted
 // numbers and bonus numbers (its amounts are left as they were). `editing` is the list position of the draw
 // being changed (it may keep its own date), or none for a new draw.
-std::optional<EntryError> CheckDrawEntry(const DrawEntry& entry, const LotteryDef& def, const DrawHistory& history,
-                                         DateForm form, const LocalDateTime& now, std::optional<std::size_t> editing,
-                                         DrawRecord* out);
+std::optional<EntryError> CheckDrawEntry(const DrawEntry& entry, const LotteryDef& def,
+                                         const DrawHistory& history, DateForm form, const LocalDateTime& now,
+                                         std::optional<std::size_t> editing, DrawRecord* out);
 
 // An amount typed into the editor: empty or "Rollover" is 0, otherwise the digits among the first 18
 // characters. Winnings of the lottery whose amounts are stored in hundreds are divided by 100. None for a

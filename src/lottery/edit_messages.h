@@ -32,7 +32,8 @@ inline constexpr const char* CouponNumberYMissing = "Data for CouponNumber.y is 
 // A new lottery never replaces the file of another one.
 inline constexpr const char* LotteryFileExists = "A lottery file %s already exists.";
 // The file name must make an 8.3 history file name.
-inline constexpr const char* LotteryFileNameTooLong = "The name of the lottery file can have at most 8 characters.";
+inline constexpr const char* LotteryFileNameTooLong =
+    "The name of the lottery file can have at most 8 characters.";
 // An edit of the current lottery that the draws it holds would no longer pass.
 inline constexpr const char* DrawsDoNotFit =
     "%d of the draws held for this lottery do not fit these settings.\nThe settings have not been changed.";
@@ -45,5 +46,16 @@ inline constexpr const char* ReplaceFile = "Replace file:";
 inline constexpr const char* WithFile = "With file:";
 inline constexpr const char* FileDescription = "%ld bytes  %02d/%02d/%04d  %02d:%02d:%02d";
 inline constexpr const char* FileCopied = "File %s has been copied to %s.";
+
+}  // namespace tessor::msg
+
+namespace tessor::msg {
+
+// A lottery file that fails its check is set aside, never deleted.
+inline constexpr const char* LotteryFileSetAside =
+    "The data held in the lottery file %s is corrupt.\nThe file has been renamed %s and a fresh copy can\n"
+    "be obtained by selecting\n'Update Results', 'All Lotteries'\nin the File menu.";
+inline constexpr const char* LotteryFileUnusable =
+    "The lottery file %s describes a lottery that this program cannot use.\nThe file has been left as it is.";
 
 }  // namespace tessor::msg

@@ -26,7 +26,8 @@ LotteryDef NewLotteryDefaults() {
 }
 
 int JackpotFlag(int numbersDrawn, int bonus) {
-    if (numbersDrawn == 5) return bonus == 0 ? prize::Jackpot5p0 : bonus == 1 ? prize::Jackpot5p1 : prize::Jackpot5p2;
+    if (numbersDrawn == 5)
+        return bonus == 0 ? prize::Jackpot5p0 : bonus == 1 ? prize::Jackpot5p1 : prize::Jackpot5p2;
     return bonus == 0 ? prize::Jackpot6p0 : bonus == 1 ? prize::Jackpot6p1 : prize::Jackpot6p2;
 }
 
@@ -45,7 +46,8 @@ bool HasBonusPrize(int prizeFlags) {
 
 namespace {
 std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 }  // namespace
@@ -54,17 +56,20 @@ std::optional<SettingsError> CheckLotterySettings(const LotteryDef& def, std::st
                                                   const std::vector<std::string>& otherNames, bool isNew,
                                                   bool fileExists) {
     const std::string name = def.Name.Text();
-    if (name.find_first_not_of(" \t") == std::string::npos) return SettingsError{msg::EnterLotteryName, SettingsField::Name};
+    if (name.find_first_not_of(" \t") == std::string::npos)
+        return SettingsError{msg::EnterLotteryName, SettingsField::Name};
     for (const auto& other : otherNames)
         if (Lower(other) == Lower(name)) return SettingsError{msg::LotteryNameInUse, SettingsField::Name};
     if (fileName.empty()) return SettingsError{msg::EnterLotteryFileName, SettingsField::FileName};
     // The name becomes two file names in the working folder: a plain name, short enough for "NAME.hst"
     // to fit its field, without a dot of its own.
     const std::string file(fileName);
-    if (!IsBareFileName(file + ".hst") || file.find('.') != std::string::npos || file.find(' ') != std::string::npos)
+    // An existing lottery keeps the file it has.
+    if (isNew && (!IsBareFileName(file + ".hst") || file.find_first_of(". ") != std::string::npos))
         return SettingsError{fmt::sprintf(msg::NotAFileName, file), SettingsField::FileName};
-    if (file.size() > 8) return SettingsError{msg::LotteryFileNameTooLong, SettingsField::FileName};
-    if (isNew && fileExists) return SettingsError{fmt::sprintf(msg::LotteryFileExists, file + ".lot"), SettingsField::FileName};
+    if (isNew && file.size() > 8) return SettingsError{msg::LotteryFileNameTooLong, SettingsField::FileName};
+    if (isNew && fileExists)
+        return SettingsError{fmt::sprintf(msg::LotteryFileExists, file + ".lot"), SettingsField::FileName};
     if (def.BonusBallsDrawn > 0 && !HasBonusPrize(def.PrizeFlags))
         return SettingsError{msg::NoBonusPrizes, SettingsField::Prizes};
     return std::nullopt;
@@ -90,9 +95,10 @@ void ComputeOuterGroupSizes(LotteryDef& def) {
     for (int n = 1; n <= def.HighestNumber && n <= 100; ++n) outer += def.Coupon.outerFlags[n] != 0;
     for (int k = 0; k <= 6; ++k)
         def.Coupon.OuterGroupSizes[k] =
-            k > def.NumbersDrawn ? 0
-                                 : static_cast<std::int32_t>(Combinations(k, outer) *
-                                                             Combinations(def.NumbersDrawn - k, def.HighestNumber - outer));
+            k > def.NumbersDrawn
+                ? 0
+                : static_cast<std::int32_t>(Combinations(k, outer) *
+                                            Combinations(def.NumbersDrawn - k, def.HighestNumber - outer));
 }
 
 // ---- coupon layout texts ----
@@ -139,7 +145,8 @@ std::optional<std::string> ReadPositionLines(std::string_view text, int first, i
         const int n = first + i;
         if (n > 100) break;
         Point p;
-        const PairStatus status = i < static_cast<int>(lines.size()) ? ReadPair(lines[i], &p) : PairStatus::Empty;
+        const PairStatus status =
+            i < static_cast<int>(lines.size()) ? ReadPair(lines[i], &p) : PairStatus::Empty;
         if (status != PairStatus::Ok) {
             if (n <= required) return fmt::sprintf(msg::CoordinateMissing, n);
             p = Point{};

@@ -24,7 +24,8 @@ std::string WorkingFileExtension(WorkingFileKind kind, const LotteryDef& def) {
         case WorkingFileKind::Lottery:
             return ".lot";
         case WorkingFileKind::Line:
-            // The line-set file's own name, so that a lottery with a separate set of bonus balls finds it too.
+            // The line-set file's own name, so that a lottery with a separate set of bonus balls finds it
+            // too.
             return fmt::sprintf(".%d%d", def.SeparateBonusSet ? def.BonusBallsDrawn : def.NumbersDrawn,
                                 def.HighestNumber);
     }
@@ -67,7 +68,8 @@ bool SameFile(const fs::path& a, const fs::path& b) {
     std::error_code ec;
     if (fs::equivalent(a, b, ec)) return true;
     const auto lower = [](std::string s) {
-        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        std::transform(s.begin(), s.end(), s.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         return s;
     };
     return lower(fs::absolute(a, ec).lexically_normal().string()) ==
@@ -82,9 +84,9 @@ bool CopyWorkingFile(const fs::path& source, const fs::path& destination, Prompt
     }
     std::error_code ec;
     if (fs::exists(source, ec) && fs::exists(destination, ec)) {
-        const std::string text =
-            fmt::sprintf(msg::ConfirmReplace, msg::ReplaceFile, destination.string(), WorkingFileDescription(destination),
-                         msg::WithFile, source.string(), WorkingFileDescription(source));
+        const std::string text = fmt::sprintf(msg::ConfirmReplace, msg::ReplaceFile, destination.string(),
+                                              WorkingFileDescription(destination), msg::WithFile,
+                                              source.string(), WorkingFileDescription(source));
         if (prompt.Ask(text, Buttons::YesNo, Icon::Warning) != Answer::Yes) return false;
     }
     FileError error;

@@ -27,6 +27,7 @@ std::string WorkingFileDescription(const std::filesystem::path& file);
 // the copy under a temporary name beside the destination and renames it, so the destination is never left
 // half written; the source is only read. The copy gets the source's change time. False when refused,
 // declined or failed (every failure is reported).
-bool CopyWorkingFile(const std::filesystem::path& source, const std::filesystem::path& destination, Prompt& prompt);
+bool CopyWorkingFile(const std::filesystem::path& source, const std::filesystem::path& destination,
+                     Prompt& prompt);
 
 }  // namespace tessor

@@ -352,9 +352,9 @@ void Workspace::HistoryChanged() {
     const bool showsAll =
         !m_bar.useEntries.empty() && m_bar.useSelected == static_cast<int>(m_bar.useEntries.size()) - 1;
     if (showsAll || m_drawsInUse <= 0 || m_drawsInUse > count) m_drawsInUse = count;
-    // The date lists and "Total draws:" follow the draws now held, not those the last load found. (A load
-    // of only some draws has just been redone by the save and shows its own lists.)
-    if (!m_loaded.partial) {
+    // The date lists and "Total draws:" follow the draws now held, not those the last load found. (With
+    // draw days the save has just reloaded and shown its own lists; a range keeps the dates chosen.)
+    if (m_def.DrawDays == 0 && !m_bar.datesEnabled) {
         m_bar.fromList.clear();
         m_bar.toList.clear();
         for (const auto& e : m_history.Entries()) m_bar.fromList.push_back({DrawDateLabel(e.record, m_def), e.key});

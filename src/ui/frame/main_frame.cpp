@@ -31,6 +31,7 @@
 #include "ui/frame/draws_bar.h"
 #include "ui/common/file_chooser.h"
 #include "ui/filters/filters_window.h"
+#include "ui/history/history_feature.h"
 #include "ui/common/fonts.h"
 #include "ui/frame/guided_tour_dlg.h"
 #include "ui/frame/help_window.h"
@@ -147,6 +148,7 @@ CMainFrame::CMainFrame(Workspace& ws, QWidget* parent) : QMainWindow(parent), m_
     CreateToolBars();
     CreateStatusBar();
     ConnectBuiltCommands();
+    InstallHistoryFeature(*this);
     ComputeSizeMetrics();
     m_ws.AddListener(this);
     UpdateCommands();

@@ -1,9 +1,9 @@
 #include "ui/history/draw_editor_dlg.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,8 +35,9 @@ int ReadNumber(const QLineEdit* edit) {
 
 }  // namespace
 
-CDrawEditorDlg::CDrawEditorDlg(Workspace& ws, std::optional<std::size_t> editing, std::function<void()> beforeChange,
-                               std::function<void(std::size_t)> saved, QWidget* parent)
+CDrawEditorDlg::CDrawEditorDlg(Workspace& ws, std::optional<std::size_t> editing,
+                               std::function<void()> beforeChange, std::function<void(std::size_t)> saved,
+                               QWidget* parent)
     : QDialog(parent),
       m_ws(ws),
       m_editing(editing),
@@ -110,7 +111,8 @@ void CDrawEditorDlg::BuildForm() {
         grid->addWidget(new QLabel(str::Tr(str::Winners), this), 1, 1 + 2 * c);
         grid->addWidget(new QLabel(str::Tr(str::Winnings), this), 1, 2 + 2 * c);
     }
-    const char* rows[7] = {str::RowSix, str::RowFive, str::RowFour, str::RowThree, str::RowTwo, str::RowOne, str::RowNone};
+    const char* rows[7] = {str::RowSix, str::RowFive, str::RowFour, str::RowThree,
+                           str::RowTwo, str::RowOne,  str::RowNone};
     for (int r = 0; r < 7; ++r) {
         const int k = 6 - r;
         grid->addWidget(new QLabel(str::Tr(rows[r]), this), 2 + r, 0);
@@ -181,8 +183,10 @@ void CDrawEditorDlg::Fill(const DrawRecord& draw) {
     const LotteryDef& def = m_ws.Def();
     m_date->setText(Q(draw.DateText()));
     m_drawNumber->setText(QString::number(draw.drawNumber));
-    for (int i = 0; i < 6; ++i) m_numbers[i]->setText(draw.numbers[i] ? QString::number(draw.numbers[i]) : QString());
-    for (int i = 0; i < 2; ++i) m_bonus[i]->setText(draw.bonus[i] ? QString::number(draw.bonus[i]) : QString());
+    for (int i = 0; i < 6; ++i)
+        m_numbers[i]->setText(draw.numbers[i] ? QString::number(draw.numbers[i]) : QString());
+    for (int i = 0; i < 2; ++i)
+        m_bonus[i]->setText(draw.bonus[i] ? QString::number(draw.bonus[i]) : QString());
     for (int s = 0; s < DrawRecord::TierSlots; ++s) {
         if (!m_amounts[s][0] || !m_amounts[s][0]->isEnabled()) continue;
         m_amounts[s][0]->setText(Q(FormatMoney(def, draw.tiers[s].winners, false)));
@@ -258,8 +262,8 @@ bool CDrawEditorDlg::eventFilter(QObject* watched, QEvent* event) {
         const bool number = std::find(m_numbers.begin(), m_numbers.end(), edit) != m_numbers.end() ||
                             std::find(m_bonus.begin(), m_bonus.end(), edit) != m_bonus.end();
         const int full = edit == m_drawNumber ? 1 : number ? 2 : 0;
-        if (full && edit->text().size() >= full && edit->cursorPosition() >= full && edit->hasSelectedText() == false &&
-            !static_cast<QKeyEvent*>(event)->text().isEmpty()) {
+        if (full && edit->text().size() >= full && edit->cursorPosition() >= full &&
+            edit->hasSelectedText() == false && !static_cast<QKeyEvent*>(event)->text().isEmpty()) {
             focusNextChild();
             if (auto* next = qobject_cast<QLineEdit*>(focusWidget())) next->selectAll();
         }
@@ -277,7 +281,8 @@ bool CDrawEditorDlg::Save() {
 
     // Amounts are read into a copy: a failing one leaves the draw held as it was.
     DrawRecord record = m_editing ? m_ws.History().At(*m_editing) : DrawRecord{};
-    if (auto error = CheckDrawEntry(entry, def, m_ws.History(), m_ws.Form(), m_ws.GetClock().Now(), m_editing, &record)) {
+    if (auto error = CheckDrawEntry(entry, def, m_ws.History(), m_ws.Form(), m_ws.GetClock().Now(), m_editing,
+                                    &record)) {
         m_ws.GetPrompt().Tell(error->text, Icon::Warning);
         Focus(FieldOf(error->field));
         return false;
@@ -292,8 +297,9 @@ bool CDrawEditorDlg::Save() {
                 Focus(e);
                 return false;
             }
-            std::int32_t& target = s == JackpotPair ? (f == 0 ? record.jackpotWinners : record.jackpotAmount)
-                                                    : (f == 0 ? record.tiers[s].winners : record.tiers[s].amount);
+            std::int32_t& target = s == JackpotPair
+                                       ? (f == 0 ? record.jackpotWinners : record.jackpotAmount)
+                                       : (f == 0 ? record.tiers[s].winners : record.tiers[s].amount);
             // A pair the lottery does not pay keeps what the draw held.
             if (e && e->isEnabled()) target = *value;
         }

@@ -59,10 +59,10 @@ CDrawViewDlg::CDrawViewDlg(const DrawRecord& draw, const LotteryDef& def, QWidge
         int k, b;
     };
     static constexpr Tier tiers[] = {
-        {str::BonusOnly, 0, 1},       {str::OneCorrect, 1, 0},   {str::OneCorrectBonus, 1, 1},
-        {str::TwoCorrect, 2, 0},      {str::TwoCorrectBonus, 2, 1}, {str::ThreeCorrect, 3, 0},
-        {str::ThreeCorrectBonus, 3, 1}, {str::FourCorrect, 4, 0},  {str::FourCorrectBonus, 4, 1},
-        {str::FiveCorrect, 5, 0},     {str::FiveCorrectBonus, 5, 1}};
+        {str::BonusOnly, 0, 1},         {str::OneCorrect, 1, 0},      {str::OneCorrectBonus, 1, 1},
+        {str::TwoCorrect, 2, 0},        {str::TwoCorrectBonus, 2, 1}, {str::ThreeCorrect, 3, 0},
+        {str::ThreeCorrectBonus, 3, 1}, {str::FourCorrect, 4, 0},     {str::FourCorrectBonus, 4, 1},
+        {str::FiveCorrect, 5, 0},       {str::FiveCorrectBonus, 5, 1}};
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(str::Tr(str::Winners), this), 0, 1);
     grid->addWidget(new QLabel(str::Tr(str::Winnings), this), 0, 2);
@@ -77,9 +77,10 @@ CDrawViewDlg::CDrawViewDlg(const DrawRecord& draw, const LotteryDef& def, QWidge
     }
     grid->addWidget(new QLabel(str::Tr(str::JackpotRow), this), row, 0);
     grid->addWidget(ReadOnly(Q(FormatMoney(def, draw.jackpotWinners, false)), this, 8), row, 1);
-    grid->addWidget(ReadOnly(IsRollover(draw, def) ? Q(msg::Rollover) : Q(FormatMoney(def, draw.jackpotAmount, true)),
-                             this, 12),
-                    row, 2);
+    grid->addWidget(
+        ReadOnly(IsRollover(draw, def) ? Q(msg::Rollover) : Q(FormatMoney(def, draw.jackpotAmount, true)),
+                 this, 12),
+        row, 2);
     layout->addLayout(grid);
 
     auto* box = new QDialogButtonBox(this);

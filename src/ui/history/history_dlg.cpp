@@ -56,7 +56,8 @@ CHistoryDlg::CHistoryDlg(Workspace& ws, const LineActions* actions, QWidget* par
     connect(m_analyse, &QPushButton::clicked, this, [this] {
         QTreeWidgetItem* item = m_list->currentItem();
         if (!item || !m_actions || !m_actions->analyse) return;
-        const DrawRecord& draw = m_ws.History().At(static_cast<std::size_t>(m_list->indexOfTopLevelItem(item)) + 1);
+        const DrawRecord& draw =
+            m_ws.History().At(static_cast<std::size_t>(m_list->indexOfTopLevelItem(item)) + 1);
         Line line;
         for (int i = 0; i < 6; ++i) line.bytes[i] = static_cast<std::uint8_t>(draw.numbers[i]);
         m_actions->analyse(this, {line});
@@ -119,7 +120,8 @@ void CHistoryDlg::BeforeChange() {
 
 void CHistoryDlg::AddDraw() {
     CDrawEditorDlg editor(
-        m_ws, std::nullopt, [this] { BeforeChange(); }, [this](std::size_t position) { Fill(position); }, this);
+        m_ws, std::nullopt, [this] { BeforeChange(); }, [this](std::size_t position) { Fill(position); },
+        this);
     editor.exec();
 }
 

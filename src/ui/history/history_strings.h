@@ -83,10 +83,13 @@ inline constexpr const char* HelpButton = QT_TRANSLATE_NOOP("Tessor", "Help");
 
 // "Coupon Layout".
 inline constexpr const char* CouponTitle = QT_TRANSLATE_NOOP("Tessor", "Coupon Layout");
-inline constexpr const char* CouponUnits = QT_TRANSLATE_NOOP("Tessor", "Coupon dimensions in units of 0.1 mm.");
-inline constexpr const char* CouponHint =
-    QT_TRANSLATE_NOOP("Tessor", "Enter coordinates in x, y format. Check the numbers\nwhich lie on the outside of the coupon layout.");
-inline constexpr const char* NumbersInBoard = QT_TRANSLATE_NOOP("Tessor", "Coordinates of numbers within each board");
+inline constexpr const char* CouponUnits =
+    QT_TRANSLATE_NOOP("Tessor", "Coupon dimensions in units of 0.1 mm.");
+inline constexpr const char* CouponHint = QT_TRANSLATE_NOOP(
+    "Tessor",
+    "Enter coordinates in x, y format. Check the numbers\nwhich lie on the outside of the coupon layout.");
+inline constexpr const char* NumbersInBoard =
+    QT_TRANSLATE_NOOP("Tessor", "Coordinates of numbers within each board");
 inline constexpr const char* MainBoard = QT_TRANSLATE_NOOP("Tessor", "&Main board");
 inline constexpr const char* BonusBoard = QT_TRANSLATE_NOOP("Tessor", "&Bonus balls");
 inline constexpr const char* BoardCoordinates = QT_TRANSLATE_NOOP("Tessor", "Board coordinates");
