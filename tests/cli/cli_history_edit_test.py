@@ -11,9 +11,8 @@ import sys
 import tempfile
 import unittest
 
+import cli_history_test as base
 from cli_history_test import draw_bytes, history_dates, lottery_bytes
-
-CLI = None
 
 
 class HistoryEditTest(unittest.TestCase):
@@ -26,20 +25,11 @@ class HistoryEditTest(unittest.TestCase):
     def tearDown(self):
         shutil.rmtree(self.dir)
 
-    def path(self, name):
-        return os.path.join(self.dir, name)
-
-    def write(self, name, data):
-        with open(self.path(name), "wb") as f:
-            f.write(data)
-
-    def read(self, name):
-        with open(self.path(name), "rb") as f:
-            return f.read()
-
-    def run_cli(self, *args):
-        p = subprocess.run([CLI, "--dir", self.dir, *args], capture_output=True, text=True, cwd=self.dir)
-        return p.returncode, p.stdout, p.stderr
+    # The working-folder helpers of the info and import tests.
+    path = base.CliTest.path
+    read = base.CliTest.read
+    write = base.CliTest.write
+    run_cli = base.CliTest.run_cli
 
     def test_add_then_delete(self):
         rc, out, err = self.run_cli("history", "add", "t649.lot", "12/03/2005", "44", "7", "3", "12", "21", "9",
@@ -100,5 +90,5 @@ class HistoryEditTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    CLI = os.path.abspath(sys.argv[1])
+    base.CLI = os.path.abspath(sys.argv[1])
     unittest.main(argv=[sys.argv[0], "-v"])

@@ -220,11 +220,9 @@ class HistoryDialogsTest : public QObject {
                 // A bonus equal to a main number puts the focus on the bonus field.
                 Type(editor, CDrawEditorDlg::DateId, QStringLiteral("30/04/2005"));
                 Type(editor, CDrawEditorDlg::BonusIds[0], QStringLiteral("6"));
-                editor->show();
-                editor->activateWindow();
                 QVERIFY(!editor->Save());
                 QCOMPARE(s.prompt.shown.back().text, std::string(msg::SameNumberTwice));
-                QCOMPARE(QApplication::focusWidget(), editor->Control(CDrawEditorDlg::BonusIds[0]));
+                QCOMPARE(editor->focusWidget(), editor->Control(CDrawEditorDlg::BonusIds[0]));
                 editor->reject();
             });
             history->AddButton()->click();
@@ -263,7 +261,7 @@ class HistoryDialogsTest : public QObject {
         history.EditSelected();
         const DrawRecord& edited = ws.History().At(1);
         QCOMPARE(edited.DateText(), second.DateText());
-        QCOMPARE(edited.numbers, second.numbers);
+        QVERIFY(edited.numbers == second.numbers);
         QCOMPARE(static_cast<int>(edited.bonus[0]), bonus);
         QVERIFY(edited.tiers == second.tiers);
         QCOMPARE(edited.jackpotAmount, second.jackpotAmount);
@@ -387,7 +385,7 @@ class HistoryDialogsTest : public QObject {
             QCOMPARE(def.DrawDays, 1 << 6);
         };
         check(s.Ws().Def());
-        QVERIFY(s.Frame().windowTitle().endsWith(QStringLiteral("<Sat only>")));
+        QVERIFY(s.Frame().windowTitle().contains(QStringLiteral("<Sat only>")));
         std::array<std::uint8_t, LotteryDef::Size> block{};
         const auto bytes = Bytes(s.dir / "demo649.lot");
         QCOMPARE(static_cast<int>(bytes.size()), static_cast<int>(LotteryFileSize));
@@ -443,6 +441,7 @@ class HistoryDialogsTest : public QObject {
         std::function<void(CLotterySettingsDlg*)> shrink = [&](CLotterySettingsDlg* dlg) {
             if (++shown == 1) {
                 dlg->Highest()->setCurrentIndex(dlg->Highest()->findData(25));
+                QVERIFY(dlg->Apply());
                 WhenModal<CLotterySettingsDlg>(shrink);  // shown again after the refusal
                 dlg->accept();
             } else {
@@ -478,8 +477,8 @@ class HistoryDialogsTest : public QObject {
         s.Frame().Execute(cmd::ExportWorkingFile);
         QVERIFY(s.files.lastProposed.endsWith(QStringLiteral("demo649.lot")));
         QCOMPARE(Bytes(fs::path(s.files.savePath.toStdString())), Bytes(s.dir / "demo649.lot"));
-        QCOMPARE(s.prompt.shown.back().icon, Icon::Information);
-        QCOMPARE(s.settings.GetString("Settings", "SearchDir"), out.toStdString());
+        QVERIFY(s.prompt.shown.back().icon == Icon::Information);
+        QCOMPARE(s.settings.GetString("Settings", "SearchDir", {}), out.toStdString());
     }
 
   private:

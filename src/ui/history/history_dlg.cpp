@@ -6,6 +6,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include <fmt/printf.h>
 
 #include "lottery/draw_entry.h"

@@ -1,6 +1,5 @@
 #include "ui/history/history_feature.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -16,6 +15,7 @@
 #include "ui/common/file_chooser.h"
 #include "ui/common/line_actions.h"
 #include "ui/common/list_choice_dlg.h"
+#include "ui/common/wait_cursor.h"
 #include "ui/frame/command_ids.h"
 #include "ui/frame/frame_hooks.h"
 #include "ui/history/draw_view_dlg.h"
@@ -32,14 +32,6 @@ namespace {
 
 constexpr const char* SettingsSection = "Settings";
 constexpr const char* SearchDirKey = "SearchDir";
-
-class WaitCursor {
-  public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
@@ -111,19 +103,16 @@ void RunNewLottery(FrameHooks& frame) {
     Workspace::CountPause pause(ws);
     ws.MutableDef() = dlg.Result();
     ws.MutableRanges() = UserGroupRanges{};
-    // The new lottery has no draws yet: the load creates its empty history file and the draws in use
-    // become 0 before the lottery file is written.
-    ws.LoadHistory(false, false, false);
-    ws.HistoryChanged();
-    ws.SetWinningFilterDraws(0);
+    // Set up like an open: the load creates the empty history file, the draws in use become 0; then the
+    // lottery file is written. When it cannot be, the previous lottery comes back.
+    Reopen(ws, !previous.IsOpen() || !SameShape(previous, ws.Def()));
     if (!ws.SaveLotteryFile()) {
         ws.MutableDef() = previous;
         ws.MutableRanges() = previousRanges;
-        if (previous.IsOpen()) Reopen(ws, false);
+        if (previous.IsOpen()) Reopen(ws, !SameShape(previous, dlg.Result()));
         return;
     }
     ws.SetCurrentLotteryFile(ws.Def().LotteryFileName());
-    Reopen(ws, !previous.IsOpen() || !SameShape(previous, ws.Def()));
 }
 
 void RunExportWorkingFile(FrameHooks& frame) {

@@ -14,6 +14,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include <fmt/printf.h>
 
 #include "lottery/lottery_settings.h"
