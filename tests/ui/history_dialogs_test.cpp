@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -348,7 +349,7 @@ class HistoryDialogsTest : public QObject {
                 QStringList lines;
                 for (int n = 1; n <= 20; ++n) lines << QStringLiteral("%1, %2").arg(n * 10).arg(n * 20);
                 coupon->NumberText(0)->setPlainText(lines.join(QLatin1Char('\n')));
-                for (int n = 1; n <= 7; ++n) coupon->Outer(n)->setChecked(true);
+                for (int n = 1; n <= 60; ++n) coupon->Outer(n)->setChecked(n <= 7);
                 coupon->BoardsPerCoupon()->setText(QStringLiteral("5"));
                 coupon->CouponSize()->setText(QStringLiteral("1800, 820"));
                 coupon->Margins()->setText(QStringLiteral("30, 40"));

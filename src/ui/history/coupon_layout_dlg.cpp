@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -66,11 +67,18 @@ CCouponLayoutDlg::CCouponLayoutDlg(const LotteryDef& def, Prompt& prompt, QWidge
     for (int col = 0; col < 3; ++col) {
         m_numberTexts[col] = LinesEdit(numbersBox, 20);
         numbersLayout->addWidget(m_numberTexts[col]);
+        // One box level with each line of the text beside it.
         auto* checks = new QVBoxLayout;
         checks->setSpacing(0);
+        const int line = QFontMetrics(m_numberTexts[col]->font()).lineSpacing();
+        checks->setContentsMargins(0,
+                                   m_numberTexts[col]->frameWidth() +
+                                       static_cast<int>(m_numberTexts[col]->document()->documentMargin()),
+                                   0, 0);
         for (int i = 0; i < 20; ++i) {
             const int n = col * 20 + i + 1;
             auto* box = new QCheckBox(QString::number(n), numbersBox);
+            box->setFixedHeight(line);
             box->setChecked(c.outerFlags[n] != 0);
             m_outer[static_cast<std::size_t>(n - 1)] = box;
             checks->addWidget(box);

@@ -102,7 +102,7 @@ void CDrawEditorDlg::BuildForm() {
 
     // The prize tiers: rows Six .. None by columns +2, +1, +0 bonus balls correct.
     auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(4);
+    grid->setHorizontalSpacing(8);
     const char* columns[3] = {str::ColTwoBonus, str::ColOneBonus, str::ColNoBonus};
     for (int c = 0; c < 3; ++c) {
         auto* head = new QLabel(str::Tr(columns[c]), this);

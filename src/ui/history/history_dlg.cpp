@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -28,16 +29,12 @@ CHistoryDlg::CHistoryDlg(Workspace& ws, const LineActions* actions, QWidget* par
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setAllColumnsShowFocus(true);
-    QStringList heads{str::Tr(str::HeadDate)};
+    // Columns in place of the list's tab stops: date, the numbers, the bonus column when the lottery has
+    // bonus balls, the jackpot. Like the tab-stopped list it has no heading.
     const int drawn = def.NumbersDrawn == 5 ? 5 : 6;
-    heads << str::Tr(str::HeadNumbers);
-    for (int i = 1; i < drawn; ++i) heads << QString();
-    if (def.BonusBallsDrawn > 0) heads << str::Tr(str::HeadBonus);
-    heads << str::Tr(str::HeadJackpot);
-    m_list->setHeaderLabels(heads);
+    m_list->setColumnCount(1 + drawn + (def.BonusBallsDrawn > 0 ? 1 : 0) + 1);
+    m_list->setHeaderHidden(true);
     m_list->header()->setStretchLastSection(true);
-    m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_list->setMinimumWidth(m_list->fontMetrics().averageCharWidth() * 60);
     layout->addWidget(m_list, 1);
 
     auto* buttons = new QVBoxLayout;
@@ -103,6 +100,18 @@ void CHistoryDlg::Fill(std::optional<std::size_t> select) {
         items << item;
     }
     m_list->addTopLevelItems(items);
+    // Wide enough for every column, the jackpot amounts included, without scrolling sideways.
+    int width = 0;
+    for (int c = 0; c < columns; ++c) {
+        m_list->resizeColumnToContents(c);
+        width += m_list->columnWidth(c);
+    }
+    const int jackpotWidth = m_list->fontMetrics().horizontalAdvance(QStringLiteral("$00,000,000,000  "));
+    if (m_list->columnWidth(columns - 1) < jackpotWidth)
+        width += jackpotWidth - m_list->columnWidth(columns - 1);
+    m_list->setMinimumWidth(
+        std::max(m_list->minimumWidth(),
+                 width + m_list->verticalScrollBar()->sizeHint().width() + 2 * m_list->frameWidth()));
     const int count = m_list->topLevelItemCount();
     if (count > 0 && select) {
         const int row = std::clamp(static_cast<int>(*select) - 1, 0, count - 1);
