@@ -32,6 +32,7 @@
 #include "ui/common/file_chooser.h"
 #include "ui/filters/filters_window.h"
 #include "ui/history/history_feature.h"
+#include "ui/common/wait_cursor.h"
 #include "ui/common/fonts.h"
 #include "ui/frame/guided_tour_dlg.h"
 #include "ui/frame/help_window.h"
@@ -45,15 +46,6 @@ namespace tessor {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Shows the wait cursor for the lifetime of the guard.
-class WaitCursor {
-  public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
