@@ -119,7 +119,7 @@ TEST(DrawEntry, AmountsReadTheirDigits) {
     EXPECT_EQ(FormatMoney(def, *ParseAmount("$1,234", true, def), true), "$1,234");
     EXPECT_EQ(ParseAmount("2,000,000,000", false, def), 2000000000);
     EXPECT_FALSE(ParseAmount("2,000,000,001", false, def));
-    // Only the first 18 characters count: 18 nines would not fit, the 19th character is never read.
+    // Eighteen digits are read in full, and refused.
     EXPECT_FALSE(ParseAmount("999999999999999999", false, def));
     def.HistoryFileName.Set("skr645.hst");
     EXPECT_EQ(ParseAmount("1,234,500", true, def), 12345);
