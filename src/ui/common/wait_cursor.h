@@ -1,5 +1,5 @@
 #pragma once
-// The wait cursor for the length of a scope.
+// Shows the wait cursor for the lifetime of the guard.
 
 #include <QApplication>
 

@@ -28,11 +28,13 @@
 #include "lottery/messages.h"
 #include "ui/frame/about_dlg.h"
 #include "ui/frame/command_ids.h"
+#include "ui/lines/line_commands.h"
 #include "ui/frame/draws_bar.h"
 #include "ui/common/file_chooser.h"
+#include "ui/common/wait_cursor.h"
 #include "ui/filters/filters_window.h"
 #include "ui/history/history_feature.h"
-#include "ui/common/wait_cursor.h"
+#include "ui/print/print_controller.h"
 #include "ui/common/fonts.h"
 #include "ui/frame/guided_tour_dlg.h"
 #include "ui/frame/help_window.h"
@@ -140,6 +142,7 @@ CMainFrame::CMainFrame(Workspace& ws, QWidget* parent) : QMainWindow(parent), m_
     CreateToolBars();
     CreateStatusBar();
     ConnectBuiltCommands();
+    InstallPrinting(*this);
     InstallHistoryFeature(*this);
     ComputeSizeMetrics();
     m_ws.AddListener(this);
@@ -225,6 +228,10 @@ void CMainFrame::CreateMenus() {
     AddCommand(file, cmd::OpenFilterFile);
     AddCommand(file, cmd::NewFilterFile);
     file->addSeparator();
+    AddCommand(file, cmd::SaveCurrentLines);
+    AddCommand(file, cmd::LoadLineSet);
+    AddCommand(file, cmd::DeleteLineSet);
+    file->addSeparator();
     QMenu* transfers = file->addMenu(str::Tr(str::MenuFileTransfers));
     refresh(transfers);
     AddCommand(transfers, cmd::ExportWorkingFile);
@@ -275,10 +282,6 @@ void CMainFrame::CreateMenus() {
 
     QMenu* lines = bar->addMenu(str::Tr(str::MenuLines));
     refresh(lines);
-    AddCommand(lines, cmd::LoadLineSet);
-    AddCommand(lines, cmd::SaveCurrentLines);
-    AddCommand(lines, cmd::DeleteLineSet);
-    lines->addSeparator();
     AddCommand(lines, cmd::LineEditor);
     AddCommand(lines, cmd::LineAnalyser);
 
@@ -648,7 +651,11 @@ QMdiSubWindow* CMainFrame::AddChild(int index, QWidget* widget) {
 
 void CMainFrame::CreateChildWindows() {
     auto makeWidget = [this](int index) -> QWidget* {
-        if (index == FiltersChild) return new CFiltersWindow(*this);
+        if (index == FiltersChild) {
+            auto* filters = new CFiltersWindow(*this);
+            (new CLineCommands(*this, *filters, filters))->Install();
+            return static_cast<QWidget*>(filters);
+        }
         const StatisticsKind kind = KindOfChild(index);
         auto* view = new CStatisticsView(static_cast<int>(kind));
         view->setWindowTitle(Q(StatisticsWindowTitle(kind)));
