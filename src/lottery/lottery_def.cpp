@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fmt/printf.h>
 
+#include "lottery/bad_lottery_file.h"
 #include "lottery/byte_io.h"
 #include "lottery/file_io.h"
 #include "lottery/messages.h"
@@ -254,13 +255,8 @@ bool CheckLotteryDefinition(const LotteryDef& def, const std::string& fileName) 
 bool CheckLotteryDefinition(const LotteryDef& def, const std::string& fileName, const std::string& dir,
                             Prompt& prompt) {
     if (CheckLotteryDefinition(def, fileName)) return true;
-    prompt.Tell(fmt::sprintf(msg::LotteryFileCorrupt, fileName), Icon::Warning);
-    if (!IsBareFileName(fileName)) return false;
-    // Only a file that was read and found corrupt goes; a folder of that name is no lottery file.
-    const std::filesystem::path path = std::filesystem::path(dir) / fileName;
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec)))
-        std::filesystem::remove(path, ec);
+    // Never deleted: a hand-made definition may be all the user has of it.
+    SetAsideBadLotteryFile(def, fileName, dir, prompt);
     return false;
 }
 

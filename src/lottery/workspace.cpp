@@ -364,6 +364,17 @@ void Workspace::HistoryChanged() {
     const bool showsAll =
         !m_bar.useEntries.empty() && m_bar.useSelected == static_cast<int>(m_bar.useEntries.size()) - 1;
     if (showsAll || m_drawsInUse <= 0 || m_drawsInUse > count) m_drawsInUse = count;
+    // The date lists and "Total draws:" follow the draws now held, not those the last load found. (With
+    // draw days the save has just reloaded and shown its own lists; a range keeps the dates chosen.)
+    if (m_def.DrawDays == 0 && !m_bar.datesEnabled) {
+        m_bar.fromList.clear();
+        m_bar.toList.clear();
+        for (const auto& e : m_history.Entries()) m_bar.fromList.push_back({DrawDateLabel(e.record, m_def), e.key});
+        m_bar.toList = m_bar.fromList;
+        m_bar.fromSelected = static_cast<int>(m_bar.fromList.size()) - 1;
+        m_bar.toSelected = m_bar.toList.empty() ? -1 : 0;
+        m_bar.totalDraws = count;
+    }
     RefreshStatistics();
     FillUseSelector();
     RepaintFilters();

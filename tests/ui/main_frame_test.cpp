@@ -349,7 +349,7 @@ class MainFrameTest : public QObject {
         QVERIFY(f.Action(cmd::ImportHistory)->isEnabled());
         QVERIFY(!f.Action(cmd::HotColdFilters)->isEnabled());
         QVERIFY(!f.Action(cmd::QuickStartWizard)->isEnabled());
-        QVERIFY(!f.Action(cmd::History)->isEnabled());
+        QVERIFY(f.Action(cmd::History)->isEnabled());
         QVERIFY(!f.Action(cmd::PrintLines)->isEnabled());
         // A command that gets its window follows its rule from then on.
         f.ConnectCommand(cmd::WinningFilters, [] {});

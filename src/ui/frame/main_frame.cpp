@@ -33,6 +33,7 @@
 #include "ui/common/file_chooser.h"
 #include "ui/common/wait_cursor.h"
 #include "ui/filters/filters_window.h"
+#include "ui/history/history_feature.h"
 #include "ui/print/print_controller.h"
 #include "ui/common/fonts.h"
 #include "ui/frame/guided_tour_dlg.h"
@@ -142,6 +143,7 @@ CMainFrame::CMainFrame(Workspace& ws, QWidget* parent) : QMainWindow(parent), m_
     CreateStatusBar();
     ConnectBuiltCommands();
     InstallPrinting(*this);
+    InstallHistoryFeature(*this);
     ComputeSizeMetrics();
     m_ws.AddListener(this);
     UpdateCommands();
