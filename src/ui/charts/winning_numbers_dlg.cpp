@@ -300,8 +300,8 @@ QWidget* CWinningNumbersDlg::CreateSideColumn() {
                                                       : k * (k - 1) * (k - 2) / 6;
         m_maxSpin->setRange(0, most);
         m_minSpin->setRange(0, most);
-        connect(m_maxSpin, &QSpinBox::valueChanged, this, [this] { TakeBounds(); });
-        connect(m_minSpin, &QSpinBox::valueChanged, this, [this] { TakeBounds(); });
+        connect(m_maxSpin, &QSpinBox::valueChanged, this, [this] { TakeBounds(m_maxSpin); });
+        connect(m_minSpin, &QSpinBox::valueChanged, this, [this] { TakeBounds(m_minSpin); });
     }
 
     if (viewer || m_p.templ == NumberSets) {
@@ -797,12 +797,12 @@ void CWinningNumbersDlg::RefreshSetControls() {
     m_updating = false;
 }
 
-void CWinningNumbersDlg::TakeBounds() {
+void CWinningNumbersDlg::TakeBounds(const QSpinBox* changed) {
     if (m_updating || !m_maxSpin) return;
     // "and at least" never exceeds "Include no more than".
     if (m_minSpin->value() > m_maxSpin->value()) {
         m_updating = true;
-        if (sender() == m_maxSpin)
+        if (changed == m_maxSpin)
             m_minSpin->setValue(m_maxSpin->value());
         else
             m_maxSpin->setValue(m_minSpin->value());

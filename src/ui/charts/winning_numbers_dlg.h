@@ -129,7 +129,7 @@ class CWinningNumbersDlg final : public QDialog {
     bool IsEditor() const { return m_p.templ != Viewer; }
     bool BarSelected(int index) const;
     void SetBarSelected(int index, bool on);
-    void TakeBounds();
+    void TakeBounds(const QSpinBox* changed);
     NumberSet& ShownNumberSet();
     int ComboSize() const { return m_mode == ChartMode::Triads ? 3 : 2; }
     std::vector<TupleStat> ChartedTuples() const;

@@ -549,7 +549,7 @@ void CFiltersWindow::AddCategory(int c) {
         EditHistoryFilter();
         return;
     }
-    if (m_numberFilterEditor) m_numberFilterEditor(c, 1);
+    if (m_numberFilterEditor) m_numberFilterEditor(c, 0);
 }
 
 // ---- the filter list ----

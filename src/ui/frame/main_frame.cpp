@@ -26,6 +26,7 @@
 
 #include "lottery/history_text.h"
 #include "lottery/messages.h"
+#include "ui/charts/charts_feature.h"
 #include "ui/frame/about_dlg.h"
 #include "ui/frame/command_ids.h"
 #include "ui/frame/draws_bar.h"
@@ -654,7 +655,11 @@ QMdiSubWindow* CMainFrame::AddChild(int index, QWidget* widget) {
 
 void CMainFrame::CreateChildWindows() {
     auto makeWidget = [this](int index) -> QWidget* {
-        if (index == FiltersChild) return new CFiltersWindow(*this);
+        if (index == FiltersChild) {
+            auto* filters = new CFiltersWindow(*this);
+            InstallCharts(*this, *filters);
+            return filters;
+        }
         const StatisticsKind kind = KindOfChild(index);
         auto* view = new CStatisticsView(static_cast<int>(kind));
         view->setWindowTitle(Q(StatisticsWindowTitle(kind)));
