@@ -100,7 +100,8 @@ std::vector<TupleStat> ChartTuples(const LotteryDef& def, const DrawHistory& his
     return table;
 }
 
-TupleStat ChartTupleOf(const DrawHistory& history, int n, int numbersDrawn, std::array<std::int32_t, 3> numbers) {
+TupleStat ChartTupleOf(const DrawHistory& history, int n, int numbersDrawn,
+                       std::array<std::int32_t, 3> numbers) {
     TupleStat t;
     t.numbers = numbers;
     const std::uint64_t mask = MaskOf(numbers);

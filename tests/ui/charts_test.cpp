@@ -86,7 +86,8 @@ struct Program {
     // tessor-cli's output for the arguments, run on the same folder.
     QStringList Cli(const QStringList& args) {
         QProcess cli;
-        cli.start(QStringLiteral(TESSOR_CLI), QStringList{QStringLiteral("--dir"), QString::fromStdString(dir.string())} + args);
+        cli.start(QStringLiteral(TESSOR_CLI),
+                  QStringList{QStringLiteral("--dir"), QString::fromStdString(dir.string())} + args);
         if (!cli.waitForFinished(120000) || cli.exitCode() != 0) return {};
         return QString::fromUtf8(cli.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
@@ -202,14 +203,14 @@ class ChartsTest : public QObject {
 
         const FilterConfig& config = w.Set().Config();
         QCOMPARE(config.numberSets.size(), std::size_t(1));
-        QVERIFY(w.ItemTexts().size() == 2 && w.ItemTexts()[1].startsWith(QStringLiteral("  Number Sets\t001  3 (1-2)")));
+        QVERIFY(w.ItemTexts().size() == 2 &&
+                w.ItemTexts()[1].startsWith(QStringLiteral("  Number Sets\t001  3 (1-2)")));
         QVERIFY(WaitForCount(w));
         const std::int64_t expected = SetPassCount(config.numberSets[0], 49, 6);
         QCOMPARE(w.Count().total, expected);
         SaveAs(w, QStringLiteral("Three numbers"), false);
-        const QStringList counted =
-            s.Cli({QStringLiteral("count"), QStringLiteral("demo649.lot"), QStringLiteral("tessor.f49"),
-                   QStringLiteral("Three numbers")});
+        const QStringList counted = s.Cli({QStringLiteral("count"), QStringLiteral("demo649.lot"),
+                                           QStringLiteral("tessor.f49"), QStringLiteral("Three numbers")});
         QVERIFY(!counted.isEmpty());
         QCOMPARE(counted.back().trimmed().toLongLong(), expected);
 
@@ -337,7 +338,8 @@ class ChartsTest : public QObject {
         GrabWidget(dlg, QStringLiteral("editor_pairs"));
         dlg->Button(CWinningNumbersDlg::OkId)->click();
         const FilterConfig& config = w.Set().Config();
-        QVERIFY(config.pairFilters[0].active && !config.pairFilters[1].active && config.pairFilters[2].active);
+        QVERIFY(config.pairFilters[0].active && !config.pairFilters[1].active &&
+                config.pairFilters[2].active);
         QCOMPARE(config.selected[category::NumberPairs][2], 1);
     }
 
@@ -355,8 +357,9 @@ class ChartsTest : public QObject {
         const int held = static_cast<int>(s.Ws().History().Count());
         QCOMPARE(dlg->windowTitle(), QStringLiteral("Winning Numbers - Last 10 from %1 Draws").arg(held));
         int lines = 0;
-        for (const QString& line : s.Cli({QStringLiteral("stats"), QStringLiteral("demo649.lot"),
-                                          QStringLiteral("number"), QStringLiteral("--draws"), QStringLiteral("10")})) {
+        for (const QString& line :
+             s.Cli({QStringLiteral("stats"), QStringLiteral("demo649.lot"), QStringLiteral("number"),
+                    QStringLiteral("--draws"), QStringLiteral("10")})) {
             const QStringList fields = line.simplified().split(QLatin1Char(' '));
             bool isNumber = false, isCount = false;
             const int number = fields.value(0).toInt(&isNumber);
@@ -438,7 +441,8 @@ class ChartsTest : public QObject {
         QCOMPARE(dlg->Mode(), ChartMode::Bonus);
         QCOMPARE(dlg->Chart()->Data().bars.size(), std::size_t(12));
         QVERIFY(dlg->windowTitle().startsWith(QStringLiteral("Winning Bonus Numbers - Last ")));
-        for (qreal ratio : {1.0, 2.0}) Grab(RenderAt(*dlg, ratio), QStringLiteral("chart_bonus_x%1").arg(int(ratio)));
+        for (qreal ratio : {1.0, 2.0})
+            Grab(RenderAt(*dlg, ratio), QStringLiteral("chart_bonus_x%1").arg(int(ratio)));
         GrabWidget(dlg, QStringLiteral("editor_bonus"));
         dlg->ToggleBar(3);
         s.prompt.shown.clear();
@@ -470,8 +474,9 @@ class ChartsTest : public QObject {
     void hotAndColdFilters() {
         Program s(m_work, m_ini, "demo649.lot");
         QVERIFY(s.started);
-        const QStringList cli = s.Cli({QStringLiteral("hotcold"), QStringLiteral("demo649.lot"),
-                                       QStringLiteral("hot"), QStringLiteral("--margin"), QStringLiteral("20")});
+        const QStringList cli =
+            s.Cli({QStringLiteral("hotcold"), QStringLiteral("demo649.lot"), QStringLiteral("hot"),
+                   QStringLiteral("--margin"), QStringLiteral("20")});
         QVERIFY(!cli.isEmpty());
         QStringList rows;
         WhenModal<CHotColdDlg>([&rows](CHotColdDlg* dlg) {

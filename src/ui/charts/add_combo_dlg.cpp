@@ -43,13 +43,13 @@ void CAddComboDlg::Confirm() {
         bool ok = false;
         const int v = edit->text().trimmed().toInt(&ok);
         if (!ok || v < 1 || v > m_highest) {
-            m_prompt.Tell(str::Tr(str::InvalidNumber).toStdString(), Icon::Exclamation);
+            m_prompt.Tell(str::Tr(str::InvalidNumber).toStdString(), Icon::Warning);
             edit->setFocus();
             edit->selectAll();
             return;
         }
         if (std::find(numbers.begin(), numbers.end(), v) != numbers.end()) {
-            m_prompt.Tell(str::Tr(str::SameNumberTwice).toStdString(), Icon::Exclamation);
+            m_prompt.Tell(str::Tr(str::SameNumberTwice).toStdString(), Icon::Warning);
             edit->setFocus();
             edit->selectAll();
             return;

@@ -23,7 +23,8 @@ CAllowFailDlg::CAllowFailDlg(HotColdRating rating, const BackTest& test, int cat
     main->addWidget(m_heading);
     m_rows = MakeRowsView({str::Tr(str::BackTestFailsHead), str::Tr(str::BackTestShareHead)}, this);
     std::vector<std::string> rows;
-    for (const BackTestRow& r : BackTestRows(test, categories)) rows.push_back("\t" + r.label + "\t" + r.share);
+    for (const BackTestRow& r : BackTestRows(test, categories))
+        rows.push_back("\t" + r.label + "\t" + r.share);
     FillRows(m_rows, rows);
     m_rows->setMinimumHeight(fontMetrics().lineSpacing() * 12);
     main->addWidget(m_rows, 1);

@@ -49,8 +49,9 @@ CBarChart::Layout CBarChart::LayoutFor(const QRect& area, const QFontMetrics& fm
     Layout l;
     int low = 0, high = 0;
     if (!m_data.bars.empty()) {
-        auto [a, b] = std::minmax_element(m_data.bars.begin(), m_data.bars.end(),
-                                          [](const ChartBar& x, const ChartBar& y) { return x.count < y.count; });
+        auto [a, b] =
+            std::minmax_element(m_data.bars.begin(), m_data.bars.end(),
+                                [](const ChartBar& x, const ChartBar& y) { return x.count < y.count; });
         low = a->count;
         high = b->count;
     }
@@ -81,8 +82,8 @@ void CBarChart::Render(QPainter& p, const QRect& area) const {
     const QRect& plot = l.plot;
     const int base = plot.bottom() + 1;
 
-    const bool empty = std::all_of(m_data.bars.begin(), m_data.bars.end(),
-                                   [](const ChartBar& b) { return b.count == 0; });
+    const bool empty =
+        std::all_of(m_data.bars.begin(), m_data.bars.end(), [](const ChartBar& b) { return b.count == 0; });
     if (m_data.bars.empty() || empty) {
         p.setPen(Label);
         p.drawText(area, Qt::AlignCenter, Text(msg::ChartNoNumbers));
@@ -113,7 +114,8 @@ void CBarChart::Render(QPainter& p, const QRect& area) const {
     // The bars: front face, top face, right side; a marker inside the face of a selected bar.
     for (std::size_t i = 0; i < m_data.bars.size(); ++i) {
         const ChartBar& bar = m_data.bars[i];
-        const BarColours& colours = RecencyColours[static_cast<std::size_t>(std::clamp(bar.colourClass, 0, 5))];
+        const BarColours& colours =
+            RecencyColours[static_cast<std::size_t>(std::clamp(bar.colourClass, 0, 5))];
         const int x = plot.left() + l.slot / 2 + static_cast<int>(i) * l.slot;
         const int h = std::max(0, heightOf(bar.count));
         const int top = base - h;
@@ -123,11 +125,12 @@ void CBarChart::Render(QPainter& p, const QRect& area) const {
         p.setPen(Qt::NoPen);
         if (d > 0) {
             p.setBrush(Q(colours.top));
-            const QPoint topFace[] = {{x, top}, {x + d, top - d}, {x + l.face + d, top - d}, {x + l.face, top}};
+            const QPoint topFace[] = {
+                {x, top}, {x + d, top - d}, {x + l.face + d, top - d}, {x + l.face, top}};
             p.drawPolygon(topFace, 4);
             p.setBrush(front.darker(160));
-            const QPoint side[] = {{x + l.face, top}, {x + l.face + d, top - d}, {x + l.face + d, base - d},
-                                   {x + l.face, base}};
+            const QPoint side[] = {
+                {x + l.face, top}, {x + l.face + d, top - d}, {x + l.face + d, base - d}, {x + l.face, base}};
             p.drawPolygon(side, 4);
         }
         if (bar.selected) {
@@ -198,8 +201,8 @@ QRect CBarChart::BarFace(int index) const {
     const Layout l = LayoutFor(rect(), fontMetrics());
     if (index < 0 || index >= static_cast<int>(m_data.bars.size())) return {};
     const int base = l.plot.bottom() + 1;
-    const int h = std::max(1, BarHeight(m_data.bars[std::size_t(index)].count, l.low, l.high,
-                                        l.plot.height(), l.depth, m_data.zoomed));
+    const int h = std::max(1, BarHeight(m_data.bars[std::size_t(index)].count, l.low, l.high, l.plot.height(),
+                                        l.depth, m_data.zoomed));
     return QRect(l.plot.left() + l.slot / 2 + index * l.slot, base - h, l.face, h);
 }
 

@@ -88,7 +88,7 @@ void CChartsFeature::EditNumberFilter(int category, int index) {
         case category::Bankers:
             // One Bankers filter per set: a second is not added, the one there is edited from its item.
             if (index == 0 && config.BankerCount() > 0) {
-                prompt.Tell(msg::BankersExist, Icon::Exclamation);
+                prompt.Tell(msg::BankersExist, Icon::Warning);
                 return;
             }
             p.templ = CWinningNumbersDlg::Bankers;
@@ -107,7 +107,7 @@ void CChartsFeature::EditNumberFilter(int category, int index) {
         case category::BonusBalls:
             if (m_ws.Def().BonusBallsDrawn <= 0) return;
             if (index == 0 && !config.bonusChoice.empty()) {
-                prompt.Tell(msg::BonusBallsExist, Icon::Exclamation);
+                prompt.Tell(msg::BonusBallsExist, Icon::Warning);
                 return;
             }
             p.templ = CWinningNumbersDlg::BonusBalls;
@@ -160,17 +160,17 @@ void CChartsFeature::WriteBack(int templ, ChartMode mode, const FilterConfig& ed
         default:
             return;
     }
-    const bool changed = config.numberSets.size() != before.numberSets.size() ||
-                         !std::equal(config.numberSets.begin(), config.numberSets.end(), before.numberSets.begin(),
-                                     [](const NumberSet& a, const NumberSet& b) {
-                                         return a.members == b.members && a.locked == b.locked &&
-                                                a.maxCount == b.maxCount && a.minCount == b.minCount &&
-                                                a.ballPosition == b.ballPosition;
-                                     }) ||
-                         config.selected != before.selected || config.bankerFlags != before.bankerFlags ||
-                         config.bonusChoice != before.bonusChoice ||
-                         std::memcmp(&config.pairFilters, &before.pairFilters, sizeof config.pairFilters) != 0 ||
-                         std::memcmp(&config.triadFilters, &before.triadFilters, sizeof config.triadFilters) != 0;
+    const bool changed =
+        config.numberSets.size() != before.numberSets.size() ||
+        !std::equal(config.numberSets.begin(), config.numberSets.end(), before.numberSets.begin(),
+                    [](const NumberSet& a, const NumberSet& b) {
+                        return a.members == b.members && a.locked == b.locked && a.maxCount == b.maxCount &&
+                               a.minCount == b.minCount && a.ballPosition == b.ballPosition;
+                    }) ||
+        config.selected != before.selected || config.bankerFlags != before.bankerFlags ||
+        config.bonusChoice != before.bonusChoice ||
+        std::memcmp(&config.pairFilters, &before.pairFilters, sizeof config.pairFilters) != 0 ||
+        std::memcmp(&config.triadFilters, &before.triadFilters, sizeof config.triadFilters) != 0;
     if (!changed) return;
     if (!set.HasItems()) {
         set.ClearFilters(false);
@@ -198,8 +198,9 @@ bool CChartsFeature::MakeRoomForLoad(bool askOnlyWhenModified) {
         }
         return true;
     }
-    const int choice = m_ws.GetPrompt().Choose(
-        msg::LoadedFiltersQuestion, {msg::LoadFiltersReplace, msg::LoadFiltersAdd, msg::LoadFiltersCancel}, 0);
+    const int choice =
+        m_ws.GetPrompt().Choose(msg::LoadedFiltersQuestion,
+                                {msg::LoadFiltersReplace, msg::LoadFiltersAdd, msg::LoadFiltersCancel}, 0);
     if (choice != 0 && choice != 1) return false;
     if (choice == 0) {
         if (!AskSaveChanges(set, true, m_ws.GetPrompt(), [this] { m_filters.SaveFilterSet(); })) return false;
@@ -252,8 +253,9 @@ const std::vector<WinningFilterSet>& CChartsFeature::FilterSets() {
         WaitCursor wait;
         const FilterConfig& config = m_filters.Set().Config();
         m_filterSetsFail = {config.minFailCategories, config.allowFailCategories};
-        m_filterSets = ComputeWinningFilterSets(m_frame.Catalogue(), m_ws.History(), w, config.allowFailCategories,
-                                                config.minFailCategories, m_ws.GetPrompt());
+        m_filterSets =
+            ComputeWinningFilterSets(m_frame.Catalogue(), m_ws.History(), w, config.allowFailCategories,
+                                     config.minFailCategories, m_ws.GetPrompt());
         m_filterSetsDraws = w;
         m_filterSetsStale = false;
     }

@@ -39,7 +39,6 @@ inline constexpr const char* ChartBonusExplanation = QT_TRANSLATE_NOOP(
 inline constexpr const char* ChartDrawRange = QT_TRANSLATE_NOOP("Tessor", "Draws");
 inline constexpr const char* ChartCopySets = QT_TRANSLATE_NOOP("Tessor", "&Copy Sets");
 inline constexpr const char* ChartSaveImage = QT_TRANSLATE_NOOP("Tessor", "Save &Image...");
-inline constexpr const char* ChartCopySets = QT_TRANSLATE_NOOP("Tessor", "&Copy Sets");
 inline constexpr const char* ChartSaveImageTitle = QT_TRANSLATE_NOOP("Tessor", "Save Chart Image");
 inline constexpr const char* ChartImageFilter =
     QT_TRANSLATE_NOOP("Tessor", "PNG image (*.png);;SVG image (*.svg)");
@@ -64,7 +63,8 @@ inline constexpr const char* WinningSetsHistoryHead = QT_TRANSLATE_NOOP("Tessor"
 // "Hot and Cold Filters".
 inline constexpr const char* DefineHotFilters = QT_TRANSLATE_NOOP("Tessor", "Define hot filters");
 inline constexpr const char* HotRule1 = QT_TRANSLATE_NOOP("Tessor", "If N draws have passed since a filter");
-inline constexpr const char* HotRule2 = QT_TRANSLATE_NOOP("Tessor", "was last drawn, then it is 'Hot' if N is");
+inline constexpr const char* HotRule2 =
+    QT_TRANSLATE_NOOP("Tessor", "was last drawn, then it is 'Hot' if N is");
 inline constexpr const char* HotRule3 = QT_TRANSLATE_NOOP("Tessor", "greater than expected by:");
 inline constexpr const char* HotPercent = QT_TRANSLATE_NOOP("Tessor", "percent.");
 
@@ -81,7 +81,8 @@ inline constexpr const char* FilterSetsHead2 = QT_TRANSLATE_NOOP("Tessor", "Jack
 inline constexpr const char* FilterSetsHead3 = QT_TRANSLATE_NOOP("Tessor", "Draw history");
 inline constexpr const char* LoadFilters = QT_TRANSLATE_NOOP("Tessor", "&Load Filters");
 inline constexpr const char* SetUpFilters = QT_TRANSLATE_NOOP("Tessor", "&Set Up...");
-inline constexpr const char* WinningFiltersSetUpTitle = QT_TRANSLATE_NOOP("Tessor", "Winning Filters - Set Up");
+inline constexpr const char* WinningFiltersSetUpTitle =
+    QT_TRANSLATE_NOOP("Tessor", "Winning Filters - Set Up");
 inline constexpr const char* BaseWinningFiltersOn = QT_TRANSLATE_NOOP("Tessor", "Base winning filters on");
 inline constexpr const char* ApplySetUp = QT_TRANSLATE_NOOP("Tessor", "&Apply");
 

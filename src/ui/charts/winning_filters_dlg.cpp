@@ -15,7 +15,8 @@
 
 namespace tessor {
 
-CWinningFiltersDlg::CWinningFiltersDlg(Source source, QWidget* parent) : QDialog(parent), m_source(std::move(source)) {
+CWinningFiltersDlg::CWinningFiltersDlg(Source source, QWidget* parent)
+    : QDialog(parent), m_source(std::move(source)) {
     auto* main = new QVBoxLayout(this);
     m_list = MakeRowsView({str::Tr(str::FilterSetsHead1), str::Tr(str::FilterSetsHead2),
                            str::Tr(str::FilterSetsHead3), QString(), QString(), QString(), QString()},
@@ -65,12 +66,14 @@ void CWinningFiltersDlg::SetUp() {
     Refresh();
 }
 
-CWinningFiltersSetUpDlg::CWinningFiltersSetUpDlg(int draws, int drawsHeld, QWidget* parent) : QDialog(parent) {
+CWinningFiltersSetUpDlg::CWinningFiltersSetUpDlg(int draws, int drawsHeld, QWidget* parent)
+    : QDialog(parent) {
     setWindowTitle(str::Tr(str::WinningFiltersSetUpTitle));
     auto* main = new QVBoxLayout(this);
     main->addWidget(new QLabel(str::Tr(str::BaseWinningFiltersOn), this));
     m_draws = new QComboBox(this);
-    for (const std::string& e : WinningFilterSetUpEntries(drawsHeld)) m_draws->addItem(QString::fromStdString(e));
+    for (const std::string& e : WinningFilterSetUpEntries(drawsHeld))
+        m_draws->addItem(QString::fromStdString(e));
     // The entries run from 2 draws on.
     m_draws->setCurrentIndex(std::clamp(draws - 2, 0, std::max(0, m_draws->count() - 1)));
     main->addWidget(m_draws);

@@ -165,11 +165,13 @@ void CWinningNumbersDlg::CreateControls() {
     // The six legend buttons: switches in the editors, plain keys in the viewer.
     auto* legend = new QGridLayout;
     for (int c = 0; c < 6; ++c) {
-        auto* b = new QPushButton(Swatch(RecencyColours[std::size_t(c)]), Q(LegendText(c, m_ws.Derived())), this);
+        auto* b =
+            new QPushButton(Swatch(RecencyColours[std::size_t(c)]), Q(LegendText(c, m_ws.Derived())), this);
         b->setCheckable(IsEditor());
         b->setFocusPolicy(IsEditor() ? Qt::TabFocus : Qt::NoFocus);
         b->setStyleSheet(QStringLiteral("text-align: left; padding: 2px 6px;"));
-        if (IsEditor()) connect(b, &QPushButton::clicked, this, [this, c](bool on) { ApplyLegendButton(c, on); });
+        if (IsEditor())
+            connect(b, &QPushButton::clicked, this, [this, c](bool on) { ApplyLegendButton(c, on); });
         m_legend[std::size_t(c)] = b;
         legend->addWidget(b, c / 3, c % 3);
     }
@@ -219,7 +221,7 @@ QWidget* CWinningNumbersDlg::CreateSideColumn() {
                                                           str::Tr(str::ChartImageFilter));
         if (!path.isEmpty() && !SaveImage(path, m_chart->size() + QSize(0, 120)))
             m_ws.GetPrompt().Tell(str::Format(str::ChartImageFailed, path.toStdString()).toStdString(),
-                                  Icon::Exclamation);
+                                  Icon::Warning);
     });
 
     if (viewer || m_p.templ == Bankers) {
@@ -295,7 +297,7 @@ QWidget* CWinningNumbersDlg::CreateSideColumn() {
         m_minSpin = new QSpinBox(side);
         col->addWidget(m_minSpin);
         const int k = def.NumbersDrawn;
-        const int most = m_p.templ == NumberSets     ? k
+        const int most = m_p.templ == NumberSets      ? k
                          : m_mode == ChartMode::Pairs ? k * (k - 1) / 2
                                                       : k * (k - 1) * (k - 2) / 6;
         m_maxSpin->setRange(0, most);
@@ -416,7 +418,7 @@ ChartData CWinningNumbersDlg::MakeData() const {
     const bool bonus = m_mode == ChartMode::Bonus;
     const int count = std::min(bonus ? def.MaxBonusNumber() : def.HighestNumber, 100);
     for (int v = 1; v <= count; ++v) {
-        const NumberStat& s = bonus ? m_counts.bonus[std::size_t(v)]
+        const NumberStat& s = bonus        ? m_counts.bonus[std::size_t(v)]
                               : m_ball > 0 ? m_counts.ball[std::size_t(m_ball - 1)][std::size_t(v)]
                                            : m_counts.numbers[std::size_t(v)];
         ChartBar bar;
@@ -476,8 +478,10 @@ int CWinningNumbersDlg::CoveredDraws() const {
             return DrawsCoveredBySet(h, m_n, def.NumbersDrawn, m_p.filter.numberSets[std::size_t(m_set)]);
         case Combos:
             return m_mode == ChartMode::Triads
-                       ? DrawsCoveredByTriads(h, m_n, def.NumbersDrawn, m_p.filter.triadFilters[std::size_t(m_set)])
-                       : DrawsCoveredByPairs(h, m_n, def.NumbersDrawn, m_p.filter.pairFilters[std::size_t(m_set)]);
+                       ? DrawsCoveredByTriads(h, m_n, def.NumbersDrawn,
+                                              m_p.filter.triadFilters[std::size_t(m_set)])
+                       : DrawsCoveredByPairs(h, m_n, def.NumbersDrawn,
+                                             m_p.filter.pairFilters[std::size_t(m_set)]);
         case Bankers: {
             // A draw is covered when it holds every banker.
             NumberSet all;
@@ -509,7 +513,8 @@ void CWinningNumbersDlg::UpdateStatus() {
         return;
     }
     int selected = 0;
-    for (std::size_t i = 0; i < m_chart->Data().bars.size(); ++i) selected += BarSelected(static_cast<int>(i));
+    for (std::size_t i = 0; i < m_chart->Data().bars.size(); ++i)
+        selected += BarSelected(static_cast<int>(i));
     // The combo editors count what the set lists, charted or not.
     if (m_p.templ == Combos)
         selected = m_mode == ChartMode::Triads ? m_p.filter.triadFilters[std::size_t(m_set)].Count()
@@ -542,7 +547,7 @@ void CWinningNumbersDlg::ShowInfo(int bar) {
     const int v = bar + 1;
     if (v > 100) return;
     const bool bonus = m_mode == ChartMode::Bonus;
-    const NumberStat& s = bonus ? m_counts.bonus[std::size_t(v)]
+    const NumberStat& s = bonus        ? m_counts.bonus[std::size_t(v)]
                           : m_ball > 0 ? m_counts.ball[std::size_t(m_ball - 1)][std::size_t(v)]
                                        : m_counts.numbers[std::size_t(v)];
     const double expected = bonus ? ExpectedBonusCount(def.MaxBonusNumber(), m_n)
@@ -560,13 +565,15 @@ bool CWinningNumbersDlg::BarSelected(int index) const {
     if (index < 0) return false;
     switch (m_p.templ) {
         case NumberSets:
-            return index < 100 && m_p.filter.numberSets[std::size_t(m_set)].members[std::size_t(index + 1)] != 0;
+            return index < 100 &&
+                   m_p.filter.numberSets[std::size_t(m_set)].members[std::size_t(index + 1)] != 0;
         case Combos: {
             const auto tuples = ChartedTuples();
             if (index >= static_cast<int>(tuples.size())) return false;
-            return m_mode == ChartMode::Triads
-                       ? FindCombo(m_p.filter.triadFilters[std::size_t(m_set)], tuples[std::size_t(index)].numbers) >= 0
-                       : FindCombo(m_p.filter.pairFilters[std::size_t(m_set)], tuples[std::size_t(index)].numbers) >= 0;
+            return m_mode == ChartMode::Triads ? FindCombo(m_p.filter.triadFilters[std::size_t(m_set)],
+                                                           tuples[std::size_t(index)].numbers) >= 0
+                                               : FindCombo(m_p.filter.pairFilters[std::size_t(m_set)],
+                                                           tuples[std::size_t(index)].numbers) >= 0;
         }
         case Bankers:
         case BonusBalls: {
@@ -575,7 +582,8 @@ bool CWinningNumbersDlg::BarSelected(int index) const {
                 if (index >= static_cast<int>(tuples.size())) return false;
                 const auto& n = tuples[std::size_t(index)].numbers;
                 for (int i = 0; i < ComboSize(); ++i)
-                    if (n[std::size_t(i)] < 1 || n[std::size_t(i)] > 100 || !m_picked[std::size_t(n[std::size_t(i)])])
+                    if (n[std::size_t(i)] < 1 || n[std::size_t(i)] > 100 ||
+                        !m_picked[std::size_t(n[std::size_t(i)])])
                         return false;
                 return true;
             }
@@ -632,7 +640,8 @@ void CWinningNumbersDlg::SetBarSelected(int index, bool on) {
             } else {
                 const auto tuples = ChartedTuples();
                 if (index >= static_cast<int>(tuples.size())) return;
-                for (int i = 0; i < ComboSize(); ++i) numbers.push_back(tuples[std::size_t(index)].numbers[std::size_t(i)]);
+                for (int i = 0; i < ComboSize(); ++i)
+                    numbers.push_back(tuples[std::size_t(index)].numbers[std::size_t(i)]);
             }
             if (on) {
                 int total = static_cast<int>(ChosenNumbers().size());
@@ -667,8 +676,9 @@ void CWinningNumbersDlg::ApplyLegendButton(int recencyClass, bool on) {
     std::vector<int> classes;
     std::vector<std::uint8_t> selected;
     const int bars = static_cast<int>(m_chart->Data().bars.size());
-    const auto tuples = (m_mode == ChartMode::Pairs || m_mode == ChartMode::Triads) ? ChartedTuples()
-                                                                                  : std::vector<TupleStat>{};
+    const auto tuples = (m_mode == ChartMode::Pairs || m_mode == ChartMode::Triads)
+                            ? ChartedTuples()
+                            : std::vector<TupleStat>{};
     for (int i = 0; i < bars; ++i) {
         int first = 0;
         if (!tuples.empty()) {
@@ -753,7 +763,8 @@ void CWinningNumbersDlg::ShowSet(int set) {
             sets.push_back(fresh);
         }
         m_set = set - 1;
-        if (sets[std::size_t(m_set)].maxCount != old.maxCount || sets[std::size_t(m_set)].minCount != old.minCount)
+        if (sets[std::size_t(m_set)].maxCount != old.maxCount ||
+            sets[std::size_t(m_set)].minCount != old.minCount)
             m_cache.Discard();
         m_ball = sets[std::size_t(m_set)].ballPosition;
         if (m_ballList) m_ballList->setCurrentIndex(std::clamp(m_ball, 0, m_ballList->count() - 1));
@@ -835,7 +846,7 @@ void CWinningNumbersDlg::AddCombo() {
     dlg.SetAccept([this, triads](const std::vector<int>& n) {
         const AddResult r = triads ? AddTriad(m_p.filter.triadFilters[std::size_t(m_set)], n[0], n[1], n[2])
                                    : AddPair(m_p.filter.pairFilters[std::size_t(m_set)], n[0], n[1]);
-        if (!r.added && !r.message.empty()) m_ws.GetPrompt().Tell(r.message, Icon::Exclamation);
+        if (!r.added && !r.message.empty()) m_ws.GetPrompt().Tell(r.message, Icon::Warning);
         return r.added;
     });
     if (dlg.exec() != QDialog::Accepted) return;
@@ -854,7 +865,7 @@ void CWinningNumbersDlg::RunWinningSets() {
         m_cache.minCount = set.minCount;
         m_cache.maxCount = set.maxCount;
         m_cache.results = progress.Results();
-        if (progress.OutOfMemory()) m_ws.GetPrompt().Tell(msg::OutOfMemory, Icon::Exclamation);
+        if (progress.OutOfMemory()) m_ws.GetPrompt().Tell(msg::OutOfMemory, Icon::Warning);
     }
     if (m_cache.results.empty()) {
         m_ws.GetPrompt().Tell(msg::NoWinningSets, Icon::Information);
@@ -873,7 +884,7 @@ void CWinningNumbersDlg::RunWinningSets() {
     }
     const std::string refusal =
         LoadWinningSet(shown, m_cache.results[std::size_t(chosen)], mode, m_ws.Def().HighestNumber);
-    if (!refusal.empty()) m_ws.GetPrompt().Tell(refusal, Icon::Exclamation);
+    if (!refusal.empty()) m_ws.GetPrompt().Tell(refusal, Icon::Warning);
     Refresh();
 }
 
@@ -885,7 +896,7 @@ void CWinningNumbersDlg::AcceptEdits() {
             const BonusChoice choice =
                 BonusChoiceFromSelection(m_picked, def.MaxBonusNumber(), def.BonusBallsDrawn);
             if (!choice.message.empty()) {
-                m_ws.GetPrompt().Tell(choice.message, Icon::Exclamation);
+                m_ws.GetPrompt().Tell(choice.message, Icon::Warning);
                 return;
             }
             f.bonusChoice = choice.values;
@@ -894,7 +905,7 @@ void CWinningNumbersDlg::AcceptEdits() {
         case NumberSets: {
             const int below = SetBelowMinimum(f.numberSets, def.HighestNumber);
             if (below >= 0) {
-                m_ws.GetPrompt().Tell(SetBelowMinimumMessage(below + 1), Icon::Exclamation);
+                m_ws.GetPrompt().Tell(SetBelowMinimumMessage(below + 1), Icon::Warning);
                 ShowSet(below + 1);
                 return;
             }
@@ -910,12 +921,13 @@ void CWinningNumbersDlg::AcceptEdits() {
             const bool triads = m_mode == ChartMode::Triads;
             const int below = triads ? SetBelowMinimum(f.triadFilters) : SetBelowMinimum(f.pairFilters);
             if (below >= 0) {
-                m_ws.GetPrompt().Tell(SetBelowMinimumMessage(below + 1), Icon::Exclamation);
+                m_ws.GetPrompt().Tell(SetBelowMinimumMessage(below + 1), Icon::Warning);
                 ShowSet(below + 1);
                 return;
             }
             for (int i = 0; i < MaxComboFilters; ++i) {
-                const int count = triads ? f.triadFilters[std::size_t(i)].Count() : f.pairFilters[std::size_t(i)].Count();
+                const int count =
+                    triads ? f.triadFilters[std::size_t(i)].Count() : f.pairFilters[std::size_t(i)].Count();
                 if (triads) {
                     if (count == 0) RemoveTriadFilter(f, i);
                     f.triadFilters[std::size_t(i)].active = count > 0;
@@ -953,7 +965,8 @@ void CWinningNumbersDlg::RenderChart(QPainter& painter, const QRect& area) const
     painter.drawText(QRect(area.left(), area.top(), area.width(), line), Qt::AlignHCenter | Qt::AlignVCenter,
                      windowTitle());
     const int legendHeight = 2 * (line + 4);
-    const QRect bars(area.left(), area.top() + line + 4, area.width(), area.height() - line - 8 - legendHeight);
+    const QRect bars(area.left(), area.top() + line + 4, area.width(),
+                     area.height() - line - 8 - legendHeight);
     m_chart->Render(painter, bars);
     const int columnWidth = area.width() / 3;
     for (int c = 0; c < 6; ++c) {

@@ -71,9 +71,13 @@ class CWinningNumbersDlg final : public QDialog {
     CWinningNumbersDlg(const Workspace& ws, Params params, WinningSetCache& cache, QWidget* parent = nullptr);
 
     // OK hands the edited filter data here; the dialog then closes.
-    void SetWriteBack(std::function<void(const FilterConfig&)> writeBack) { m_writeBack = std::move(writeBack); }
+    void SetWriteBack(std::function<void(const FilterConfig&)> writeBack) {
+        m_writeBack = std::move(writeBack);
+    }
     // "Copy" of the number sets editor: puts the text on the clipboard.
-    void SetCopySets(std::function<void(const std::vector<NumberSet>&)> copy) { m_copySets = std::move(copy); }
+    void SetCopySets(std::function<void(const std::vector<NumberSet>&)> copy) {
+        m_copySets = std::move(copy);
+    }
 
     // Paints the chart with its caption and legend into `area` (the printing of the chart reuses it).
     void RenderChart(QPainter& painter, const QRect& area) const;

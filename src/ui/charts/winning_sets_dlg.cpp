@@ -26,7 +26,8 @@ CWinningSetsDlg::CWinningSetsDlg(const std::vector<WinningSet>& results, int n, 
     FillRows(m_list, rows);
     m_list->setMinimumSize(fontMetrics().averageCharWidth() * 56, fontMetrics().lineSpacing() * 14);
     main->addWidget(m_list, 1);
-    m_summary = new QLabel(QString::fromStdString(WinningSetsSummary(results.size(), minCount, maxCount)), this);
+    m_summary =
+        new QLabel(QString::fromStdString(WinningSetsSummary(results.size(), minCount, maxCount)), this);
     m_summary->setWordWrap(true);
     main->addWidget(m_summary);
     auto* buttons = new QDialogButtonBox(this);

@@ -14,8 +14,7 @@ namespace tessor {
 
 CWinningSetsProgressDlg::CWinningSetsProgressDlg(const LotteryDef& def, const DrawHistory& history, int n,
                                                  int minCount, int maxCount, QWidget* parent)
-    : QDialog(parent),
-      m_search(std::make_unique<WinningSetSearch>(def, history, n, minCount, maxCount)) {
+    : QDialog(parent), m_search(std::make_unique<WinningSetSearch>(def, history, n, minCount, maxCount)) {
     setWindowTitle(str::Tr(msg::LoadingWinningSets));
     auto* main = new QVBoxLayout(this);
     m_remaining = new QLabel(this);

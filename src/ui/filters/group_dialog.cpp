@@ -80,8 +80,9 @@ std::array<QString, 10> CGroupStrip::ColumnTexts(const GroupRow& row) {
 CGroupStrip::Columns CGroupStrip::ColumnsFor(const std::vector<GroupRow>& rows, const QFontMetrics& fm) {
     const int w = Unit(fm);
     const int left = MarkerWidth + 4;
-    const std::array<int, 10> at = {EveryAt,        PercentAt,      CountAt,        IntervalAt,     ActualAt,
-                                    PositionsAt[0], PositionsAt[1], PositionsAt[2], PositionsAt[3], PositionsAt[4]};
+    const std::array<int, 10> at = {EveryAt,        PercentAt,      CountAt,        IntervalAt,
+                                    ActualAt,       PositionsAt[0], PositionsAt[1], PositionsAt[2],
+                                    PositionsAt[3], PositionsAt[4]};
     std::array<int, 10> widest{};
     for (const GroupRow& row : rows) {
         const auto texts = ColumnTexts(row);
@@ -106,12 +107,13 @@ void CGroupStrip::SetColumns(const Columns& columns) {
 
 QSize CGroupStrip::sizeHint() const {
     const QFontMetrics fm(font());
-    const int width = std::max(MarkerWidth + 4 + Unit(fm) * (PositionsAt.back() + 1),
-                               m_columns.back() + Unit(fm));
+    const int width =
+        std::max(MarkerWidth + 4 + Unit(fm) * (PositionsAt.back() + 1), m_columns.back() + Unit(fm));
     if (m_heading)
-        return {std::max(width, std::max(MarkerWidth + 4 + Unit(fm) * HistoryHeadAt, m_columns[4] + Unit(fm)) +
-                                    fm.horizontalAdvance(str::Tr(str::DrawHistoryHead)) + 4),
-                fm.height() + 2};
+        return {
+            std::max(width, std::max(MarkerWidth + 4 + Unit(fm) * HistoryHeadAt, m_columns[4] + Unit(fm)) +
+                                fm.horizontalAdvance(str::Tr(str::DrawHistoryHead)) + 4),
+            fm.height() + 2};
     return {width, fm.height() + 4};
 }
 
@@ -155,7 +157,8 @@ void CGroupStrip::paintEvent(QPaintEvent*) {
     auto rightAt = [&](int at, const QString& text, const QColor& colour) {
         if (text.isEmpty()) return;
         const auto column = std::size_t(std::find(places.begin(), places.end(), at) - places.begin());
-        const int right = column < m_columns.size() && m_columns[column] > 0 ? m_columns[column] : left + at * w;
+        const int right =
+            column < m_columns.size() && m_columns[column] > 0 ? m_columns[column] : left + at * w;
         p.setPen(colour);
         p.drawText(QRect(right - 20 * w, 0, 20 * w, height()), Qt::AlignRight | Qt::AlignVCenter, text);
     };
