@@ -7,10 +7,13 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
@@ -29,6 +32,8 @@
 #include "filters/filter_catalogue.h"
 #include "filters/messages.h"
 #include "platform/qt_settings_store.h"
+#include "stats/chart_edits.h"
+#include "stats/messages.h"
 #include "stats/statistics.h"
 #include "support/fake_ports.h"
 #include "ui/charts/add_combo_dlg.h"
@@ -100,14 +105,23 @@ struct Program {
     bool started = false;
 };
 
-// Runs `act` on the modal dialog of type D as soon as it is open (the call that opens it follows).
+// Runs `act` on the modal dialog of type D as soon as it is open (the call that opens it follows; other
+// modal dialogs, such as a progress dialog, may come first).
 template <class D>
 void WhenModal(std::function<void(D*)> act) {
-    QTimer::singleShot(0, [act] {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    QObject::connect(poll, &QTimer::timeout, [poll, act, started] {
         auto* dlg = qobject_cast<D*>(QApplication::activeModalWidget());
+        if (!dlg && started->elapsed() < 60000) return;
+        poll->stop();
+        poll->deleteLater();
         QVERIFY2(dlg, "the expected dialog is not open");
         act(dlg);
     });
+    poll->start();
 }
 
 void Grab(const QImage& image, const QString& name) {
@@ -372,7 +386,10 @@ class ChartsTest : public QObject {
         QCOMPARE(lines, 49);
 
         // Hovering shows the bar's data; leaving clears it.
-        QTest::mouseMove(dlg->Chart(), dlg->Chart()->BarFace(9).center());
+        const QPointF over = dlg->Chart()->BarFace(9).center();
+        QMouseEvent move(QEvent::MouseMove, over, dlg->Chart()->mapToGlobal(over), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(dlg->Chart(), &move);
         QVERIFY(dlg->InfoLine()->text().startsWith(QStringLiteral("Number 10 ")));
 
         // Zoom only where the rule allows it; the caption follows.
@@ -528,7 +545,7 @@ class ChartsTest : public QObject {
         QGuiApplication::clipboard()->setText(QStringLiteral("HotNumSets other;2,1,3,9"));
         s.prompt.shown.clear();
         s.Frame().Execute(cmd::HotNumberSets);
-        QCOMPARE(s.prompt.Texts(), std::vector<std::string>{msg::HotNumSetsWrongLottery});
+        QCOMPARE(s.prompt.Texts(), std::vector<std::string>{std::string(msg::HotNumSetsWrongLottery)});
         QCOMPARE(config.numberSets.size(), std::size_t(1));
     }
 

@@ -98,16 +98,18 @@ void CBarChart::Render(QPainter& p, const QRect& area) const {
     // Base line and ticks under every bar; every second bar's number under its tick.
     p.setPen(Axis);
     p.drawLine(plot.left(), base, plot.right(), base);
+    int labelsEnd = area.left();  // a number that would touch the one before is left out
     for (std::size_t i = 0; i < m_data.bars.size(); ++i) {
         const int x = plot.left() + l.slot / 2 + static_cast<int>(i) * l.slot;
         const int mid = x + l.face / 2;
         p.setPen(Axis);
         p.drawLine(mid, base, mid, base + 4);
         const QString& label = m_data.bars[i].label;
-        if (!label.isEmpty()) {
+        const int w = fm.horizontalAdvance(label);
+        if (!label.isEmpty() && mid - w / 2 > labelsEnd) {
             p.setPen(Label);
-            const int w = fm.horizontalAdvance(label);
             p.drawText(mid - w / 2, base + 5 + fm.ascent(), label);
+            labelsEnd = mid - w / 2 + w + fm.averageCharWidth() / 2;
         }
     }
 

@@ -45,8 +45,8 @@ void CChartsFeature::LotteryOpened() {
     m_setCache.Discard();
     m_filterSetsStale = true;
     // Charts of the lottery that was current close with it.
-    if (m_viewer) m_viewer->close();
-    if (m_editor) m_editor->reject();
+    if (Viewer()) m_viewer->close();
+    if (Editor()) m_editor->reject();
 }
 
 CWinningNumbersDlg* CChartsFeature::OpenChart(CWinningNumbersDlg::Params params, QWidget* parent) {
@@ -57,7 +57,7 @@ CWinningNumbersDlg* CChartsFeature::OpenChart(CWinningNumbersDlg::Params params,
 
 void CChartsFeature::ShowViewer() {
     if (m_ws.History().Empty()) return;
-    if (m_viewer) {
+    if (Viewer()) {
         m_viewer->raise();
         m_viewer->activateWindow();
         return;
@@ -78,7 +78,7 @@ void CChartsFeature::AnalyseLines(QWidget* parent, const std::vector<Line>& line
 }
 
 void CChartsFeature::EditNumberFilter(int category, int index) {
-    if (m_filters.BuildRunning() || m_editor || !m_ws.Def().IsOpen()) return;
+    if (m_filters.BuildRunning() || Editor() || !m_ws.Def().IsOpen()) return;
     const FilterConfig& config = m_filters.Set().Config();
     Prompt& prompt = m_ws.GetPrompt();
     CWinningNumbersDlg::Params p;

@@ -15,6 +15,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QSpinBox>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
@@ -140,6 +142,11 @@ CWinningNumbersDlg::CWinningNumbersDlg(const Workspace& ws, Params params, Winni
     Recount();
     RefreshSetControls();
     Refresh();
+    // Wide enough for a readable bar per number, within the screen.
+    QSize size = sizeHint().expandedTo(QSize(960, 600));
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableSize());
+    resize(size);
 }
 
 // ---- controls ----
@@ -444,6 +451,11 @@ void CWinningNumbersDlg::Refresh() {
     UpdateZoom(counts);
     data.zoomed = m_zoomed;
     m_chart->SetData(std::move(data));
+    if (m_p.templ == Combos) {
+        const int listed = m_mode == ChartMode::Triads ? m_p.filter.triadFilters[std::size_t(m_set)].Count()
+                                                       : m_p.filter.pairFilters[std::size_t(m_set)].Count();
+        Button(NewComboId)->setEnabled(listed < MaxCombos);
+    }
     UpdateCaption();
     UpdateStatus();
 }
@@ -520,6 +532,7 @@ void CWinningNumbersDlg::UpdateStatus() {
         selected = m_mode == ChartMode::Triads ? m_p.filter.triadFilters[std::size_t(m_set)].Count()
                                                : m_p.filter.pairFilters[std::size_t(m_set)].Count();
     if (m_p.templ == NumberSets) selected = ShownNumberSet().MemberCount(m_ws.Def().HighestNumber);
+    if (m_p.templ == Bankers || m_p.templ == BonusBalls) selected = static_cast<int>(ChosenNumbers().size());
     if (selected == 0) {
         m_status->setText(Q(EditorStatusLine()));
         return;
