@@ -73,7 +73,7 @@ CBarChart::Layout CBarChart::LayoutFor(const QRect& area, const QFontMetrics& fm
     return l;
 }
 
-void CBarChart::Render(QPainter& p, const QRect& area) const {
+void CBarChart::Render(QPainter& p, const QRect& area, bool withFocus) const {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(area, Background);
@@ -143,7 +143,7 @@ void CBarChart::Render(QPainter& p, const QRect& area) const {
             p.drawRect(marker.adjusted(0, 0, -1, -1));
         }
         p.setBrush(Qt::NoBrush);
-        if (static_cast<int>(i) == m_focus && hasFocus()) {
+        if (withFocus && static_cast<int>(i) == m_focus) {
             p.setPen(QPen(Qt::white, 1, Qt::DotLine));
             p.drawRect(QRect(x - 2, top - d - 2, l.face + d + 4, h + d + 4).adjusted(0, 0, -1, -1));
         }
@@ -211,7 +211,7 @@ QRect CBarChart::BarFace(int index) const {
 void CBarChart::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setFont(font());
-    Render(p, rect());
+    Render(p, rect(), hasFocus());
 }
 
 void CBarChart::mouseMoveEvent(QMouseEvent* event) {

@@ -39,8 +39,9 @@ class CBarChart final : public QWidget {
     // Whether clicks and the space bar pick bars (the editors) or only show data (the viewer).
     void SetPickable(bool pickable) { m_pickable = pickable; }
 
-    // Paints the chart into `area` of any device (the window, an image, a printed page).
-    void Render(QPainter& painter, const QRect& area) const;
+    // Paints the chart into `area` of any device (the window, an image, a printed page); the keyboard's
+    // bar is marked only on the screen.
+    void Render(QPainter& painter, const QRect& area, bool withFocus = false) const;
     // The bar under a point of the widget, -1 for none.
     int BarAt(const QPoint& pos) const;
     // The rectangle of a bar's front face in the widget (for tests and the keyboard focus).

@@ -1,6 +1,7 @@
 #include "ui/charts/rows_view.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 namespace tessor {
@@ -30,7 +31,14 @@ void FillRows(QTreeWidget* view, const std::vector<std::string>& rows) {
         for (int c = 0; c < fields.size(); ++c) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
         item->setData(0, Qt::UserRole, text);
     }
-    for (int c = 0; c < view->columnCount(); ++c) view->resizeColumnToContents(c);
+    // Every column as wide as its widest figure or head, and the list wide enough to show them all.
+    int total = 0;
+    for (int c = 0; c < view->columnCount(); ++c) {
+        view->resizeColumnToContents(c);
+        view->setColumnWidth(c, view->columnWidth(c) + view->fontMetrics().averageCharWidth());
+        total += view->columnWidth(c);
+    }
+    view->setMinimumWidth(total + view->verticalScrollBar()->sizeHint().width() + 2 * view->frameWidth() + 4);
     if (view->topLevelItemCount() > 0) view->setCurrentItem(view->topLevelItem(0));
 }
 

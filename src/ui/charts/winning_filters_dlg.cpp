@@ -21,7 +21,7 @@ CWinningFiltersDlg::CWinningFiltersDlg(Source source, QWidget* parent)
     m_list = MakeRowsView({str::Tr(str::FilterSetsHead1), str::Tr(str::FilterSetsHead2),
                            str::Tr(str::FilterSetsHead3), QString(), QString(), QString(), QString()},
                           this);
-    m_list->setMinimumSize(fontMetrics().averageCharWidth() * 60, fontMetrics().lineSpacing() * 14);
+    m_list->setMinimumHeight(fontMetrics().lineSpacing() * 14);
     main->addWidget(m_list, 1);
     m_summary = new QLabel(this);
     m_summary->setWordWrap(true);

@@ -409,7 +409,7 @@ ChartData CWinningNumbersDlg::MakeData() const {
     const LotteryDef& def = m_ws.Def();
     const DerivedValues& t = m_ws.Derived();
     data.zoomed = m_zoomed;
-    data.showMin = m_ball == 0;
+    data.showMin = m_ball == 0 || m_mode != ChartMode::Numbers;
     if (m_mode == ChartMode::Pairs || m_mode == ChartMode::Triads) {
         const auto tuples = ChartedTuples();
         for (std::size_t i = 0; i < tuples.size(); ++i) {
@@ -445,6 +445,8 @@ ChartData CWinningNumbersDlg::MakeData() const {
 }
 
 void CWinningNumbersDlg::Refresh() {
+    // What the info line said belongs to the bars before.
+    m_info->clear();
     ChartData data = MakeData();
     std::vector<int> counts;
     for (const ChartBar& b : data.bars) counts.push_back(b.count);
@@ -675,8 +677,8 @@ void CWinningNumbersDlg::SetBarSelected(int index, bool on) {
         default:
             return;
     }
-    // What is picked by hand no longer follows a legend switch.
     Refresh();
+    ShowInfo(index);
 }
 
 void CWinningNumbersDlg::ToggleBar(int index) {
@@ -988,6 +990,8 @@ void CWinningNumbersDlg::RenderChart(QPainter& painter, const QRect& area) const
         const BarColours& colours = RecencyColours[std::size_t(c)];
         const QRect swatch(x + 4, y + (line - fm.ascent()) / 2, fm.ascent(), fm.ascent());
         painter.fillRect(swatch, QColor(colours.front.r, colours.front.g, colours.front.b));
+        painter.fillRect(QRect(swatch.topLeft(), QSize(swatch.width(), swatch.height() / 3)),
+                         QColor(colours.top.r, colours.top.g, colours.top.b));
         painter.setPen(Qt::black);
         painter.drawRect(swatch.adjusted(0, 0, -1, -1));
         painter.drawText(QRect(swatch.right() + 6, y, columnWidth - swatch.width() - 12, line),

@@ -24,7 +24,7 @@ CWinningSetsDlg::CWinningSetsDlg(const std::vector<WinningSet>& results, int n, 
     rows.reserve(results.size());
     for (const WinningSet& s : results) rows.push_back(WinningSetRow(s));
     FillRows(m_list, rows);
-    m_list->setMinimumSize(fontMetrics().averageCharWidth() * 56, fontMetrics().lineSpacing() * 14);
+    m_list->setMinimumHeight(fontMetrics().lineSpacing() * 14);
     main->addWidget(m_list, 1);
     m_summary =
         new QLabel(QString::fromStdString(WinningSetsSummary(results.size(), minCount, maxCount)), this);
