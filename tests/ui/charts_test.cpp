@@ -12,8 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMouseEvent>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
@@ -565,6 +565,24 @@ class ChartsTest : public QObject {
         QVERIFY(edges[0] - fm.horizontalAdvance(texts[0]) > 8 + 4);  // clear of the 8-pixel marker
         for (std::size_t c = 1; c < edges.size(); ++c)
             QVERIFY(edges[c] - fm.horizontalAdvance(texts[c]) > edges[c - 1]);
+        // In the dialog, over the demo's draws: every strip of "Consecutive" keeps its figures apart.
+        Program s(m_work, m_ini, "demo649.lot");
+        QVERIFY(s.started);
+        QVERIFY(s.Window().SelectCategory(category::Consecutive));
+        s.Window().Button(CFiltersWindow::AddButtonId)->click();
+        CGroupDlg* group = s.Window().GroupDialog();
+        QVERIFY(group && group->VisibleBoxes() > 0);
+        GrabWidget(group, QStringLiteral("group_dialog_consecutive"));
+        const QFontMetrics stripFont(group->Strip(0)->font());
+        for (int i = 0; i < group->VisibleBoxes(); ++i) {
+            const auto shown = group->Strip(i)->ColumnEdges();
+            const auto figures = CGroupStrip::ColumnTexts(group->Strip(i)->Row());
+            for (std::size_t c = 1; c < shown.size(); ++c)
+                if (!figures[c].isEmpty())
+                    QVERIFY(shown[c] - stripFont.horizontalAdvance(figures[c]) > shown[c - 1]);
+            QVERIFY(group->Strip(i)->width() >= shown.back());
+        }
+        group->CancelButton()->click();
         // Narrow figures keep the usual places.
         GroupRow narrow;
         narrow.every = QStringLiteral("8.5");

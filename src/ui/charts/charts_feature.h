@@ -45,8 +45,12 @@ class CChartsFeature final : public QObject, public WorkspaceListener {
     void CopyHotNumberSets(const std::vector<NumberSet>& sets);
 
     // The open viewer and editor (a closed one is deleted later: it no longer counts).
-    CWinningNumbersDlg* Viewer() const { return m_viewer && m_viewer->isVisible() ? m_viewer.data() : nullptr; }
-    CWinningNumbersDlg* Editor() const { return m_editor && m_editor->isVisible() ? m_editor.data() : nullptr; }
+    CWinningNumbersDlg* Viewer() const {
+        return m_viewer && m_viewer->isVisible() ? m_viewer.data() : nullptr;
+    }
+    CWinningNumbersDlg* Editor() const {
+        return m_editor && m_editor->isVisible() ? m_editor.data() : nullptr;
+    }
     const std::vector<WinningFilterSet>& FilterSets();
     WinningSetCache& SetCache() { return m_setCache; }
 
