@@ -26,6 +26,7 @@
 
 #include "lottery/history_text.h"
 #include "lottery/messages.h"
+#include "ui/charts/charts_feature.h"
 #include "ui/frame/about_dlg.h"
 #include "ui/frame/command_ids.h"
 #include "ui/lines/line_commands.h"
@@ -656,6 +657,7 @@ void CMainFrame::CreateChildWindows() {
         if (index == FiltersChild) {
             auto* filters = new CFiltersWindow(*this);
             (new CLineCommands(*this, *filters, filters))->Install();
+            InstallCharts(*this, *filters);
             return static_cast<QWidget*>(filters);
         }
         const StatisticsKind kind = KindOfChild(index);
