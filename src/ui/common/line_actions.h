@@ -3,6 +3,7 @@
 // against past draws, printing them and analysing them. Each feature fills its own entry when the frame is
 // made; a view's button whose entry is empty stays disabled.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -32,6 +33,8 @@ struct LineActions {
     std::function<void(QWidget* parent, const std::vector<Line>& lines)> print;
     // "Analyse": the line set analysis chart over `lines`.
     std::function<void(QWidget* parent, const std::vector<Line>& lines)> analyse;
+    // "&View Draw": shows the past draw at this index of the history (0 = the most recent).
+    std::function<void(QWidget* parent, std::size_t drawIndex)> showDraw;
 };
 
 }  // namespace tessor

@@ -31,6 +31,7 @@
 #include "ui/frame/draws_bar.h"
 #include "ui/common/file_chooser.h"
 #include "ui/filters/filters_window.h"
+#include "ui/reduce/reduction_feature.h"
 #include "ui/common/fonts.h"
 #include "ui/frame/guided_tour_dlg.h"
 #include "ui/frame/help_window.h"
@@ -505,7 +506,7 @@ CommandContext CMainFrame::Context() const {
     }
     c.currentLines = m_filters->CurrentLineCount();
     c.filterListLines = m_filters->FilterListLines();
-    c.analyserOpen = false;
+    c.analyserOpen = m_analyserOpen && m_analyserOpen();
     c.activeChild = ActiveChildIndex();
     c.standardBarShown = m_standardBar && m_standardBar->isVisibleTo(this);
     c.drawsBarShown = m_drawsToolBar && m_drawsToolBar->isVisibleTo(this);
@@ -518,7 +519,7 @@ void CMainFrame::UpdateCommands() {
     const bool building = m_filters->BuildRunning();
     for (auto& [id, action] : m_actions) {
         action->setEnabled(m_handlers.count(id) != 0 && CommandRuleAllows(id, context) &&
-                           !(building && DisabledWhileBuilding(id)));
+                           !(building && DisabledWhileBuilding(id)) && m_filters->AllowsCommand(id));
         if (action->isCheckable()) action->setChecked(CommandTicked(id, context));
     }
 }
@@ -654,7 +655,11 @@ QMdiSubWindow* CMainFrame::AddChild(int index, QWidget* widget) {
 
 void CMainFrame::CreateChildWindows() {
     auto makeWidget = [this](int index) -> QWidget* {
-        if (index == FiltersChild) return new CFiltersWindow(*this);
+        if (index == FiltersChild) {
+            auto* filters = new CFiltersWindow(*this);
+            InstallReductionFeature(*this, *filters);
+            return filters;
+        }
         const StatisticsKind kind = KindOfChild(index);
         auto* view = new CStatisticsView(static_cast<int>(kind));
         view->setWindowTitle(Q(StatisticsWindowTitle(kind)));
