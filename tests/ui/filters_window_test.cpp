@@ -48,73 +48,13 @@
 #include "ui/reduce/reduction_setup_dlg.h"
 #include "ui/filters/save_filter_set_dlg.h"
 #include "ui/filters/user_range_dlg.h"
+#include "ui_session.h"
 
 using namespace tessor;
+using namespace tessor::test;
 namespace fs = std::filesystem;
 
 namespace {
-
-const fs::path DemoSource = fs::path(TESSOR_SOURCE_DIR) / "data" / "updates";
-
-// One run of the program on a copy of the demo lotteries, with its own settings file and scripted
-// prompts.
-struct Session {
-    Session(const QString& folder, const QString& ini, const std::string& lottery = "demo649.lot")
-        : dir(folder.toStdString()), settings(ini), clock(LocalDateTime{2027, 1, 1, 12, 0, 0}) {
-        for (const auto& item : fs::directory_iterator(DemoSource)) {
-            const auto ext = item.path().extension();
-            if ((ext == ".lot" || ext == ".hst") && !fs::exists(dir / item.path().filename()))
-                fs::copy_file(item.path(), dir / item.path().filename());
-        }
-        settings.SetString("Settings", "CurrentLottery", lottery);
-    }
-
-    bool Start() {
-        CBuilderApp::Options o;
-        o.workDir = dir;
-        o.settings = &settings;
-        o.prompt = &prompt;
-        o.clock = &clock;
-        o.splashMilliseconds = 0;
-        o.allowTour = false;
-        o.chooser = [](const std::vector<LotteryEntry>&, int) { return -1; };
-        o.bundledSource = DemoSource;
-        app = std::make_unique<CBuilderApp>(std::move(o));
-        return app->InitInstance();
-    }
-    CMainFrame& Frame() { return *app->Frame(); }
-    Workspace& Ws() { return app->GetWorkspace(); }
-    CFiltersWindow& Window() {
-        QWidget* widget = Frame().ChildWindow(CMainFrame::FiltersChild)->widget();
-        if (!qobject_cast<CFiltersWindow*>(widget))
-            qFatal("child 0 is a %s", widget ? widget->metaObject()->className() : "null");
-        return *qobject_cast<CFiltersWindow*>(widget);
-    }
-    const FilterCatalogue& Catalogue() { return Frame().Catalogue(); }
-
-    fs::path dir;
-    QtSettingsStore settings;
-    test::FakePrompt prompt;
-    test::FixedClock clock;
-    std::unique_ptr<CBuilderApp> app;
-};
-
-// Runs `act` on the modal dialog of type D as soon as it is open (the call that opens it follows).
-template <class D>
-void WhenModal(std::function<void(D*)> act) {
-    QTimer::singleShot(0, [act] {
-        auto* dlg = qobject_cast<D*>(QApplication::activeModalWidget());
-        QVERIFY2(dlg, "the expected dialog is not open");
-        act(dlg);
-    });
-}
-
-void Grab(QWidget* widget, const QString& name) {
-    const QString dir = qEnvironmentVariable("TESSOR_GRAB_DIR");
-    if (dir.isEmpty() || !widget) return;
-    QCoreApplication::processEvents();
-    widget->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
-}
 
 // Chooses the groups at the given box positions in the group dialog of category c and presses OK.
 void ChooseGroups(CFiltersWindow& w, int c, std::initializer_list<int> boxes, bool lock = false,
@@ -157,12 +97,6 @@ void SaveAs(CFiltersWindow& w, const QString& title, bool update = false) {
         dlg->accept();
     });
     w.SaveFilterSet();
-}
-
-std::vector<Line> LinesOf(const LineList& list) {
-    std::vector<Line> lines;
-    for (const Line& line : list) lines.push_back(line);
-    return lines;
 }
 
 }  // namespace

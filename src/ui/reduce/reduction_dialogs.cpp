@@ -201,7 +201,7 @@ CReductionResultsDlg::CReductionResultsDlg(const ReductionResultsTexts& texts, i
 QStringList CReductionResultsDlg::Lines() const {
     QStringList out;
     for (const auto& [l, v] : m_figures) out << l->text() + QLatin1Char('\t') + v->text();
-    for (int c = 6; c >= 2; --c) {
+    for (int c = 2; c <= 6; ++c) {
         const QString row = m_rows->RowText(c);
         if (!row.isEmpty()) out << row;
     }
