@@ -105,10 +105,11 @@ QString GuaranteeOf(const std::vector<Line>& full, const std::vector<Line>& redu
             fewest = std::min(fewest, n);
         }
         if (fewest > 0)
-            return fewest < 2 ? QStringLiteral("Guaranteed minimum win: %1 entry with %2 correct").arg(fewest).arg(t)
-                              : QStringLiteral("Guaranteed minimum win: %1 entries with %2 correct")
-                                    .arg(fewest)
-                                    .arg(t);
+            return fewest < 2
+                       ? QStringLiteral("Guaranteed minimum win: %1 entry with %2 correct").arg(fewest).arg(t)
+                       : QStringLiteral("Guaranteed minimum win: %1 entries with %2 correct")
+                             .arg(fewest)
+                             .arg(t);
     }
     return {};
 }
@@ -169,7 +170,8 @@ class ReduceDialogsTest : public QObject {
         CReducingDlg* progress = feature.ProgressDialog();
         QVERIFY(progress);
         QCOMPARE(progress->windowTitle(), QStringLiteral("Building Reduced List"));
-        QCOMPARE(progress->TargetLabel()->text(), QStringLiteral("Target: at least 1 line having 3 numbers correct."));
+        QCOMPARE(progress->TargetLabel()->text(),
+                 QStringLiteral("Target: at least 1 line having 3 numbers correct."));
         QCOMPARE(progress->OptimisingLabel()->text(), QStringLiteral("Optimising for: minimum entries"));
         // Nothing that changes the lines, filters or lottery while it runs; the statistics stay.
         for (int id : {int(CFiltersWindow::BuildButtonId), int(CFiltersWindow::ReduceButtonId),
@@ -193,12 +195,17 @@ class ReduceDialogsTest : public QObject {
         const QStringList texts = results->Lines();
         QCOMPARE(results->windowTitle(), QStringLiteral("List Reduction Results"));
         QCOMPARE(texts[0], QStringLiteral("Lines in full list:\t5,005"));
-        QCOMPARE(texts[1], QStringLiteral("Lines in reduced list:\t%1").arg(QLocale().toString(qlonglong(reduced.size()))));
-        QCOMPARE(texts[2], QStringLiteral("Reduction ratio:\t%1%").arg((5005.0 - reduced.size()) * 100 / 5005, 0, 'f', 2));
+        QCOMPARE(
+            texts[1],
+            QStringLiteral("Lines in reduced list:\t%1").arg(QLocale().toString(qlonglong(reduced.size()))));
+        QCOMPARE(
+            texts[2],
+            QStringLiteral("Reduction ratio:\t%1%").arg((5005.0 - reduced.size()) * 100 / 5005, 0, 'f', 2));
         QCOMPARE(texts.size(), 3 + 5 + 1);
         // Every full line shares 3 numbers with a reduced line, and the summary says what truly holds.
         for (const Line& l : full)
-            QVERIFY(std::any_of(reduced.begin(), reduced.end(), [&](const Line& r) { return Common(l, r) >= 3; }));
+            QVERIFY(std::any_of(reduced.begin(), reduced.end(),
+                                [&](const Line& r) { return Common(l, r) >= 3; }));
         QCOMPARE(texts.last(), GuaranteeOf(full, reduced));
         QVERIFY(!results->GuaranteeButton()->isEnabled());
         // The controls wait for OK.
@@ -257,8 +264,8 @@ class ReduceDialogsTest : public QObject {
         QVERIFY(QTest::qWaitFor([&] { return feature.ResultsDialog() != nullptr; }, 300000));
         QCOMPARE(feature.ResultsDialog()->windowTitle(), QStringLiteral("Line Statistics Results"));
         Grab(feature.ResultsDialog(), QStringLiteral("line_statistics_results"));
-        cli = RunCli({QStringLiteral("--dir"), m_work, QStringLiteral("assess"), QStringLiteral("demo649.lot"),
-                      QStringLiteral("reduced")});
+        cli = RunCli({QStringLiteral("--dir"), m_work, QStringLiteral("assess"),
+                      QStringLiteral("demo649.lot"), QStringLiteral("reduced")});
         QCOMPARE(feature.ResultsDialog()->Lines(), cli);
     }
 
@@ -283,11 +290,12 @@ class ReduceDialogsTest : public QObject {
 
         const std::vector<Line> full = AllLinesUpTo(15);
         PutLines(w, full);
-        AnswerSetup(1, 1, QStringLiteral("100000"));
+        AnswerSetup(1, 1, QStringLiteral("1000"));
         w.Button(CFiltersWindow::ReduceButtonId)->click();
         CReducingDlg* progress = feature.ProgressDialog();
         QVERIFY(progress);
-        QCOMPARE(progress->TargetLabel()->text(), QStringLiteral("Target: at least 2 lines having 3 numbers correct."));
+        QCOMPARE(progress->TargetLabel()->text(),
+                 QStringLiteral("Target: at least 2 lines having 3 numbers correct."));
         QVERIFY(QTest::qWaitFor([&] { return !progress->SizeLabel()->text().isEmpty(); }, 60000));
         const qint64 best = progress->SizeLabel()->text().toLongLong();
         progress->StopButton()->click();
@@ -363,13 +371,15 @@ class ReduceDialogsTest : public QObject {
         Line analysed{};
         for (int i = 0; i < 6; ++i) analysed[std::size_t(i)] = std::uint8_t(numbers[i]);
         const std::vector<Line> built = LinesOf(w.Engine().Lines());
-        QVERIFY(std::any_of(built.begin(), built.end(), [&](const Line& l) { return Common(l, analysed) == 6; }));
+        QVERIFY(
+            std::any_of(built.begin(), built.end(), [&](const Line& l) { return Common(l, analysed) == 6; }));
 
         // A random line: six different numbers of the lottery, ascending.
         dlg->RandomButton()->click();
         std::array<int, 6> drawn{};
         QVERIFY(dlg->ReadValues(drawn));
-        QVERIFY(std::is_sorted(drawn.begin(), drawn.end()) && std::adjacent_find(drawn.begin(), drawn.end()) == drawn.end());
+        QVERIFY(std::is_sorted(drawn.begin(), drawn.end()) &&
+                std::adjacent_find(drawn.begin(), drawn.end()) == drawn.end());
         QVERIFY(drawn.front() >= 1 && drawn.back() <= 49);
 
         f.Execute(cmd::LineAnalyser);

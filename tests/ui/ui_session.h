@@ -94,5 +94,4 @@ inline std::vector<Line> LinesOf(const LineList& list) {
     return lines;
 }
 
-
 }  // namespace tessor::test

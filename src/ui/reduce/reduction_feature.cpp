@@ -62,7 +62,8 @@ CReductionFeature::~CReductionFeature() {
     m_reducer.Stop();
     m_reducer.Wait();
     m_reducer.SetListener(nullptr);
-    m_window.Engine().SetAssessment(nullptr);
+    // The window's engine (which points at the assessment) is gone by now: the window's members go
+    // before its children.
 }
 
 CReducingDlg* CReductionFeature::ProgressDialog() const {
@@ -172,6 +173,9 @@ void CReductionFeature::ShowResults(const ReductionResultsTexts& texts, bool end
     if (m_results) m_results->close();
     auto* dlg = new CReductionResultsDlg(texts, m_frame.Catalogue().NumbersDrawn(), &m_window);
     m_results = dlg;
+    connect(dlg, &QDialog::finished, this, [this, dlg] {
+        if (m_results == dlg) m_results = nullptr;
+    });
     if (endOfReduction) {
         // The window's controls stay off until the results are acknowledged.
         connect(dlg, &QDialog::finished, this, [this] {
