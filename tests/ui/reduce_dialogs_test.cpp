@@ -235,6 +235,8 @@ class ReduceDialogsTest : public QObject {
             QCOMPARE(dlg->DisplayBox()->itemText(0), QStringLiteral("Show all"));
             dlg->accept();
         });
+        WhenModal<CWinningLinesDlg>(
+            [](CWinningLinesDlg* dlg) { Grab(dlg, QStringLiteral("winning_lines")); });
         QVERIFY(!f.GetLineActions().check(&f, {}, true));
         const auto outcome = f.GetLineActions().check(&f, reduced, true);
         QVERIFY(outcome);

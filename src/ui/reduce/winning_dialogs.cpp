@@ -26,7 +26,7 @@ QString Q(const std::string& s) {
 double DialogUnit(const QFontMetrics& fm) {
     const int width =
         fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    return (width / 26.0) / 4.0;
+    return width / 52.0 / 4.0;
 }
 
 // Rows whose cells are separated by tabs, drawn at fixed tab stops.
@@ -138,6 +138,7 @@ CWinningEntriesDlg::CWinningEntriesDlg(const LotteryDef& def, const DrawHistory&
     m_list = new QListWidget(this);
     m_list->setItemDelegate(new CTabbedDelegate(stops, m_list));
     m_list->setMinimumWidth(int((stops.back() + 64) * unit));
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { ViewDraw(); });
 
     m_entries = new QLabel(this);
