@@ -1,11 +1,22 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts Tessor on the bundled demo data.
+# Installs what is missing, builds the programs it starts, and starts Tessor on the bundled demo data.
 set -euo pipefail
 cd "$(dirname "$0")"
 repo="$(pwd)"
 ./tools/install_deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j2
+# Configure once; later starts only bring the two programs up to date, and skip even that when no source
+# is newer than the programs.
+programs=(build/src/app/Tessor2005 build/src/cli/tessor-cli)
+up_to_date() {
+  for p in "${programs[@]}"; do
+    [ -x "$p" ] || return 1
+    [ -z "$(find src docs/help CMakeLists.txt -newer "$p" -print -quit)" ] || return 1
+  done
+}
+if ! up_to_date; then
+  [ -f build/CMakeCache.txt ] || cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build build -j2 --target Tessor2005 tessor-cli
+fi
 work="${TESSOR_HOME:-$HOME/.local/share/Tessor}"
 mkdir -p "$work"
 # First run: the working folder starts with the demo lotteries (files already there are kept).

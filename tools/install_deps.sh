@@ -2,10 +2,13 @@
 # Installs the Debian packages the build and the tests need, when any is missing.
 set -euo pipefail
 packages=(build-essential cmake pkg-config qt6-base-dev libfmt-dev libgtest-dev libgmock-dev
-          libbenchmark-dev python3 xvfb xauth)
+          libbenchmark-dev python3 xvfb xauth
+          poppler-utils fonts-liberation2)
+# One query for all of them: a start with everything present costs a few milliseconds.
+installed=" $(dpkg-query -W -f='${Package}:${db:Status-Status} ' "${packages[@]}" 2>/dev/null || true) "
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  [[ "$installed" == *" $p:installed "* ]] || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"

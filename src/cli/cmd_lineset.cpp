@@ -9,14 +9,17 @@
 #include "build/line_set_file.h"
 #include "cli/cli_support.h"
 #include "cli/command.h"
+#include "cli/lineset_transfer.h"
 
 namespace tessor::cli {
 namespace {
 
-constexpr const char* Usage = "lineset list LOTFILE | lineset show LOTFILE TITLE";
+constexpr const char* Usage =
+    "lineset list LOTFILE | lineset show LOTFILE TITLE | lineset export LOTFILE TITLE FILE [--format comma|dash|space] | lineset import LOTFILE TITLE FILE";
 
 int LineSet(Context& context) {
     const auto& args = context.args;
+    if (!args.empty() && (args[0] == "export" || args[0] == "import")) return LineSetTransfer(context);
     const bool list = args.size() == 2 && args[0] == "list";
     const bool show = args.size() == 3 && args[0] == "show";
     if (!list && !show) return Fail(std::string("usage: ") + Usage) + 1;

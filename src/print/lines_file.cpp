@@ -7,7 +7,8 @@
 
 namespace tessor {
 
-std::string LinesFileText(const LineList& lines, const LineShape& shape, char sep, const std::string& listName) {
+std::string LinesFileText(const LineList& lines, const LineShape& shape, char sep,
+                          const std::string& listName) {
     std::string out;
     out.reserve(static_cast<std::size_t>(lines.Count()) * 20 + 256);
     out += "\r\n";
@@ -25,8 +26,8 @@ std::string LinesFileText(const LineList& lines, const LineShape& shape, char se
     return out;
 }
 
-bool WriteLinesFile(const std::filesystem::path& path, const LineList& lines, const LineShape& shape, char sep,
-                    const std::string& listName, FileError* error) {
+bool WriteLinesFile(const std::filesystem::path& path, const LineList& lines, const LineShape& shape,
+                    char sep, const std::string& listName, FileError* error) {
     return WriteFileAtomically(path, LinesFileText(lines, shape, sep, listName), error);
 }
 

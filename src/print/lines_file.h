@@ -13,10 +13,11 @@ namespace tessor {
 
 // A 6-number lottery writes its six numbers; a 5-number lottery with a separate bonus set its five numbers
 // and its first bonus number; any other 5-number lottery its five numbers.
-std::string LinesFileText(const LineList& lines, const LineShape& shape, char sep, const std::string& listName);
+std::string LinesFileText(const LineList& lines, const LineShape& shape, char sep,
+                          const std::string& listName);
 
 // Writes the file (replacing it atomically); false with the error filled in when it could not be written.
-bool WriteLinesFile(const std::filesystem::path& path, const LineList& lines, const LineShape& shape, char sep,
-                    const std::string& listName, FileError* error);
+bool WriteLinesFile(const std::filesystem::path& path, const LineList& lines, const LineShape& shape,
+                    char sep, const std::string& listName, FileError* error);
 
 }  // namespace tessor

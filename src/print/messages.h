@@ -8,4 +8,43 @@ inline constexpr const char* LinesTitle = "Tessor : %s";
 // The file name "Send to File" proposes.
 inline constexpr const char* LinesFileName = "lines.txt";
 
+// ---- Printing ----
+
+// Document names, also shown in the progress dialog.
+inline constexpr const char* DocGroupStatistics = "Group Statistics";
+inline constexpr const char* DocNumberStatistics = "Winning Number Statistics";
+inline constexpr const char* DocDrawsStatistics = "Draws Statistics";
+inline constexpr const char* DocPairStatistics = "Winning Number Pair Statistics";
+inline constexpr const char* DocTriadStatistics = "Winning Number Triads Statistics";
+inline constexpr const char* DocSelectedLines = "Selected Lines";
+inline constexpr const char* DocCoupons = "Lotto coupon";
+inline constexpr const char* DocChartNumbers = "Winning Numbers";
+inline constexpr const char* DocChartPairs = "Winning Number Pairs";
+inline constexpr const char* DocChartTriads = "Winning Number Triads";
+
+inline constexpr const char* PageNumber = "Page %d";
+inline constexpr const char* CouponNumber = "%d";
+inline constexpr const char* ContinuedSuffix = " continued...";
+inline constexpr const char* FiltersTitle = "Tessor Filters : %s";
+inline constexpr const char* TotalFilters = "Total filters: %d";
+inline constexpr const char* MarginsTop = "Top";
+inline constexpr const char* MarginsSide = "Side";
+inline constexpr const char* MarginsDocument = "Finding The Printer Margins";
+// The page label of the progress dialog.
+inline constexpr const char* ProgressPage = "Page %d";
+inline constexpr const char* ProgressCoupon = "Coupon  %d";
+
+inline constexpr const char* A4Warning =
+    "Document '%s' is designed to be printed\non paper size A4 in portrait orientation.";
+inline constexpr const char* AbortProcFailed = "Could not set printer abort procedure.";
+inline constexpr const char* RangeError = "Please enter a number, or pair of numbers,\nbetween 1 and %d.";
+// A lottery whose coupon layout was never entered (or holds more boards than a coupon has places for).
+inline constexpr const char* BadBoardsPerCoupon = "Invalid value for boards per coupon (%d).";
+
+inline constexpr const char* ChartTooSmallLandscape =
+    "The paper size selected for the printer is too small\nto accommodate this image in landscape "
+    "orientation.\nPlease reset to portrait orientation and try again.";
+inline constexpr const char* ChartTooSmall =
+    "The paper size selected for the printer\nis too small to accommodate this image.";
+
 }  // namespace tessor::msg

@@ -404,16 +404,24 @@ bool Reducer::Start(const ReductionTarget& target, const LineList& current, int 
 }
 
 ReductionOutcome Reducer::Finish(LineList& current, ReductionState& state, Prompt& prompt) {
-    ReductionOutcome out;
-    if (!m_toFinish) return out;
+    if (!m_toFinish) return ReductionOutcome();
     m_toFinish = false;
     Wait();
-    out.ran = true;
-    out.stopped = !m_running.load();
+    const bool stopped = !m_running.load();
     m_running = false;
+    const ReductionOutcome out =
+        FinishReduction(current, state, prompt, m_job->BestLines(), m_job->Best().stats, stopped);
+    m_job.reset();
+    return out;
+}
+
+ReductionOutcome FinishReduction(LineList& current, ReductionState& state, Prompt& prompt,
+                                 const std::vector<Line>& lines, const CoverageStats& stats, bool stopped) {
+    ReductionOutcome out;
+    out.ran = true;
+    out.stopped = stopped;
 
     LineList best;
-    const std::vector<Line>& lines = m_job->BestLines();
     bool ok = best.Reserve(std::int64_t(lines.size()));
     for (std::size_t i = 0; ok && i < lines.size(); ++i) ok = best.Append(lines[i]);
     if (!ok) {
@@ -421,7 +429,6 @@ ReductionOutcome Reducer::Finish(LineList& current, ReductionState& state, Promp
         out.outOfMemory = true;
         prompt.Tell(msg::OutOfMemory, Icon::Warning);
         state.reducedBy = 0;
-        m_job.reset();
         return out;
     }
 
@@ -431,8 +438,7 @@ ReductionOutcome Reducer::Finish(LineList& current, ReductionState& state, Promp
     current.Sort();
     out.full = state.keptFullList.Count();
     out.reduced = current.Count();
-    out.stats = m_job->Best().stats;
-    m_job.reset();
+    out.stats = stats;
 
     if (current.Empty()) {
         out.empty = true;

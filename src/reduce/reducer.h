@@ -190,6 +190,12 @@ struct ReductionOutcome {
     CoverageStats stats;
 };
 
+// The end of a reduction on the interface thread: the full list (current) is sorted and kept, best becomes
+// the current list, sorted; "This list cannot be reduced." when it is as long as the full list; "Out of
+// memory." (and nothing changes) when best cannot be copied. stats is the coverage of best.
+ReductionOutcome FinishReduction(LineList& current, ReductionState& state, Prompt& prompt,
+                                 const std::vector<Line>& best, const CoverageStats& stats, bool stopped);
+
 class Reducer {
   public:
     explicit Reducer(ReductionListener* listener = nullptr);

@@ -63,7 +63,9 @@ TEST(DelimitedLines, RowsReadByThePasteRules) {
     for (const Case& c : cases) {
         Line line;
         EXPECT_EQ(ReadPastedRow(c.row, c.shape, &line), c.expected) << c.row;
-        if (c.expected == PastedRow::Valid) EXPECT_EQ(line, c.line) << c.row;
+        if (c.expected == PastedRow::Valid) {
+            EXPECT_EQ(line, c.line) << c.row;
+        }
     }
 }
 

@@ -170,6 +170,34 @@ class ReduceCheckTest(unittest.TestCase):
         # The same seed, the same reduction.
         self.assertEqual(self.run_cli(*args), (0, out, ""))
 
+    def test_optimum_reduce(self):
+        std = ["reduce", "t626.lot", "small", "--correct", "3", "--entries", "1", "--passes", "10", "--seed", "3"]
+        rc, out, err = self.run_cli(*std)
+        self.assertEqual((rc, err), (0, ""))
+        standard = int(out.splitlines()[1].split("\t")[1].replace(",", ""))
+        args = std + ["--optimum", "--steps", "3000", "--seconds", "60"]
+        rc, out, err = self.run_cli(*args, "--save", "optimum")
+        self.assertEqual((rc, err), (0, ""))
+        rc, shown, err = self.run_cli("lineset", "show", "t626.lot", "optimum")
+        reduced = [tuple(int(x) for x in l.split("\t")) for l in shown.splitlines()]
+        self.assertTrue(set(reduced) <= set(SMALL))
+        self.assertLessEqual(len(reduced), standard)
+        rm = [mask(r) for r in reduced]
+        for line in SMALL:
+            self.assertTrue(any((mask(line) & r).bit_count() >= 3 for r in rm), line)
+        # The standard results texts, measured on the kept list.
+        lines = out.splitlines()
+        expect = results_lines(SMALL, reduced, ["Lines in full list:", "Lines in reduced list:", "Reduction ratio:"])
+        self.assertEqual(lines[:2], expect[:2])
+        self.assertEqual(lines[2], "Reduction ratio:\t%.2f%%" % ((len(SMALL) - len(reduced)) * 100 / len(SMALL)))
+        self.assertEqual(lines[-1], expect[-1])
+        self.assertEqual(len(lines), 9)
+        # A seed and a step limit repeat the run.
+        self.assertEqual(self.run_cli(*args), (0, out, ""))
+        for bad in (["--optimum", "--max-returns"], ["--seconds", "5"], ["--optimum", "--seconds", "0"]):
+            rc, out, err = self.run_cli("reduce", "t626.lot", "small", "--correct", "3", *bad)
+            self.assertEqual((rc != 0, out), (True, ""), bad)
+
     def test_reduce_refusals(self):
         rc, out, err = self.run_cli("reduce", "t626.lot", "apart", "--correct", "2", "--passes", "10")
         self.assertEqual((rc, out, err), (0, "This list cannot be reduced.\n", ""))

@@ -35,6 +35,7 @@
 #include "filters/messages.h"
 #include "platform/qt_settings_store.h"
 #include "support/fake_ports.h"
+#include "ui_session.h"
 #include "ui/filters/advanced_build_dlg.h"
 #include "ui/filters/build_options_dlg.h"
 #include "ui/filters/build_progress_dlg.h"
@@ -48,7 +49,6 @@
 #include "ui/reduce/reduction_setup_dlg.h"
 #include "ui/filters/save_filter_set_dlg.h"
 #include "ui/filters/user_range_dlg.h"
-#include "ui_session.h"
 
 using namespace tessor;
 using namespace tessor::test;
@@ -73,10 +73,6 @@ void ChooseGroups(CFiltersWindow& w, int c, std::initializer_list<int> boxes, bo
 
 bool WaitForCount(CFiltersWindow& w) {
     return QTest::qWaitFor([&] { return !w.Count().running; }, 60000);
-}
-
-bool WaitForBuild(CFiltersWindow& w) {
-    return QTest::qWaitFor([&] { return !w.BuildRunning(); }, 120000);
 }
 
 // The lines the filters accept, by the plain line-by-line enumeration.

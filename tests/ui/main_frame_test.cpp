@@ -26,6 +26,7 @@
 #include "lottery/messages.h"
 #include "platform/qt_settings_store.h"
 #include "support/fake_ports.h"
+#include "ui_session.h"
 #include "ui/common/choice_dlg.h"
 #include "ui/frame/command_ids.h"
 #include "ui/frame/command_table.h"
@@ -40,6 +41,7 @@
 #include "ui/frame/window_placement.h"
 
 using namespace tessor;
+using tessor::test::ScriptedFiles;
 namespace fs = std::filesystem;
 
 namespace {
@@ -47,19 +49,6 @@ namespace {
 const fs::path DemoSource = fs::path(TESSOR_SOURCE_DIR) / "data" / "updates";
 
 // Answers the file dialogs with fixed paths.
-class ScriptedFiles final : public FileChooser {
-  public:
-    QString openPath, savePath;
-    QString lastProposed;
-    QString OpenFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
-        return openPath;
-    }
-    QString SaveFile(QWidget*, const QString&, const QString& proposed, const QString&,
-                     const QString&) override {
-        lastProposed = proposed;
-        return savePath;
-    }
-};
 
 // One run of the program: a working folder (a copy of the demo lotteries unless told otherwise), its own
 // settings file, scripted prompts.

@@ -1,13 +1,14 @@
 #pragma once
-// One run of the windowed program on a temporary copy of the demo lotteries, for the window tests: its own
-// settings file, scripted prompts, and helpers for modal dialogs and pictures. Set TESSOR_GRAB_DIR to a
-// folder to have the windows and dialogs saved there as pictures.
+// What the window tests share: one run of the windowed program on a temporary copy of the demo lotteries,
+// with its own settings file and scripted prompts, and helpers for modal dialogs and pictures. Set
+// TESSOR_GRAB_DIR to a folder to have windows and dialogs saved there as pictures.
 
 #include <QApplication>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QMdiSubWindow>
+#include <QTest>
 #include <QTimer>
-#include <QWidget>
 
 #include <filesystem>
 #include <functional>
@@ -19,20 +20,44 @@
 #include "build/line_list.h"
 #include "platform/qt_settings_store.h"
 #include "support/fake_ports.h"
+#include "ui/common/file_chooser.h"
 #include "ui/filters/filters_window.h"
 #include "ui/frame/main_frame.h"
 
 namespace tessor::test {
 
-namespace fs = std::filesystem;
+inline const std::filesystem::path DemoSource = std::filesystem::path(TESSOR_SOURCE_DIR) / "data" / "updates";
 
-inline const fs::path DemoSource = fs::path(TESSOR_SOURCE_DIR) / "data" / "updates";
+// A temporary folder holding a working folder and a settings file, made anew for each test.
+struct TempWork {
+    TempWork() {
+        QDir(tmp.path()).mkdir(QStringLiteral("work"));
+        work = tmp.filePath(QStringLiteral("work"));
+        ini = tmp.filePath(QStringLiteral("Tessor.ini"));
+    }
+    QTemporaryDir tmp;
+    QString work, ini;
+};
 
-// One run of the program on a copy of the demo lotteries, with its own settings file and scripted
-// prompts.
+// Answers the file dialogs in their place.
+class ScriptedFiles final : public FileChooser {
+  public:
+    QString openPath, savePath;
+    QString lastProposed;
+    QString OpenFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
+        return openPath;
+    }
+    QString SaveFile(QWidget*, const QString&, const QString& proposed, const QString&,
+                     const QString&) override {
+        lastProposed = proposed;
+        return savePath;
+    }
+};
+
 struct Session {
     Session(const QString& folder, const QString& ini, const std::string& lottery = "demo649.lot")
         : dir(folder.toStdString()), settings(ini), clock(LocalDateTime{2027, 1, 1, 12, 0, 0}) {
+        namespace fs = std::filesystem;
         for (const auto& item : fs::directory_iterator(DemoSource)) {
             const auto ext = item.path().extension();
             if ((ext == ".lot" || ext == ".hst") && !fs::exists(dir / item.path().filename()))
@@ -52,7 +77,9 @@ struct Session {
         o.chooser = [](const std::vector<LotteryEntry>&, int) { return -1; };
         o.bundledSource = DemoSource;
         app = std::make_unique<CBuilderApp>(std::move(o));
-        return app->InitInstance();
+        const bool ok = app->InitInstance();
+        if (app->Frame()) app->Frame()->SetFileChooser(&files);
+        return ok;
     }
     CMainFrame& Frame() { return *app->Frame(); }
     Workspace& Ws() { return app->GetWorkspace(); }
@@ -64,10 +91,11 @@ struct Session {
     }
     const FilterCatalogue& Catalogue() { return Frame().Catalogue(); }
 
-    fs::path dir;
+    std::filesystem::path dir;
     QtSettingsStore settings;
-    test::FakePrompt prompt;
-    test::FixedClock clock;
+    FakePrompt prompt;
+    FixedClock clock;
+    ScriptedFiles files;
     std::unique_ptr<CBuilderApp> app;
 };
 
@@ -88,10 +116,12 @@ inline void Grab(QWidget* widget, const QString& name) {
     widget->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
 }
 
+inline bool WaitForBuild(CFiltersWindow& w) {
+    return QTest::qWaitFor([&] { return !w.BuildRunning(); }, 120000);
+}
+
 inline std::vector<Line> LinesOf(const LineList& list) {
-    std::vector<Line> lines;
-    for (const Line& line : list) lines.push_back(line);
-    return lines;
+    return {list.begin(), list.end()};
 }
 
 }  // namespace tessor::test

@@ -2,7 +2,12 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
+#include <algorithm>
+#include <vector>
+
+#include "build/messages.h"
 #include "lottery/messages.h"
 #include "ui/common/choice_dlg.h"
 #include "ui/updates/missing_history_dlg.h"
@@ -101,6 +106,21 @@ int CQtPrompt::Choose(const std::string& dialog, const std::vector<std::string>&
     if (dialog == msg::MissingHistory) {
         CMissingHistoryDlg dlg(Parent());
         return dlg.Run();
+    }
+    if (dialog == msg::LoadLinesQuestion) {
+        // "Load lines": push buttons, as the question reads.
+        QMessageBox box(QMessageBox::Question, str::Tr(str::LoadLinesTitle), QString::fromStdString(dialog),
+                        QMessageBox::NoButton, Parent());
+        std::vector<QPushButton*> buttons;
+        for (const auto& o : options) buttons.push_back(box.addButton(QString::fromStdString(o),
+                                                                      buttons.size() + 1 == options.size()
+                                                                          ? QMessageBox::RejectRole
+                                                                          : QMessageBox::AcceptRole));
+        if (preselected >= 0 && std::size_t(preselected) < buttons.size())
+            box.setDefaultButton(buttons[std::size_t(preselected)]);
+        box.exec();
+        const auto it = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+        return it == buttons.end() ? -1 : int(it - buttons.begin());
     }
     // The duplicate question of the history import names the date in its first line.
     const std::string_view duplicatePrefix = "An entry for ";

@@ -29,6 +29,7 @@ inline constexpr const char* VersionText = QT_TRANSLATE_NOOP("Tessor", "Version 
 inline constexpr const char* SaveFilterSetQuestion =
     QT_TRANSLATE_NOOP("Tessor", "Save changes to filter set\n'%s' ?");
 inline constexpr const char* Untitled = QT_TRANSLATE_NOOP("Tessor", "Untitled");
+inline constexpr const char* LoadLinesTitle = QT_TRANSLATE_NOOP("Tessor", "Load lines");
 inline constexpr const char* ServerNoResponse = QT_TRANSLATE_NOOP(
     "Tessor",
     "There has been no response from the server for 30 seconds.\nThis may be because the server is busy. You "
@@ -136,19 +137,19 @@ inline constexpr const char* PromptQuickStartWizard =
 inline constexpr const char* PromptHotColdFilters =
     QT_TRANSLATE_NOOP("Tessor", "Load the hot, cold or neutral groups as filters");
 inline constexpr const char* PromptHotNumberSets =
-    QT_TRANSLATE_NOOP("Tessor", "Copy the hot number sets to the clipboard");
+    QT_TRANSLATE_NOOP("Tessor", "Load number sets from the clipboard");
 inline constexpr const char* PromptRemoveCurrentFilters =
     QT_TRANSLATE_NOOP("Tessor", "Remove every filter from the filters window");
 inline constexpr const char* PromptLoadFilterSet = QT_TRANSLATE_NOOP("Tessor", "Load a saved filter set");
 inline constexpr const char* PromptDeleteFilterSet = QT_TRANSLATE_NOOP("Tessor", "Delete a saved filter set");
-inline constexpr const char* PromptLoadLineSet = QT_TRANSLATE_NOOP("Tessor", "Load a saved line set");
-inline constexpr const char* PromptDeleteLineSet = QT_TRANSLATE_NOOP("Tessor", "Delete a saved line set");
+inline constexpr const char* PromptLoadLineSet = QT_TRANSLATE_NOOP("Tessor", "Load a saved set of lines.");
+inline constexpr const char* PromptDeleteLineSet = QT_TRANSLATE_NOOP("Tessor", "Delete a previously saved set of lines.");
 inline constexpr const char* PromptSaveCurrentFilters =
     QT_TRANSLATE_NOOP("Tessor", "Save the current filters as a filter set");
 inline constexpr const char* PromptSaveCurrentLines =
-    QT_TRANSLATE_NOOP("Tessor", "Save the current lines as a line set");
+    QT_TRANSLATE_NOOP("Tessor", "Save the current set of lines.");
 inline constexpr const char* PromptLineEditor =
-    QT_TRANSLATE_NOOP("Tessor", "View and edit the current lines");
+    QT_TRANSLATE_NOOP("Tessor", "Edit the current set of lines.");
 inline constexpr const char* PromptDateFormDayFirst =
     QT_TRANSLATE_NOOP("Tessor", "Show dates as day/month/year");
 inline constexpr const char* PromptDateFormMonthFirst =

@@ -40,6 +40,7 @@
 #include "ui/filters/group_dialog.h"
 #include "ui/filters/history_filter_dlg.h"
 #include "ui/common/list_choice_dlg.h"
+#include "ui/common/wait_cursor.h"
 #include "ui/filters/new_filter_file_dlg.h"
 #include "ui/reduce/reduction_setup_dlg.h"
 #include "ui/filters/save_filter_set_dlg.h"
@@ -64,15 +65,6 @@ constexpr int TabStops[] = {0, 18, 32, 43};
 constexpr int ItemData(int c, int g) {
     return c * 65536 + g;
 }
-
-// Shows the wait cursor for the lifetime of the guard.
-class WaitCursor {
-  public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 std::string Positions(const std::vector<int>& positions) {
     DrawHistoryPositions h;
@@ -1250,8 +1242,8 @@ void CFiltersWindow::SetLines(long long count, const std::string& title) {
     m_lineSetTitle = title;
     m_heading->update();
     emit LinesChanged();
-    emit LinesReplaced();
-    m_frame.UpdateCommands();
+    // Reduce and Restore follow the count.
+    UpdateControls();
 }
 
 // ---- build options ----
@@ -1447,7 +1439,7 @@ void CFiltersWindow::RebuildForShape() {
     FillCategoryList();
     RefreshItems();
     emit LinesChanged();
-    emit LinesReplaced();
+    ForgetReduction();
 }
 
 void CFiltersWindow::LotteryOpened() {

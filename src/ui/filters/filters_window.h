@@ -127,6 +127,11 @@ class CFiltersWindow final : public QWidget,
     const std::string& LineSetTitle() const { return m_lineSetTitle; }
     // After another part replaced the current list (a line set loaded, lines edited).
     void SetLines(long long count, const std::string& title);
+    // The current list was replaced or changed by hand: a kept full list and a remembered reduction result
+    // no longer hold.
+    void ForgetReduction() { emit ReductionForgotten(); }
+    // Enables the buttons by the state of the lottery, the build and the commands connected.
+    void UpdateControls();
 
     // ---- the background count ----
     struct CountFigures {
@@ -158,8 +163,6 @@ class CFiltersWindow final : public QWidget,
     void SetCommandRule(int id, std::function<bool()> rule);
     // A reduction runs (or its results wait to be acknowledged): the controls are off as during a build.
     void SetReducing(bool reducing);
-    // The buttons and commands follow a change of the state their rules read.
-    void RefreshControls() { UpdateControls(); }
 
     // ---- what the window shows, for the heading lines and the tests ----
     QString FiltersHeadingText() const;
@@ -201,10 +204,10 @@ class CFiltersWindow final : public QWidget,
     void AssessmentFinished();
     // The current list or its count changed.
     void LinesChanged();
-    // Another part replaced the current list (SetLines), or the lottery's shape changed.
-    void LinesReplaced();
     // A build or reduction started or ended.
     void BusyChanged(bool busy);
+    // See ForgetReduction().
+    void ReductionForgotten();
 
     // The relays from the workers (queued to this window's thread).
     void CountProgressPosted(quint64 serial, int percent, qint64 count);
@@ -231,7 +234,6 @@ class CFiltersWindow final : public QWidget,
     void ApplyGroupChoice(int c, const std::vector<int>& groups, bool lock);
     void SyncEngine();
     void SetBuilding(bool building);
-    void UpdateControls();
     void OnCountProgress(quint64 serial, int percent, qint64 count);
     void OnCountDone(quint64 serial, qint64 count);
     void OnBuildProgress(quint64 serial, int percent, qint64 found);

@@ -28,10 +28,13 @@
 #include "lottery/messages.h"
 #include "ui/frame/about_dlg.h"
 #include "ui/frame/command_ids.h"
+#include "ui/lines/line_commands.h"
 #include "ui/frame/draws_bar.h"
 #include "ui/common/file_chooser.h"
+#include "ui/common/wait_cursor.h"
 #include "ui/filters/filters_window.h"
 #include "ui/reduce/reduction_feature.h"
+#include "ui/print/print_controller.h"
 #include "ui/common/fonts.h"
 #include "ui/frame/guided_tour_dlg.h"
 #include "ui/frame/help_window.h"
@@ -45,15 +48,6 @@ namespace tessor {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Shows the wait cursor for the lifetime of the guard.
-class WaitCursor {
-  public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
@@ -148,6 +142,7 @@ CMainFrame::CMainFrame(Workspace& ws, QWidget* parent) : QMainWindow(parent), m_
     CreateToolBars();
     CreateStatusBar();
     ConnectBuiltCommands();
+    InstallPrinting(*this);
     ComputeSizeMetrics();
     m_ws.AddListener(this);
     UpdateCommands();
@@ -232,6 +227,10 @@ void CMainFrame::CreateMenus() {
     AddCommand(file, cmd::OpenFilterFile);
     AddCommand(file, cmd::NewFilterFile);
     file->addSeparator();
+    AddCommand(file, cmd::SaveCurrentLines);
+    AddCommand(file, cmd::LoadLineSet);
+    AddCommand(file, cmd::DeleteLineSet);
+    file->addSeparator();
     QMenu* transfers = file->addMenu(str::Tr(str::MenuFileTransfers));
     refresh(transfers);
     AddCommand(transfers, cmd::ExportWorkingFile);
@@ -282,10 +281,6 @@ void CMainFrame::CreateMenus() {
 
     QMenu* lines = bar->addMenu(str::Tr(str::MenuLines));
     refresh(lines);
-    AddCommand(lines, cmd::LoadLineSet);
-    AddCommand(lines, cmd::SaveCurrentLines);
-    AddCommand(lines, cmd::DeleteLineSet);
-    lines->addSeparator();
     AddCommand(lines, cmd::LineEditor);
     AddCommand(lines, cmd::LineAnalyser);
 
@@ -657,8 +652,9 @@ void CMainFrame::CreateChildWindows() {
     auto makeWidget = [this](int index) -> QWidget* {
         if (index == FiltersChild) {
             auto* filters = new CFiltersWindow(*this);
+            (new CLineCommands(*this, *filters, filters))->Install();
             InstallReductionFeature(*this, *filters);
-            return filters;
+            return static_cast<QWidget*>(filters);
         }
         const StatisticsKind kind = KindOfChild(index);
         auto* view = new CStatisticsView(static_cast<int>(kind));

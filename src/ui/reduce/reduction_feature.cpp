@@ -39,7 +39,7 @@ CReductionFeature::CReductionFeature(FrameHooks& frame, CFiltersWindow& window)
     window.SetCommandRule(cmd::FiltersRestore, [this] { return m_state.CanRestore(); });
     window.SetLineStatsHandler([this] { LineStats(); });
     connect(&window, &CFiltersWindow::BuildStarting, this, [this] { m_state.Forget(); });
-    connect(&window, &CFiltersWindow::LinesReplaced, this, [this] { OnLinesReplaced(); });
+    connect(&window, &CFiltersWindow::ReductionForgotten, this, [this] { OnReductionForgotten(); });
     connect(&window, &CFiltersWindow::AssessmentFinished, this, [this] {
         if (!m_assessing) return;
         m_assessing = false;
@@ -199,17 +199,13 @@ void CReductionFeature::SetReducing(bool on) {
 }
 
 void CReductionFeature::LinesChangedHere(const std::string& title) {
-    m_selfChange = true;
     m_window.SetLines(m_window.Engine().Lines().Count(), title);
-    m_selfChange = false;
-    m_window.RefreshControls();
 }
 
-void CReductionFeature::OnLinesReplaced() {
-    if (m_selfChange) return;
+void CReductionFeature::OnReductionForgotten() {
     if (m_reducing) AbandonReduction();
     m_state.Forget();
-    m_window.RefreshControls();
+    m_window.UpdateControls();
 }
 
 void CReductionFeature::AbandonReduction() {
@@ -239,7 +235,7 @@ void CReductionFeature::LineStats() {
     }
     if (lines.Empty()) return;
     Prompt& prompt = m_frame.GetWorkspace().GetPrompt();
-    const bool filtersLoaded = m_window.Set().Config().AnySelected();
+    const bool filtersLoaded = m_window.Set().HasItems();
     if (prompt.Ask(LineStatisticsQuestion(filtersLoaded), Buttons::OkCancel, Icon::Question) != Answer::Ok)
         return;
     try {
@@ -359,7 +355,7 @@ void CReductionFeature::LoadAnalysedLine() {
     if (load.cancelled) return;
     m_window.RefreshItems();
     m_window.RestartCount();
-    m_window.RefreshControls();
+    m_window.UpdateControls();
     m_frame.BringChildToFront(FrameHooks::FiltersChild);
     m_window.update();
 }

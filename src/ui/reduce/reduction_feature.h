@@ -67,9 +67,10 @@ class CReductionFeature final : public QObject, public ReductionListener {
     void OnDone(quint64 serial);
     void ShowResults(const ReductionResultsTexts& texts, bool endOfReduction);
     void SetReducing(bool on);
-    // The window takes the current list's count; a list replaced this way keeps the reduction state.
+    // The window takes the current list's count.
     void LinesChangedHere(const std::string& title);
-    void OnLinesReplaced();
+    // The list was replaced or edited elsewhere, or the lottery changed.
+    void OnReductionForgotten();
     void AbandonReduction();
     void LoadAnalysedLine();
 
@@ -83,7 +84,6 @@ class CReductionFeature final : public QObject, public ReductionListener {
     std::atomic<quint64> m_serial{0};
     bool m_reducing = false;
     bool m_assessing = false;
-    bool m_selfChange = false;
     QPointer<CReducingDlg> m_progress;
     QPointer<CReductionResultsDlg> m_results;
     QPointer<CLineAnalyserDlg> m_analyser;

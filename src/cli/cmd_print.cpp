@@ -1,0 +1,186 @@
+// tessor-cli print LOTFILE coupons|lines|report KIND --pdf FILE [options]: the pages the program prints,
+// written to a PDF file without a display (for scripting and for checking the print-outs from outside).
+//   coupons, lines: --set TITLE, the line set of the lottery's line-set file to print
+//   report KIND:    group|number|draws|pairs|triads over --draws N (the lottery's draws in use by default)
+//   --range FIELD:  the pages (coupons) to print, read as the "Print:" field reads it ("12, 24", "3-5", "7")
+//   coupons only:   --orient landscape|portrait, --reverse, --margins TOP,SIDE (0.1 mm, default 30,30)
+//   --paper-landscape: an A4 sheet turned a quarter turn (listings then show the A4 question, answered OK)
+// The PDF page is A4 with no unprintable margin, so page coordinates are paper coordinates.
+
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <fmt/format.h>
+#include <fmt/printf.h>
+
+#include "build/line_list.h"
+#include "cli/cli_support.h"
+#include "cli/command.h"
+#include "cli/line_set_loader.h"
+#include "filters/filter_catalogue.h"
+#include "platform/qt_print_canvas.h"
+#include "print/coupon_geometry.h"
+#include "print/line_source.h"
+#include "print/messages.h"
+#include "print/page_range.h"
+#include "print/print_document.h"
+#include "print/print_job.h"
+#include "stats/statistics.h"
+
+namespace tessor::cli {
+namespace {
+
+constexpr const char* Usage =
+    "print LOTFILE coupons|lines|report KIND --pdf FILE [--set TITLE] [--range A-B] [--draws N] "
+    "[--orient landscape|portrait] [--reverse] [--margins TOP,SIDE] [--paper-landscape]";
+
+int UsageError() {
+    return Fail(std::string("usage: ") + Usage) + 1;
+}
+
+bool KindOf(const std::string& name, StatisticsKind* kind) {
+    const std::pair<const char*, StatisticsKind> kinds[] = {{"group", StatisticsKind::Group},
+                                                            {"number", StatisticsKind::Number},
+                                                            {"draws", StatisticsKind::Draws},
+                                                            {"pairs", StatisticsKind::Pairs},
+                                                            {"triads", StatisticsKind::Triads}};
+    for (const auto& [n, k] : kinds)
+        if (name == n) {
+            *kind = k;
+            return true;
+        }
+    return false;
+}
+
+struct Options {
+    std::string what, pdf, set, range;
+    StatisticsKind kind = StatisticsKind::Group;
+    int draws = -1;
+    CouponPrintSettings coupon;
+    bool paperLandscape = false;
+};
+
+bool ReadOptions(const std::vector<std::string>& args, Options* o) {
+    if (args.size() < 2) return false;
+    o->what = args[1];
+    std::size_t i = 2;
+    if (o->what == "report") {
+        if (args.size() < 3 || !KindOf(args[2], &o->kind)) return false;
+        i = 3;
+    } else if (o->what != "coupons" && o->what != "lines") {
+        return false;
+    }
+    for (; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "--reverse") {
+            o->coupon.invertPrint = 1;
+        } else if (a == "--paper-landscape") {
+            o->paperLandscape = true;
+        } else if (!hasValue) {
+            return false;
+        } else if (a == "--pdf") {
+            o->pdf = args[++i];
+        } else if (a == "--set") {
+            o->set = args[++i];
+        } else if (a == "--range") {
+            o->range = args[++i];
+        } else if (a == "--draws") {
+            if (!ReadInt(args[++i], &o->draws)) return false;
+        } else if (a == "--orient") {
+            const std::string& v = args[++i];
+            if (v != "landscape" && v != "portrait") return false;
+            o->coupon.orient = v == "landscape" ? 1 : 0;
+        } else if (a == "--margins") {
+            const std::string& v = args[++i];
+            const auto comma = v.find(',');
+            if (comma == std::string::npos || !ReadInt(v.substr(0, comma), &o->coupon.topMargin) ||
+                !ReadInt(v.substr(comma + 1), &o->coupon.sideMargin))
+                return false;
+        } else {
+            return false;
+        }
+    }
+    return !o->pdf.empty() && (o->what == "report" || !o->set.empty());
+}
+
+// Fonts need a GUI application; without a display it runs on the offscreen platform.
+std::unique_ptr<QGuiApplication> StartGui() {
+    if (QGuiApplication::instance()) return nullptr;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "tessor-cli";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+int Print(Context& context) {
+    Options o;
+    if (!ReadOptions(context.args, &o)) return UsageError();
+
+    Session session;
+    if (!OpenLottery(session, context.dir, context.args[0])) return 1;
+    const Workspace& ws = *session.ws;
+
+    LineList lines;
+    std::unique_ptr<ListLineSource> source;
+    std::unique_ptr<PrintDocument> document;
+    FilterCatalogue catalogue;
+    Statistics statistics;
+    if (o.what == "report") {
+        const int held = static_cast<int>(ws.History().Count());
+        if (o.draws == -1)
+            o.draws = ws.DrawsInUse();
+        else if (o.draws < 1 || o.draws > held)
+            return Fail(fmt::format("--draws must be from 1 to {}, the draws held", held));
+        catalogue.SetUpCatalogue(ws.Def(), ws.Ranges());
+        statistics.RefreshStatistics(ws.Def(), catalogue, ws.History(), o.draws, session.prompt);
+        document =
+            StatisticsReportDocument(o.kind, statistics.List(o.kind), statistics.HasBonus(), o.draws, held);
+    } else {
+        if (!LoadLineSet(session, o.set, lines)) return 1;
+        source = std::make_unique<ListLineSource>(lines);
+        if (o.what == "coupons") {
+            if (!HasUsableBoards(ws.Def().Coupon))
+                return Fail(fmt::sprintf(msg::BadBoardsPerCoupon, ws.Def().Coupon.boardsPerCoupon));
+            document = std::make_unique<CouponDocument>(*source, ws.Def(), o.coupon);
+        } else {
+            document = std::make_unique<LinesTextDocument>(*source, LineShape::Of(ws.Def()), o.set, false);
+        }
+    }
+
+    const auto gui = StartGui();
+    QPdfWriter writer(QString::fromStdString(o.pdf));
+    writer.setCreator(QStringLiteral("Tessor"));
+    writer.setTitle(QString::fromStdString(document->Name()));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                     o.paperLandscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    QtPrintCanvas canvas(&writer);
+    if (!document->IsCoupons() && !ConfirmPaperSize(document->Name(), canvas.Page(), session.prompt))
+        return 1;
+    const std::int64_t pages = document->Paginate(canvas);
+    PageRange range{1, pages};
+    if (!o.range.empty()) {
+        const auto chosen = ParsePageRange(o.range, pages);
+        if (!chosen) return Fail(fmt::sprintf(msg::RangeError, pages));
+        range = *chosen;
+    }
+    PrintObserver observer;
+    if (PrintPages(*document, canvas, range, observer, session.prompt) != PrintOutcome::Printed) return 1;
+    std::printf("%lld of %lld %s\n", static_cast<long long>(range.last - range.first + 1),
+                static_cast<long long>(pages), document->IsCoupons() ? "coupons" : "pages");
+    return 0;
+}
+
+const CommandRegistration reg{"print", Usage, Print};
+
+}  // namespace
+}  // namespace tessor::cli

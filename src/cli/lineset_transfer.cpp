@@ -1,0 +1,115 @@
+// tessor-cli lineset export LOTFILE TITLE FILE [--format comma|dash|space]: the set as a lines text file.
+// tessor-cli lineset import LOTFILE TITLE FILE: any text with one line per row (a lines text file, a CSV
+// from a spreadsheet, a list typed by hand) saved as a new line set. Rows without a number at their start
+// (titles, headings, rule lines) are passed over; a row that starts with a number must be a line of the
+// lottery, or nothing is saved and the row is named.
+
+#include "cli/lineset_transfer.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "build/delimited_lines.h"
+#include "build/line_list.h"
+#include "build/line_set_file.h"
+#include "cli/cli_support.h"
+#include "lottery/messages.h"
+#include "print/lines_file.h"
+
+namespace tessor::cli {
+
+namespace {
+
+bool StartsWithNumber(std::string_view row) {
+    const std::size_t at = row.find_first_not_of(" \t");
+    return at != std::string_view::npos && row[at] >= '0' && row[at] <= '9';
+}
+
+int Export(Session& session, const std::string& title, const std::string& file, LineFormat format) {
+    const Workspace& ws = *session.ws;
+    const LineShape shape = LineShape::Of(ws.Def());
+    const LineSetFile sets(ws.PathOf(ws.LineSetFileName()), shape);
+    LineList lines;
+    const LoadResult result = sets.Load(title, lines, session.prompt);
+    if (result.status == LoadStatus::NotFound) return Fail("no line set \"" + title + "\" in " + ws.LineSetFileName());
+    if (result.status != LoadStatus::Loaded) return 1;
+    FileError error;
+    if (!WriteLinesFile(file, lines, shape, SeparatorOf(format), title, &error)) {
+        ReportFileError(session.prompt, error);
+        return 1;
+    }
+    std::printf("%lld lines written to %s\n", static_cast<long long>(lines.Count()), file.c_str());
+    return 0;
+}
+
+int Import(Session& session, const std::string& title, const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return Fail(fmt::format("{}: cannot be read", file));
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    const std::string text = buffer.str();
+
+    const Workspace& ws = *session.ws;
+    const LineShape shape = LineShape::Of(ws.Def());
+    LineList lines;
+    std::string bad;
+    ForEachTextRow(text, [&](std::string_view row, std::int64_t number) {
+        if (!StartsWithNumber(row)) return true;
+        Line line;
+        if (ReadPastedRow(row, shape, &line) != PastedRow::Valid) {
+            bad = fmt::format("row {}: \"{}\" is not a line of this lottery", number, row);
+            return false;
+        }
+        // A line given twice is kept once.
+        if (lines.InsertInOrder(line) == InsertResult::OutOfMemory) {
+            bad = msg::OutOfMemory;
+            return false;
+        }
+        return true;
+    });
+    if (!bad.empty()) return Fail(file + ": " + bad + "; nothing was saved");
+    if (lines.Empty()) return Fail(file + ": no lines found; nothing was saved");
+    const LineSetFile sets(ws.PathOf(ws.LineSetFileName()), shape);
+    if (!sets.OpenForSave(session.prompt)) return 1;
+    if (sets.Save(title, lines, false, {}, session.prompt) != SaveStatus::Saved) return 1;
+    std::printf("%lld lines saved as \"%s\"\n", static_cast<long long>(lines.Count()), title.c_str());
+    return 0;
+}
+
+}  // namespace
+
+int LineSetTransfer(Context& context) {
+    const auto& args = context.args;
+    const bool exporting = args[0] == "export";
+    LineFormat format = LineFormat::Comma;
+    std::vector<std::string> positional;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (exporting && args[i] == "--format" && i + 1 < args.size()) {
+            const std::string& f = args[++i];
+            if (f == "comma")
+                format = LineFormat::Comma;
+            else if (f == "dash")
+                format = LineFormat::Dash;
+            else if (f == "space")
+                format = LineFormat::Space;
+            else
+                return Fail("--format must be comma, dash or space") + 1;
+        } else {
+            positional.push_back(args[i]);
+        }
+    }
+    if (positional.size() != 3)
+        return Fail("usage: lineset export LOTFILE TITLE FILE [--format comma|dash|space] | lineset import LOTFILE "
+                    "TITLE FILE") +
+               1;
+    Session session;
+    if (!OpenLottery(session, context.dir, positional[0])) return 1;
+    return exporting ? Export(session, positional[1], positional[2], format)
+                     : Import(session, positional[1], positional[2]);
+}
+
+}  // namespace tessor::cli

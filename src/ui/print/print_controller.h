@@ -1,0 +1,89 @@
+#pragma once
+// Printing from the windowed program: "Send to &Printer" of the lines menu and of the five statistics
+// menus, the filters window's "&Print", "&Print" of the line views, and "Setup Coupon Print". Every job
+// chooses its printer first, shows its pages in a preview (or from the range dialog) before paper is used,
+// and runs page by page under a progress dialog whose Cancel stops it.
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "build/line.h"
+#include "print/print_document.h"
+#include "print/print_job.h"
+#include "stats/statistics_lists.h"
+
+class QPrinter;
+class QWidget;
+
+namespace tessor {
+
+class CFiltersWindow;
+class CPrintRangeDlg;
+class FrameHooks;
+
+// The steps that meet the user or a printer; the tests answer them in their place.
+class PrintDevices {
+  public:
+    virtual ~PrintDevices() = default;
+    // The standard print dialog; false when cancelled.
+    virtual bool ChoosePrinter(QPrinter& printer, QWidget* parent);
+    // The preview of the pages; true when the user went on to print (only asked when offerPrint).
+    virtual bool Preview(QPrinter& printer, const QString& documentName, std::function<void(QPrinter*)> paint,
+                         bool offerPrint, QWidget* parent);
+    // "Print Lines": 0 "&Coupon", 1 "&Text Format", -1 "Cancel".
+    virtual int AskCouponsOrText(QWidget* parent);
+    // Runs "Printing Coupons" or "Printing Lines" until the user closes it.
+    virtual void RunRangeDialog(CPrintRangeDlg& dialog);
+};
+
+class CPrintController final : public QObject {
+    Q_OBJECT
+  public:
+    explicit CPrintController(FrameHooks& frame, QObject* parent = nullptr);
+    ~CPrintController() override;
+
+    void SetDevices(PrintDevices* devices) { m_devices = devices ? devices : &m_ownDevices; }
+
+    // Command 32815: coupons or text when the current list holds lines, text at once without.
+    void PrintCurrentLines();
+    // "&Print" of a line view: the lines chosen there.
+    void PrintChosenLines(QWidget* parent, const std::vector<Line>& lines);
+    void PrintStatistics(StatisticsKind kind);
+    void PrintFiltersList();
+    void SetupCouponPrint(QWidget* parent);
+
+    // The steps, also used by the setup dialog.
+    void PrintLinesAsText(const LineSource& lines, bool fromView, QWidget* parent);
+    void PrintCoupons(const LineSource& lines, QWidget* parent);
+    // A listing (kinds 1..6, or text on one page): printer, portrait, A4 question, preview, job.
+    void PrintListing(PrintDocument& document, QWidget* parent);
+    // A one-page document on coupons (test coupon, margins page), with or without the preview first.
+    PrintOutcome PrintSinglePage(PrintDocument& document, bool preview, QWidget* parent);
+    // Sends pages first..last of the document to the printer under the progress dialog.
+    PrintOutcome RunJob(QPrinter& printer, PrintDocument& document, const PageRange& range, QWidget* parent);
+    void PreviewPages(QPrinter& printer, PrintDocument& document, std::optional<PageRange> range,
+                      QWidget* parent);
+
+    std::optional<PrintOutcome> LastOutcome() const { return m_lastOutcome; }
+
+  private:
+    CFiltersWindow* FiltersWindow() const;
+    std::string CurrentListName() const;
+
+    FrameHooks& m_frame;
+    PrintDevices m_ownDevices;
+    PrintDevices* m_devices = &m_ownDevices;
+    std::optional<PrintOutcome> m_lastOutcome;
+};
+
+// Connects the print commands of the frame and fills the line views' "&Print"; the controller lives as
+// long as the frame's window.
+CPrintController* InstallPrinting(FrameHooks& frame);
+// The controller installed on a frame window, if any.
+CPrintController* PrintControllerOf(QWidget* frameWidget);
+
+}  // namespace tessor
