@@ -79,9 +79,10 @@ CReductionFeature& Feature(CFiltersWindow& w) {
 }
 
 // Answers the setup dialog: numbers correct (index into 2..5), winning entries (index), passes text.
-void AnswerSetup(int correct, int entries, const QString& passes) {
+void AnswerSetup(int correct, int entries, const QString& passes, bool optimum = false) {
     WhenModal<CReductionSetupDlg>([=](CReductionSetupDlg* dlg) {
-        QVERIFY(!dlg->OptimumButton()->isEnabled());
+        QVERIFY(dlg->OptimumButton()->isEnabled());
+        dlg->OptimumButton()->setChecked(optimum);
         dlg->NumbersCorrectButton(correct)->setChecked(true);
         dlg->WinningEntriesButton(entries)->setChecked(true);
         dlg->PassesList()->setCurrentText(passes);
@@ -303,6 +304,33 @@ class ReduceDialogsTest : public QObject {
         progress->StopButton()->click();
         QVERIFY(QTest::qWaitFor([&] { return feature.ResultsDialog() != nullptr; }, 60000));
         QVERIFY(w.CurrentLineCount() > 0 && w.CurrentLineCount() <= best);
+        feature.ResultsDialog()->OkButton()->click();
+        w.Button(CFiltersWindow::RestoreButtonId)->click();
+        QCOMPARE(LinesOf(w.Engine().Lines()), full);
+    }
+
+    // "&Optimum reduction", stopped once it has a list: the list kept holds the guarantee.
+    void optimumReductionStopped() {
+        Session s(m_work, m_ini);
+        QVERIFY(s.Start());
+        CFiltersWindow& w = s.Window();
+        CReductionFeature& feature = Feature(w);
+        feature.SetSeed(5);
+        const std::vector<Line> full = AllLinesUpTo(15);
+        PutLines(w, full);
+        AnswerSetup(1, 0, QStringLiteral("20"), true);  // 3 correct, 1 entry
+        w.Button(CFiltersWindow::ReduceButtonId)->click();
+        CReducingDlg* progress = feature.ProgressDialog();
+        QVERIFY(progress);
+        QVERIFY(QTest::qWaitFor([&] { return !progress->SizeLabel()->text().isEmpty(); }, 60000));
+        QTest::qWait(1500);
+        progress->StopButton()->click();
+        QVERIFY(QTest::qWaitFor([&] { return feature.ResultsDialog() != nullptr; }, 60000));
+        const std::vector<Line> reduced = LinesOf(w.Engine().Lines());
+        QVERIFY(!reduced.empty() && reduced.size() < full.size());
+        for (const Line& l : full)
+            QVERIFY(std::any_of(reduced.begin(), reduced.end(),
+                                [&](const Line& r) { return Common(l, r) >= 3; }));
         feature.ResultsDialog()->OkButton()->click();
         w.Button(CFiltersWindow::RestoreButtonId)->click();
         QCOMPARE(LinesOf(w.Engine().Lines()), full);

@@ -34,6 +34,7 @@ class SilentPrompt final : public Prompt {
 CReductionFeature::CReductionFeature(FrameHooks& frame, CFiltersWindow& window)
     : QObject(&window), m_frame(frame), m_window(window) {
     m_reducer.SetListener(this);
+    m_optimum.SetListener(this);
     window.SetCommandRule(cmd::FiltersReduce,
                           [this] { return m_state.CanReduce(m_window.CurrentLineCount()); });
     window.SetCommandRule(cmd::FiltersRestore, [this] { return m_state.CanRestore(); });
@@ -62,6 +63,9 @@ CReductionFeature::~CReductionFeature() {
     m_reducer.Stop();
     m_reducer.Wait();
     m_reducer.SetListener(nullptr);
+    m_optimum.Stop();
+    m_optimum.Wait();
+    m_optimum.SetListener(nullptr);
     // The window's engine (which points at the assessment) is gone by now: the window's members go
     // before its children.
 }
@@ -98,14 +102,30 @@ void CReductionFeature::Reduce() {
     const std::int64_t full = lines.Count();
     SetReducing(true);
     ++m_serial;
-    if (!m_reducer.Start(target, lines, drawn, m_state, m_random, ws.GetClock(), ws.GetPrompt())) {
+    m_usingOptimum = chosen.optimum != 0;
+    const bool started =
+        m_usingOptimum
+            ? m_optimum.Start(target, OptimumEffort{}, lines, drawn, m_state, ws.GetClock(), ws.GetPrompt())
+            : m_reducer.Start(target, lines, drawn, m_state, m_random, ws.GetClock(), ws.GetPrompt());
+    if (!started) {
         SetReducing(false);
         return;
     }
     auto* dlg = new CReducingDlg(target, drawn, full, &m_window);
-    connect(dlg, &CReducingDlg::StopRequested, this, [this] { m_reducer.Stop(); });
+    connect(dlg, &CReducingDlg::StopRequested, this, [this] { StopReducer(); });
     m_progress = dlg;
     dlg->show();
+}
+
+void CReductionFeature::StopReducer() {
+    if (m_usingOptimum)
+        m_optimum.Stop();
+    else
+        m_reducer.Stop();
+}
+
+ReductionOutcome CReductionFeature::FinishReducer(LineList& lines, ReductionState& state, Prompt& prompt) {
+    return m_usingOptimum ? m_optimum.Finish(lines, state, prompt) : m_reducer.Finish(lines, state, prompt);
 }
 
 void CReductionFeature::ScanProgress(int percent) {
@@ -152,7 +172,7 @@ void CReductionFeature::OnDone(quint64 serial) {
         m_progress = nullptr;
     }
     LineList& lines = m_window.Engine().Lines();
-    const ReductionOutcome out = m_reducer.Finish(lines, m_state, m_frame.GetWorkspace().GetPrompt());
+    const ReductionOutcome out = FinishReducer(lines, m_state, m_frame.GetWorkspace().GetPrompt());
     if (!out.ran) {
         SetReducing(false);
         return;
@@ -211,11 +231,11 @@ void CReductionFeature::OnReductionForgotten() {
 void CReductionFeature::AbandonReduction() {
     // The list was replaced under a running reduction (a new lottery): its outcome no longer applies.
     ++m_serial;
-    m_reducer.Stop();
+    StopReducer();
     LineList scratch;
     ReductionState scratchState;
     SilentPrompt silent;
-    m_reducer.Finish(scratch, scratchState, silent);
+    FinishReducer(scratch, scratchState, silent);
     if (m_progress) m_progress->deleteLater();
     if (m_results) m_results->deleteLater();
     SetReducing(false);

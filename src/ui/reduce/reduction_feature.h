@@ -15,6 +15,7 @@
 
 #include "lottery/std_ports.h"
 #include "reduce/line_set_statistics.h"
+#include "reduce/optimum_reducer.h"
 #include "reduce/reducer.h"
 #include "ui/common/line_actions.h"
 
@@ -78,6 +79,11 @@ class CReductionFeature final : public QObject, public ReductionListener {
     CFiltersWindow& m_window;
     ReductionState m_state;
     Reducer m_reducer;
+    // "&Optimum reduction": the standard reduction's best list shortened further by a local search.
+    OptimumReducer m_optimum;
+    bool m_usingOptimum = false;
+    void StopReducer();
+    ReductionOutcome FinishReducer(LineList& lines, ReductionState& state, Prompt& prompt);
     LineSetAssessment m_assessment;
     StdRandom m_random;
     std::optional<std::uint32_t> m_seed;
