@@ -68,7 +68,10 @@ PastedRow ReadPastedRow(std::string_view row, const LineShape& shape, Line* line
         while (at < row.size() && (IsBlank(row[at]) || row[at] == ',' || row[at] == '-')) ++at;
     }
     if (count < expected) return PastedRow::Short;
-    std::sort(values.begin(), values.begin() + mainCount);
+    // At most six numbers: an insertion sort (std::sort here trips a false array-bounds warning in GCC 12).
+    for (int i = 1; i < mainCount; ++i)
+        for (int j = i; j > 0 && values[std::size_t(j - 1)] > values[std::size_t(j)]; --j)
+            std::swap(values[std::size_t(j - 1)], values[std::size_t(j)]);
     Line result;
     for (int i = 0; i < mainCount; ++i) result[i] = static_cast<std::uint8_t>(values[static_cast<std::size_t>(i)]);
     for (int b = 0; b < expected - mainCount; ++b)
