@@ -232,6 +232,7 @@ const bool registered = [] {
                     ->UseRealTime();
                 benchmark::RegisterBenchmark(("Build/" + suffix).c_str(), BM_Build, shape, selection, path)
                     ->Unit(benchmark::kMillisecond)
+                    ->MeasureProcessCPUTime()
                     ->UseRealTime();
             }
         }

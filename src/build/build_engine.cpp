@@ -424,9 +424,11 @@ bool BuildEngine::RunSharedAssessment() {
     std::atomic<int> nextShare{0};
     std::atomic<std::int64_t> done{0};
     std::atomic<int> working{0};
+    // Nothing more is reported once a stop is asked.
     const auto report = [&] {
         const std::int64_t total = done.load(std::memory_order_relaxed);
-        while ((std::int64_t(m_percent) + 1) * m_step <= total) {
+        while ((std::int64_t(m_percent) + 1) * m_step <= total &&
+               m_buildRunning.load(std::memory_order_relaxed)) {
             ++m_percent;
             m_listener->BuildProgress(m_percent, total);
         }
@@ -453,6 +455,7 @@ bool BuildEngine::RunSharedAssessment() {
         working.fetch_sub(1);
     };
     std::vector<std::thread> helpers;
+    helpers.reserve(std::size_t(workers));  // no allocation once a thread runs
     working = workers;
     for (int w = 1; w < workers; ++w) {
         try {
