@@ -157,6 +157,12 @@ void BM_Count(benchmark::State& state, int shape, int selection, EnumerationPath
 
 class Quiet : public BuildListener {};
 
+struct NoPrompt : Prompt {
+    void Tell(const std::string&, Icon) override {}
+    Answer Ask(const std::string&, Buttons, Icon) override { return Answer::Ok; }
+    int Choose(const std::string&, const std::vector<std::string>&, int) override { return -1; }
+};
+
 // A normal build through the engine: thread, preparation, tests, and the lines stored in the list, whose
 // chunks a build keeps for the next one as the filters window's list does (a first build into fresh
 // memory is slower by its page faults, whatever the path).
@@ -168,11 +174,7 @@ void BM_Build(benchmark::State& state, int shape, int selection, EnumerationPath
     engine.SetDraws(&l.history, 20);
     engine.SetPath(path);
     const FilterConfig config = MakeSelection(l, selection);
-    struct NoPrompt : Prompt {
-        void Tell(const std::string&, Icon) override {}
-        Answer Ask(const std::string&, Buttons, Icon) override { return Answer::Ok; }
-        int Choose(const std::string&, const std::vector<std::string>&, int) override { return -1; }
-    } prompt;
+    NoPrompt prompt;
     std::int64_t accepted = 0;
     const auto build = [&] {
         engine.Config() = config;
@@ -185,7 +187,40 @@ void BM_Build(benchmark::State& state, int shape, int selection, EnumerationPath
     SetCounters(state, l.catalogue.Total(), accepted);
 }
 
+// The first build of a new engine (as every tessor-cli build and the windowed program's first): the
+// list's memory is fresh. CPU is that of the whole process (the build runs on its own thread).
+void BM_FirstBuild(benchmark::State& state, int shape, int selection) {
+    const Lottery& l = LotteryOf(shape);
+    Quiet quiet;
+    const FilterConfig config = MakeSelection(l, selection);
+    NoPrompt prompt;
+    std::int64_t accepted = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = std::make_unique<BuildEngine>(&quiet);
+        engine->SetLottery(l.def, l.catalogue);
+        engine->SetDraws(&l.history, 20);
+        engine->Config() = config;
+        state.ResumeTiming();
+        engine->StartBuild(BuildMode::Normal, 0);
+        engine->WaitForBuild();
+        accepted = engine->FinishBuild(prompt).found;
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
+    }
+    SetCounters(state, l.catalogue.Total(), accepted);
+}
+
 const bool registered = [] {
+    for (int shape = 0; shape < 2; ++shape) {
+        const std::string suffix =
+            fmt::format("{}of{}/{}", Shapes[shape].k, Shapes[shape].n, SelectionName(0));
+        benchmark::RegisterBenchmark(("FirstBuild/" + suffix).c_str(), BM_FirstBuild, shape, 0)
+            ->Unit(benchmark::kMillisecond)
+            ->MeasureProcessCPUTime()
+            ->UseRealTime();
+    }
     for (int shape = 0; shape < 3; ++shape) {
         for (int selection = 0; selection < SelectionCount; ++selection) {
             for (EnumerationPath path : {EnumerationPath::Plain, EnumerationPath::Fast}) {
@@ -197,6 +232,7 @@ const bool registered = [] {
                     ->UseRealTime();
                 benchmark::RegisterBenchmark(("Build/" + suffix).c_str(), BM_Build, shape, selection, path)
                     ->Unit(benchmark::kMillisecond)
+                    ->MeasureProcessCPUTime()
                     ->UseRealTime();
             }
         }

@@ -89,7 +89,19 @@ class SilentPrompt final : public Prompt {
     int Choose(const std::string&, const std::vector<std::string>&, int) override { return -1; }
 };
 
-// "Line S&tats" without filters: every 6/49 line (13,983,816) against the current list.
+// Measures line by line on the build thread, as an assessment that does not split the work would.
+class OneThreadAssessment final : public LineAssessment {
+  public:
+    explicit OneThreadAssessment(LineSetAssessment& inner) : m_inner(inner) {}
+    void Begin() override { m_inner.Begin(); }
+    void Assess(const Line& line, const LineList& lines) override { m_inner.Assess(line, lines); }
+
+  private:
+    LineSetAssessment& m_inner;
+};
+
+// "Line S&tats" without filters: every 6/49 line (13,983,816) against the current list, on all cores
+// (threads 0) or line by line on the build thread (threads 1). CPU is that of the whole process.
 void BM_LineSetStatisticsAllLines(benchmark::State& state) {
     LotteryDef def{};
     def.HistoryFileName.Set("bench.hst");
@@ -103,8 +115,15 @@ void BM_LineSetStatisticsAllLines(benchmark::State& state) {
     engine.Lines().TakeOver(list);
     SilentPrompt prompt;
     LineSetAssessment assessment;
+    OneThreadAssessment oneThread(assessment);
     for (auto _ : state) {
-        if (!StartLineSetStatistics(engine, assessment, false, prompt)) state.SkipWithError("nothing ran");
+        if (state.range(1) == 1) {
+            assessment.Prepare(engine.Lines());
+            engine.SetAssessment(&oneThread);
+            if (!engine.StartBuild(BuildMode::AssessAllLines, 0)) state.SkipWithError("nothing ran");
+        } else if (!StartLineSetStatistics(engine, assessment, false, prompt)) {
+            state.SkipWithError("nothing ran");
+        }
         engine.WaitForBuild();
         engine.FinishBuild(prompt);
         benchmark::DoNotOptimize(assessment.Stats());
@@ -112,7 +131,12 @@ void BM_LineSetStatisticsAllLines(benchmark::State& state) {
     state.counters["lines/s"] =
         benchmark::Counter(double(engine.Found()), benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_LineSetStatisticsAllLines)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LineSetStatisticsAllLines)
+    ->ArgsProduct({{100, 1000}, {0, 1}})
+    ->ArgNames({"lines", "threads"})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace tessor

@@ -191,7 +191,8 @@ void BM_WinningSetSearch(benchmark::State& state) {
     }
     state.counters["results"] = static_cast<double>(results);
 }
-BENCHMARK(BM_WinningSetSearch)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+// 1565: every draw of the demo (seconds: run it alone with --benchmark_filter).
+BENCHMARK(BM_WinningSetSearch)->Arg(50)->Arg(100)->Arg(200)->Arg(1565)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tessor

@@ -1,15 +1,19 @@
 #include "build/build_engine.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <chrono>
 #include <new>
 #include <optional>
 #include <system_error>
+#include <thread>
+#include <utility>
 
 #include "build/fast_enumerator.h"
 #include "filters/filter_catalogue.h"
 #include "lottery/messages.h"
+#include "lottery/popcount.h"
 #include "lottery/ports.h"
 
 namespace tessor {
@@ -24,6 +28,28 @@ std::uint64_t NumbersOf(const Line& line) {
 
 bool IsAssessment(BuildMode mode) {
     return mode == BuildMode::AssessAllLines || mode == BuildMode::AssessFilteredLines;
+}
+
+// Every prefix of a line of n numbers up to max (its numbers but the highest, as bits) that starts with
+// `first`, in line order, with the numbers that can complete it: f(prefix, lasts); false from f ends the
+// walk (and is returned).
+template <class F>
+bool ForEachPrefix(int first, int n, int max, F&& f) {
+    const int m = n - 1;
+    std::array<int, 6> p{};
+    for (int i = 0; i < m; ++i) p[std::size_t(i)] = first + i;
+    const std::uint64_t upToMax = (std::uint64_t{2} << max) - 1;
+    for (;;) {
+        std::uint64_t prefix = 0;
+        for (int i = 0; i < m; ++i) prefix |= std::uint64_t{1} << p[std::size_t(i)];
+        const int top = p[std::size_t(m - 1)];
+        if (!f(prefix, upToMax & ~((std::uint64_t{2} << top) - 1))) return false;
+        int i = m - 1;
+        while (i >= 1 && p[std::size_t(i)] == max - (m - i)) --i;
+        if (i < 1) return true;
+        ++p[std::size_t(i)];
+        for (int j = i + 1; j < m; ++j) p[std::size_t(j)] = p[std::size_t(j - 1)] + 1;
+    }
 }
 
 }  // namespace
@@ -284,7 +310,8 @@ void BuildEngine::WaitForBuild() {
 void BuildEngine::BuildThread() {
     if (m_buildRunning.load()) {
         try {
-            if (EffectivePath(m_path) == EnumerationPath::Fast)
+            if (m_mode == BuildMode::AssessAllLines && m_assessment && RunSharedAssessment()) {
+            } else if (EffectivePath(m_path) == EnumerationPath::Fast)
                 RunFast();
             else
                 RunPlain();
@@ -315,18 +342,16 @@ bool BuildEngine::Store(const Line& line) {
 }
 
 bool BuildEngine::ReducedCheck(const Line& line) const {
-    static const bool fast = FastEnumerationAvailable();
     const std::uint64_t candidate = NumbersOf(line);
-    if (fast)
-        return PassesReducedCheck(m_storedMasks.data(), m_storedMasks.size(), candidate, m_reduceLevel,
-                                  m_passNo);
-    int sharingLevel = 0;
-    for (std::size_t i = m_storedMasks.size(); i-- > 0;) {
-        const int common = std::popcount(m_storedMasks[i] & candidate);
-        if (common > m_reduceLevel) return false;
-        if (common == m_reduceLevel && ++sharingLevel >= m_passNo) return false;
-    }
-    return true;
+    return WithPopcount([&] {
+        int sharingLevel = 0;
+        for (std::size_t i = m_storedMasks.size(); i-- > 0;) {
+            const int common = std::popcount(m_storedMasks[i] & candidate);
+            if (common > m_reduceLevel) return false;
+            if (common == m_reduceLevel && ++sharingLevel >= m_passNo) return false;
+        }
+        return true;
+    });
 }
 
 bool BuildEngine::OnAccepted(const Line& line) {
@@ -387,6 +412,69 @@ void BuildEngine::RunPlain() {
             m_listener->BuildProgress(m_percent, m_found);
         }
     }
+}
+
+bool BuildEngine::RunSharedAssessment() {
+    const int n = m_record.tables.drawn, max = m_record.tables.highest;
+    if (n < 2 || n > 6 || max < n || max > 63) return false;
+    const int shares = max - n + 1;  // one per first number
+    const int workers = std::clamp(int(std::thread::hardware_concurrency()), 1, std::min(shares, 8));
+    if (!m_assessment->PrepareShares(workers, shares, m_lines)) return false;
+
+    std::atomic<int> nextShare{0};
+    std::atomic<std::int64_t> done{0};
+    std::atomic<int> working{0};
+    // Nothing more is reported once a stop is asked.
+    const auto report = [&] {
+        const std::int64_t total = done.load(std::memory_order_relaxed);
+        while ((std::int64_t(m_percent) + 1) * m_step <= total &&
+               m_buildRunning.load(std::memory_order_relaxed)) {
+            ++m_percent;
+            m_listener->BuildProgress(m_percent, total);
+        }
+    };
+    // The first worker is this thread, which alone talks to the listener.
+    const auto work = [&](int worker) {
+        std::int64_t unposted =
+            0;  // lines measured here and not yet added to done (one shared add per batch)
+        for (int share; (share = nextShare.fetch_add(1)) < shares;) {
+            const bool whole =
+                ForEachPrefix(share + 1, n, max, [&](std::uint64_t prefix, std::uint64_t lasts) {
+                    if (!m_buildRunning.load(std::memory_order_relaxed)) return false;
+                    m_assessment->AssessLines(worker, share, prefix, lasts);
+                    unposted += std::popcount(lasts);
+                    if (unposted >= 4096) {
+                        done.fetch_add(std::exchange(unposted, 0), std::memory_order_relaxed);
+                        if (worker == 0) report();
+                    }
+                    return true;
+                });
+            if (!whole) break;
+        }
+        done.fetch_add(unposted, std::memory_order_relaxed);
+        working.fetch_sub(1);
+    };
+    std::vector<std::thread> helpers;
+    helpers.reserve(std::size_t(workers));  // no allocation once a thread runs
+    working = workers;
+    for (int w = 1; w < workers; ++w) {
+        try {
+            helpers.emplace_back(work, w);
+        } catch (const std::system_error&) {
+            working.fetch_sub(1);  // the workers there are take its shares
+        }
+    }
+    work(0);
+    while (working.load() > 0) {
+        report();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    for (std::thread& t : helpers) t.join();
+    m_assessment->JoinShares();
+    m_found = done.load();
+    report();
+    if (m_buildRunning.load()) m_current = Odometer(max, n).LastLine();
+    return true;
 }
 
 // Hands the lines of a fast walk to the engine, one by one, in the walk's order.

@@ -66,6 +66,16 @@ class LineAssessment {
     virtual void Begin() = 0;
     // Build thread, once per line assessed.
     virtual void Assess(const Line& line, const LineList& lines) = 0;
+
+    // Every line of the lottery may instead be measured on several threads. The lines are cut into shares
+    // in line order (one per first number); each worker thread takes whole shares. PrepareShares readies
+    // the workers and shares (false: line by line on one thread after all); AssessLines measures, on the
+    // worker's thread, the lines of a share made of the numbers in prefix (all but the highest) and each
+    // number of lasts as the highest, lowest first; JoinShares then adds the shares up in order.
+    virtual bool PrepareShares(int /*workers*/, int /*shares*/, const LineList& /*lines*/) { return false; }
+    virtual void AssessLines(int /*worker*/, int /*share*/, std::uint64_t /*prefix*/,
+                             std::uint64_t /*lasts*/) {}
+    virtual void JoinShares() {}
 };
 
 // What the end of a run leaves for the window.
@@ -160,6 +170,8 @@ class BuildEngine {
     void BuildThread();
     void RunPlain();
     void RunFast();
+    // Every line against the list on all cores; false when the assessment measures line by line.
+    bool RunSharedAssessment();
     // A line accepted by the filters / rejected by them; false ends the run.
     bool OnAccepted(const Line& line);
     bool OnRejected(const Line& line);

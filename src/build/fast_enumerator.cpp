@@ -11,6 +11,7 @@
 
 #include "filters/filter_category.h"
 #include "filters/group_tables.h"
+#include "lottery/popcount.h"
 
 // The masks are counted with the processor's population count; FastEnumerationAvailable checks that the
 // processor has it before anything here runs. Only the functions below this line are built for it.
@@ -1190,20 +1191,8 @@ void CompileSets(Plan& plan, const FilterRecord& rec, bool tolerant) {
 
 }  // namespace
 
-bool PassesReducedCheck(const std::uint64_t* stored, std::size_t count, std::uint64_t candidate, int level,
-                        int passNo) {
-    int sharingLevel = 0;
-    for (std::size_t i = count; i-- > 0;) {
-        const int common = Pop(stored[i] & candidate);
-        if (common > level) return false;
-        if (common == level && ++sharingLevel >= passNo) return false;
-    }
-    return true;
-}
-
 bool FastEnumerationAvailable() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("popcnt");
+    return PopcountInstruction();
 }
 
 FastEnumerator::FastEnumerator(const FilterRecord& rec, bool mirrored) : m_plan(std::make_unique<Plan>()) {

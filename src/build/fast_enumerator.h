@@ -95,13 +95,8 @@ class FastEnumerator {
     bool m_mirrored = false;
 };
 
-// Whether this processor runs the fast enumerator (it relies on the population count instruction).
+// Whether the fast enumerator runs (it relies on the population count instruction: see PopcountInstruction;
+// with the portable popcount forced the plain enumeration runs instead).
 bool FastEnumerationAvailable();
-
-// The reduced check of a candidate line (a bit per number) against the stored lines (oldest first),
-// visited from the newest: refused as soon as one shares more than `level` numbers, or at the passNo-th
-// one that shares exactly `level`. Only where FastEnumerationAvailable.
-bool PassesReducedCheck(const std::uint64_t* stored, std::size_t count, std::uint64_t candidate, int level,
-                        int passNo);
 
 }  // namespace tessor

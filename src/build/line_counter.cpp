@@ -5,8 +5,8 @@
 namespace tessor {
 
 EnumerationPath EffectivePath(EnumerationPath wanted) {
-    static const bool available = FastEnumerationAvailable();
-    return wanted == EnumerationPath::Fast && available ? EnumerationPath::Fast : EnumerationPath::Plain;
+    return wanted == EnumerationPath::Fast && FastEnumerationAvailable() ? EnumerationPath::Fast
+                                                                         : EnumerationPath::Plain;
 }
 
 namespace {

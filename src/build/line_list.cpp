@@ -3,14 +3,63 @@
 #include <sys/mman.h>
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <utility>
 
 namespace tessor {
 
+// A big piece of memory cut into chunks. A fresh list of millions of lines otherwise takes one page fault
+// per 4 KB it fills, which costs many times the filling itself; a slab is asked for in huge pages, so a
+// build faults once per 2 MB. The slab goes back to the system with its last chunk; the pages of a chunk
+// freed before that are given back at once, so a list holds little more than 8 bytes per line.
+struct LineSlab {
+    std::atomic<int> live{0};  // chunks not yet freed
+    void* base = nullptr;
+    std::size_t bytes = 0;
+};
+
 namespace {
 constexpr std::int32_t Cap = LineChunk::Capacity;
+
+constexpr std::size_t HugePage = std::size_t{1} << 21;
+constexpr std::size_t SlabBytes = 4 * HugePage;
+constexpr int ChunksPerSlab = int(SlabBytes / sizeof(LineChunk));
+// A list takes slabs once it holds this many chunks: small lists keep to single chunks.
+constexpr std::int64_t SlabFromChunks = 16;
+constexpr std::size_t PageSize = 4096;
+
+// A slab of ChunksPerSlab chunks (their links not set), aligned to huge pages; null when the system
+// has no memory for it.
+LineSlab* NewSlab() {
+    auto* slab = new (std::nothrow) LineSlab;
+    if (slab == nullptr) return nullptr;
+    // Room to align the start to a huge page; what is left over on either side is handed back.
+    void* raw =
+        ::mmap(nullptr, SlabBytes + HugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) {
+        delete slab;
+        return nullptr;
+    }
+    const auto start = reinterpret_cast<std::uintptr_t>(raw);
+    const std::uintptr_t aligned = (start + HugePage - 1) & ~(HugePage - 1);
+    if (aligned > start) ::munmap(raw, aligned - start);
+    const std::uintptr_t tail = aligned + SlabBytes, end = start + SlabBytes + HugePage;
+    if (end > tail) ::munmap(reinterpret_cast<void*>(tail), end - tail);
+    slab->base = reinterpret_cast<void*>(aligned);
+    slab->bytes = SlabBytes;
+#ifdef MADV_HUGEPAGE
+    ::madvise(slab->base, slab->bytes, MADV_HUGEPAGE);
+#endif
+    return slab;
+}
+
+LineChunk* SlabChunk(LineSlab* slab, int i) {
+    return reinterpret_cast<LineChunk*>(static_cast<char*>(slab->base) + std::size_t(i) * sizeof(LineChunk));
+}
 
 bool KeyLess(const Line& a, const Line& b) {
     return a.Key() < b.Key();
@@ -115,17 +164,39 @@ LineChunk* LineList::NewChunk() {
         m_spare = c->next;
         --m_spareCount;
     } else {
-        if (m_chunkLimit >= 0 && m_allocated >= m_chunkLimit) return nullptr;
-        // Raw storage: the slots are written before they are read, so nothing is cleared here (clearing
-        // would touch every page of the chunk twice).
-        c = static_cast<LineChunk*>(std::malloc(sizeof(LineChunk)));
+        c = AllocateChunk();
         if (c == nullptr) return nullptr;
-        ++m_allocated;
     }
     c->first = 0;
     c->end = 0;
     c->next = c;
     c->prev = c;
+    return c;
+}
+
+LineChunk* LineList::AllocateChunk() {
+    if (m_chunkLimit >= 0 && m_allocated >= m_chunkLimit) return nullptr;
+    if (m_chunkLimit < 0 && m_allocated >= SlabFromChunks) {
+        if (LineSlab* slab = NewSlab()) {
+            slab->live = ChunksPerSlab;
+            m_allocated += ChunksPerSlab;
+            for (int i = ChunksPerSlab - 1; i >= 1; --i) {
+                LineChunk* spare = SlabChunk(slab, i);
+                spare->slab = slab;
+                RecycleChunk(spare);
+            }
+            LineChunk* c = SlabChunk(slab, 0);
+            c->slab = slab;
+            return c;
+        }
+        // No slab to be had: a single chunk may still fit.
+    }
+    // Raw storage: the slots are written before they are read, so nothing is cleared here (clearing
+    // would touch every page of the chunk twice).
+    auto* c = static_cast<LineChunk*>(std::malloc(sizeof(LineChunk)));
+    if (c == nullptr) return nullptr;
+    c->slab = nullptr;
+    ++m_allocated;
     return c;
 }
 
@@ -136,8 +207,21 @@ void LineList::RecycleChunk(LineChunk* c) {
 }
 
 void LineList::FreeChunk(LineChunk* c) {
-    std::free(c);
     --m_allocated;
+    LineSlab* slab = c->slab;
+    if (slab == nullptr) {
+        std::free(c);
+        return;
+    }
+    if (slab->live.fetch_sub(1) == 1) {
+        ::munmap(slab->base, slab->bytes);
+        delete slab;
+        return;
+    }
+    // The whole pages inside the chunk go back now (its first and last page may hold neighbours).
+    const auto from = (reinterpret_cast<std::uintptr_t>(c) + PageSize - 1) & ~(PageSize - 1);
+    const auto to = (reinterpret_cast<std::uintptr_t>(c) + sizeof(LineChunk)) & ~(PageSize - 1);
+    if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
 }
 
 void LineList::LinkAfter(LineChunk* c, LineChunk* where) {
@@ -177,12 +261,11 @@ void LineList::ReleaseSpare() {
 bool LineList::Reserve(std::int64_t lines) {
     std::int64_t room = m_spareCount * Cap + (m_tail != nullptr ? Cap - m_tail->end : 0);
     while (m_count + room < lines) {
-        if (m_chunkLimit >= 0 && m_allocated >= m_chunkLimit) return false;
-        auto* c = static_cast<LineChunk*>(std::malloc(sizeof(LineChunk)));
+        const std::int64_t spareBefore = m_spareCount;
+        LineChunk* c = AllocateChunk();
         if (c == nullptr) return false;
-        ++m_allocated;
         RecycleChunk(c);
-        room += Cap;
+        room += (m_spareCount - spareBefore) * Cap;
     }
     return true;
 }

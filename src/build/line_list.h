@@ -1,6 +1,7 @@
 #pragma once
 // The container of every list of lines: a ring of 10000-line chunks. Appending touches one chunk and
-// allocates only once per 10000 lines; a cleared list may keep its chunks for the next fill.
+// allocates only once per 10000 lines; a cleared list may keep its chunks for the next fill. A list that
+// grows large takes its chunks from big pieces backed by huge pages (see LineSlab in the source).
 
 #include <cstdint>
 #include <iterator>
@@ -9,6 +10,8 @@
 #include "build/line.h"
 
 namespace tessor {
+
+struct LineSlab;
 
 struct LineChunk {
     static constexpr std::int32_t Capacity = 10000;
@@ -19,6 +22,7 @@ struct LineChunk {
     std::int32_t end;
     LineChunk* next;
     LineChunk* prev;
+    LineSlab* slab;  // the big piece it was cut from; null for a chunk allocated on its own
 };
 
 // What an ordered insertion did.
@@ -218,7 +222,8 @@ class LineList {
         std::int32_t m_index = 0;
     };
 
-    LineChunk* NewChunk();            // from the spare chunks or the heap; null when memory ran out
+    LineChunk* NewChunk();            // from the spare chunks or the system; null when memory ran out
+    LineChunk* AllocateChunk();       // from the system (a big list takes a slab, the rest goes spare)
     void RecycleChunk(LineChunk* c);  // to the spare chunks
     void FreeChunk(LineChunk* c);
     bool AppendToNewChunk(const Line& line);

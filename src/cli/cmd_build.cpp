@@ -1,6 +1,8 @@
-// tessor-cli build LOTFILE FILTERFILE TITLE [--failing] [--save LINESET_TITLE]: a normal build with the
-// filter set TITLE of FILTERFILE (or, with --failing, the listing of the lines which fail it); prints each
-// stored line as its line text and, with --save, saves them as a line set in the lottery's line-set file.
+// tessor-cli build LOTFILE FILTERFILE TITLE [--failing] [--save LINESET_TITLE] [--print]: a normal build
+// with the filter set TITLE of FILTERFILE (or, with --failing, the listing of the lines which fail it);
+// prints each stored line as its line text. With --save it saves them as a line set in the lottery's
+// line-set file and prints only how many there are (writing millions of lines as text would take most of
+// the time), unless --print asks for the lines too.
 
 #include <cstdio>
 #include <string>
@@ -14,16 +16,18 @@
 namespace tessor::cli {
 namespace {
 
-constexpr const char* Usage = "build LOTFILE FILTERFILE TITLE [--failing] [--save LINESET_TITLE]";
+constexpr const char* Usage = "build LOTFILE FILTERFILE TITLE [--failing] [--save LINESET_TITLE] [--print]";
 
 int Build(Context& context) {
     std::vector<std::string> positional;
-    bool failing = false, save = false;
+    bool failing = false, save = false, print = false;
     std::string saveTitle;
     for (std::size_t i = 0; i < context.args.size(); ++i) {
         const std::string& a = context.args[i];
         if (a == "--failing") {
             failing = true;
+        } else if (a == "--print") {
+            print = true;
         } else if (a == "--save" && i + 1 < context.args.size()) {
             save = true;
             saveTitle = context.args[++i];
@@ -46,11 +50,15 @@ int Build(Context& context) {
 
     const LineShape shape = LineShape::Of(ws.Def());
     std::string text;
-    for (const Line& line : engine.Lines()) {
-        text.clear();
-        AppendLineText(text, line, shape);
-        text += '\n';
-        std::fputs(text.c_str(), stdout);
+    if (save && !print) {
+        std::printf("%lld\n", static_cast<long long>(engine.Lines().Count()));
+    } else {
+        for (const Line& line : engine.Lines()) {
+            text.clear();
+            AppendLineText(text, line, shape);
+            text += '\n';
+            std::fputs(text.c_str(), stdout);
+        }
     }
     if (outcome.outOfMemory) return 1;  // "Out of memory." is on stderr; the lines stored so far were printed
 

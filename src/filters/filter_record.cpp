@@ -4,6 +4,8 @@
 #include <bit>
 #include <utility>
 
+#include "lottery/popcount.h"
+
 namespace tessor {
 namespace {
 
@@ -160,11 +162,13 @@ int TolerantSetsTest(FilterRecord& e) {
 int HistoryTest(FilterRecord& e) {
     const std::uint64_t line = LineMask(e.current.data());
     const auto& flags = e.config.historyFlags;
-    for (std::uint64_t draw : e.historyDraws) {
-        const int m = std::popcount(line & draw);
-        if (m >= 2 && flags[m]) return flags[1] != 0;
-    }
-    return flags[1] == 0;
+    return WithPopcount([&] {
+        for (std::uint64_t draw : e.historyDraws) {
+            const int m = std::popcount(line & draw);
+            if (m >= 2 && flags[m]) return int(flags[1] != 0);
+        }
+        return int(flags[1] == 0);
+    });
 }
 
 void LoadLotteryData(FilterRecord& record, const FilterCatalogue& catalogue) {

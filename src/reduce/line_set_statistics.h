@@ -4,13 +4,36 @@
 // loaded filters accept (AssessFilteredLines). The build engine runs the enumeration; this is its
 // per-line measurement.
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "build/build_engine.h"
 #include "reduce/coverage.h"
 #include "reduce/reduction_results.h"
 
 namespace tessor {
+
+// The coverage counters of a run of consecutive lines, with what is needed to join it after the run
+// before it: CoverageRun{a..m} joined by CoverageRun{m..z} holds the same counters as one pass over a..z.
+// The worst-covered line's counts depend on the order of the lines, so besides them the run keeps, over
+// its lines with its best match, the fewest entries per level (least) and the worst entries folded on the
+// lowest l levels alone (folds[l]). Lets several threads measure shares of the lines.
+class CoverageRun {
+  public:
+    CoverageRun() { Reset(); }
+    void Reset();
+    void Add(const MatchHistogram& hist, int best);
+    // This run, then the later one.
+    void Join(const CoverageRun& later);
+    const CoverageStats& Stats() const { return m_stats; }
+
+  private:
+    using Levels = std::array<std::int32_t, 5>;
+    CoverageStats m_stats;
+    Levels m_least{};
+    std::array<Levels, 6> m_folds{};  // 1..5 levels; the full count of levels is the worst entries
+};
 
 class LineSetAssessment final : public LineAssessment {
   public:
@@ -22,6 +45,10 @@ class LineSetAssessment final : public LineAssessment {
     // Build thread, once per line assessed. Lines come in the enumeration's order, so the numbers all but
     // the last share with the previous line are added up once.
     void Assess(const Line& line, const LineList& lines) override;
+    // Every line at once, on several threads: a run per share, an index per worker.
+    bool PrepareShares(int workers, int shares, const LineList& lines) override;
+    void AssessLines(int worker, int share, std::uint64_t prefix, std::uint64_t lasts) override;
+    void JoinShares() override;
 
     const CoverageStats& Stats() const { return m_stats; }
     // The list could not be indexed (memory): nothing was measured.
@@ -33,6 +60,8 @@ class LineSetAssessment final : public LineAssessment {
     std::int64_t m_preparedCount = -1;
     bool m_failed = false;
     CoverageStats m_stats;
+    std::vector<CoverageIndex> m_workerIndex;
+    std::vector<CoverageRun> m_runs;
 };
 
 // The "Line Set Statistics" question: with filtersLoaded the assessment is against the lines the filters

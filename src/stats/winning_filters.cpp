@@ -8,6 +8,7 @@
 #include <fmt/printf.h>
 
 #include "lottery/messages.h"
+#include "lottery/popcount.h"
 #include "stats/messages.h"
 
 namespace tessor {
@@ -173,8 +174,10 @@ int WinningFilterThreshold(int filterCount, int draws) {
     return t;
 }
 
-WinningFilterResult ComputeWinningFilterSets(std::span<const DrawSignature> signatures, int allowFail,
-                                             int minFail) {
+namespace {
+
+WinningFilterResult SearchWinningFilterSets(std::span<const DrawSignature> signatures, int allowFail,
+                                            int minFail) {
     WinningFilterResult result;
     const int w = static_cast<int>(signatures.size());
     if (w < 2) return result;
@@ -226,6 +229,13 @@ WinningFilterResult ComputeWinningFilterSets(std::span<const DrawSignature> sign
         result.outOfMemory = true;
     }
     return result;
+}
+
+}  // namespace
+
+WinningFilterResult ComputeWinningFilterSets(std::span<const DrawSignature> signatures, int allowFail,
+                                             int minFail) {
+    return WithPopcount([&] { return SearchWinningFilterSets(signatures, allowFail, minFail); });
 }
 
 std::vector<WinningFilterSet> ComputeWinningFilterSets(const FilterCatalogue& catalogue,

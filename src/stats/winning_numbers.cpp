@@ -5,6 +5,7 @@
 
 #include <fmt/printf.h>
 
+#include "lottery/popcount.h"
 #include "stats/draw_signature.h"
 #include "stats/messages.h"
 
@@ -283,19 +284,21 @@ int DrawsCoveredBySet(const DrawHistory& history, int n, int numbersDrawn, const
     for (int v = 1; v <= 63; ++v)
         if (set.members[v]) members |= std::uint64_t{1} << v;
     n = std::clamp(n, 0, static_cast<int>(history.Count()));
-    int covered = 0;
-    for (int p = 1; p <= n; ++p) {
-        const DrawRecord& draw = history.At(static_cast<std::size_t>(p));
-        if (set.ballPosition >= 1) {
-            if (set.ballPosition > std::clamp(numbersDrawn, 0, 6)) continue;
-            const int v = DrawLine(draw, numbersDrawn)[set.ballPosition - 1];
-            covered += v >= 1 && v <= 100 && set.members[v] != 0;
-            continue;
+    return WithPopcount([&] {
+        int covered = 0;
+        for (int p = 1; p <= n; ++p) {
+            const DrawRecord& draw = history.At(static_cast<std::size_t>(p));
+            if (set.ballPosition >= 1) {
+                if (set.ballPosition > std::clamp(numbersDrawn, 0, 6)) continue;
+                const int v = DrawLine(draw, numbersDrawn)[set.ballPosition - 1];
+                covered += v >= 1 && v <= 100 && set.members[v] != 0;
+                continue;
+            }
+            const int held = std::popcount(NumberMask(draw, numbersDrawn) & members);
+            covered += held >= set.minCount && held <= set.maxCount;
         }
-        const int held = std::popcount(NumberMask(draw, numbersDrawn) & members);
-        covered += held >= set.minCount && held <= set.maxCount;
-    }
-    return covered;
+        return covered;
+    });
 }
 
 int DrawsCoveredByPairs(const DrawHistory& history, int n, int numbersDrawn, const PairFilter& filter) {

@@ -6,6 +6,7 @@
 
 #include <fmt/printf.h>
 
+#include "lottery/popcount.h"
 #include "stats/draw_signature.h"
 #include "stats/messages.h"
 
@@ -38,26 +39,29 @@ bool WinningSetSearch::Step() {
     if (Done()) return false;
     const int a = m_next++;
     try {
-        for (int b = a + 1; b < m_n; ++b) {
-            std::uint64_t set = m_draws[a] | m_draws[b];
-            for (int e = m_drawn; e >= 1; --e) {
-                const std::uint64_t before = set;
-                bool tooLarge = false;
-                for (std::uint64_t draw : m_draws) {
-                    if (std::popcount(draw & set) < e) continue;
-                    set |= draw;
-                    if (std::popcount(set) > m_maxSize) {
-                        tooLarge = true;
-                        break;
+        // Both popcounts below (and those of Consider) run a few billion times over a long history.
+        WithPopcount([&] {
+            for (int b = a + 1; b < m_n; ++b) {
+                std::uint64_t set = m_draws[a] | m_draws[b];
+                for (int e = m_drawn; e >= 1; --e) {
+                    const std::uint64_t before = set;
+                    bool tooLarge = false;
+                    for (std::uint64_t draw : m_draws) {
+                        if (std::popcount(draw & set) < e) continue;
+                        set |= draw;
+                        if (std::popcount(set) > m_maxSize) {
+                            tooLarge = true;
+                            break;
+                        }
                     }
+                    if (tooLarge) {
+                        set = before;
+                        continue;
+                    }
+                    if (set != before) Consider(set);
                 }
-                if (tooLarge) {
-                    set = before;
-                    continue;
-                }
-                if (set != before) Consider(set);
             }
-        }
+        });
     } catch (const std::bad_alloc&) {
         m_outOfMemory = true;
         return false;

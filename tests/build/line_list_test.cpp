@@ -298,3 +298,39 @@ TEST(LineListTest, InsertInOrderKeepsOrderAndRefusesDuplicates) {
 
 }  // namespace
 }  // namespace tessor
+
+namespace tessor {
+namespace {
+
+// A big list takes its chunks from slabs: the lines are kept as in single chunks, the unused ones are
+// spare until released, and chunks freed one by one, moved to another list or released leave the rest
+// intact (the slab goes when its last chunk does).
+TEST(LineListTest, BigListsFromSlabs) {
+    const int n = 250000;  // 25 chunks: past the single chunks of a small list
+    LineList list;
+    std::vector<Line> expected;
+    for (int i = 0; i < n; ++i) {
+        ASSERT_TRUE(list.Append(Numbered(i)));
+        expected.push_back(Numbered(i));
+    }
+    EXPECT_GT(list.ChunksAllocated(), 25);  // a slab's chunks wait as spare
+    list.ReleaseSpare();
+    EXPECT_EQ(list.ChunksAllocated(), 25);
+    ExpectContents(list, expected);
+
+    for (int i = 0; i < 200000; ++i) list.PopFront();  // the single chunks, then four out of the slab
+    expected.erase(expected.begin(), expected.begin() + 200000);
+    EXPECT_EQ(list.ChunksAllocated(), 5);
+
+    LineList taker;
+    taker.TakeOver(list);
+    list = LineList();
+    ExpectContents(taker, expected);
+    taker.Clear(true);
+    for (int i = 0; i < n; ++i) ASSERT_TRUE(taker.Append(Numbered(3 * i)));  // refilled from its spares
+    EXPECT_EQ(taker.Count(), n);
+    EXPECT_EQ(taker.Back(), Numbered(3 * (n - 1)));
+}
+
+}  // namespace
+}  // namespace tessor

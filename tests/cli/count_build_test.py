@@ -104,10 +104,15 @@ class CountBuildTest(unittest.TestCase):
         self.assertEqual(self.run_cli("build", "t526.lot", "mine.f26", "Nothing"), (0, "", ""))
 
     def test_save_as_line_set(self):
+        # Saving prints the count only; --print adds the lines.
         rc, out, err = self.run_cli("build", "t526.lot", "mine.f26", "Odd and low", "--save", "Odd low lines")
-        self.assertEqual((rc, err), (0, ""))
-        self.assertEqual(self.run_cli("lineset", "list", "t526.lot"), (0, "Odd low lines\n", ""))
-        self.assertEqual(self.run_cli("lineset", "show", "t526.lot", "Odd low lines"), (0, out, ""))
+        self.assertEqual((rc, out, err), (0, "21\n", ""))
+        rc, lines, err = self.run_cli("build", "t526.lot", "mine.f26", "Odd and low", "--save", "Odd lines",
+                                      "--print")
+        self.assertEqual((rc, err, lines.count("\n")), (0, "", 21))
+        self.assertEqual(self.run_cli("lineset", "list", "t526.lot"), (0, "Odd low lines\nOdd lines\n", ""))
+        for title in ("Odd low lines", "Odd lines"):
+            self.assertEqual(self.run_cli("lineset", "show", "t526.lot", title), (0, lines, ""))
         # The title is taken now: refused, the file unchanged.
         files = sorted(os.listdir(self.dir))
         saved = [f for f in files if f.startswith("Lotlines.")]
