@@ -47,7 +47,7 @@ CGuidedTourDlg::CGuidedTourDlg(QWidget* parent) : QDialog(parent) {
 
 void CGuidedTourDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    PlaceInLowerRightCorner(this);
+    PlaceLowInFrame(this);
 }
 
 void CGuidedTourDlg::ShowPage(int page) {

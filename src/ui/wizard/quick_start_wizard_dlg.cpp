@@ -100,7 +100,7 @@ CQuickStartWizardDlg::CQuickStartWizardDlg(WizardActions actions, QWidget* paren
 
 void CQuickStartWizardDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!m_placed) PlaceInLowerRightCorner(this);
+    if (!m_placed) PlaceLowInFrame(this);
     m_placed = true;
 }
 
