@@ -46,7 +46,8 @@ class WizardTest : public QObject {
         QCOMPARE(dlg.Page(), 0);
         QVERIFY(!dlg.BackButton()->isEnabled());
         QVERIFY(dlg.NextButton()->isEnabled());
-        QVERIFY(dlg.PageText().startsWith(QStringLiteral("Tessor lists sets of winning group filters, based on an\n")));
+        QVERIFY(dlg.PageText().startsWith(
+            QStringLiteral("Tessor lists sets of winning group filters, based on an\n")));
         QCOMPARE(dlg.ActionButton()->text(), QStringLiteral("Load some\ngroup\nfilters"));
         for (int page = 1; page < CQuickStartWizardDlg::PageCount; ++page) {
             dlg.NextButton()->click();
@@ -83,6 +84,10 @@ class WizardTest : public QObject {
             return dlg.ActionButton()->isEnabled();
         };
         QVERIFY(!enabledOn(2));
+        // "&Build Lines" without a filter builds nothing and says why.
+        w.Build();
+        QCOMPARE(w.CurrentLineCount(), 0LL);
+        QVERIFY(s.Frame().StatusPane(0)->text().startsWith(QStringLiteral("Add at least one filter")));
         QCOMPARE(enabledOn(1), w.HasNumberFilterEditor());
         QCOMPARE(enabledOn(0), s.Frame().IsCommandConnected(cmd::HotColdFilters) ||
                                    s.Frame().IsCommandConnected(cmd::WinningFilters));
@@ -130,9 +135,12 @@ class WizardTest : public QObject {
         CMainFrame& f = s.Frame();
         f.UpdateCommands();
         QVERIFY(!f.Action(cmd::SaveCurrentLines)->isEnabled());
-        QVERIFY(f.Action(cmd::SaveCurrentLines)->statusTip().endsWith(QStringLiteral("(needs a list of lines)")));
+        QVERIFY(
+            f.Action(cmd::SaveCurrentLines)->statusTip().endsWith(QStringLiteral("(needs a list of lines)")));
         QVERIFY(!f.Action(cmd::RemoveCurrentFilters)->isEnabled());
-        QVERIFY(f.Action(cmd::RemoveCurrentFilters)->statusTip().endsWith(QStringLiteral("(needs at least one filter)")));
+        QVERIFY(f.Action(cmd::RemoveCurrentFilters)
+                    ->statusTip()
+                    .endsWith(QStringLiteral("(needs at least one filter)")));
         LoadOneFilter(s.Window());
         f.UpdateCommands();
         QVERIFY(f.Action(cmd::RemoveCurrentFilters)->isEnabled());
@@ -152,7 +160,8 @@ class WizardTest : public QObject {
             f.Execute(id);
             QCoreApplication::processEvents();
             const QSize got = f.ChildWindow(CMainFrame::FiltersChild)->size();
-            QVERIFY2(got.width() >= usable.width() && got.height() >= usable.height(), qPrintable(QString::number(id)));
+            QVERIFY2(got.width() >= usable.width() && got.height() >= usable.height(),
+                     qPrintable(QString::number(id)));
             Grab(&f, QStringLiteral("frame_after_%1").arg(id));
         }
     }
@@ -160,7 +169,8 @@ class WizardTest : public QObject {
     void firstStartOpensLargeEnough() {
         bool max = false;
         const QSize min(760, 626);
-        QCOMPARE(CMainFrame::FirstStartGeometry(min, QRect(0, 0, 1920, 1050), &max), QRect(360, 125, 1200, 800));
+        QCOMPARE(CMainFrame::FirstStartGeometry(min, QRect(0, 0, 1920, 1050), &max),
+                 QRect(360, 125, 1200, 800));
         QVERIFY(!max);
         CMainFrame::FirstStartGeometry(min, QRect(0, 0, 1366, 738), &max);
         QVERIFY(max);

@@ -18,8 +18,6 @@ inline constexpr const char* NeedsLineSet = QT_TRANSLATE_NOOP("Tessor", "needs a
 inline constexpr const char* NeedsFilterFiles = QT_TRANSLATE_NOOP("Tessor", "needs a second filter file");
 inline constexpr const char* NeedsBuildEnd = QT_TRANSLATE_NOOP("Tessor", "waits for the build to end");
 inline constexpr const char* DisabledPrompt = QT_TRANSLATE_NOOP("Tessor", "%1 (%2)");
-inline constexpr const char* BuildNeedsFilters =
-    QT_TRANSLATE_NOOP("Tessor", "Add at least one filter before building lines: double-click a category.");
 inline constexpr const char* NextStepWizard = QT_TRANSLATE_NOOP(
     "Tessor",
     "To begin, choose Filters, Quick Start Wizard, or double-click a category to add a filter. F1 for help.");
