@@ -19,14 +19,13 @@ if ! up_to_date; then
 fi
 work="${TESSOR_HOME:-$HOME/.local/share/Tessor}"
 mkdir -p "$work"
-# First run: the working folder starts with the demo lotteries (files already there are kept).
-for f in data/updates/*.lot data/updates/*.hst; do
-  [ -e "$work/$(basename "$f")" ] || cp "$f" "$work/"
-done
+# The lotteries come from the update source (by default the demo source bundled in data/updates): a
+# first run with an empty working folder offers them in "Open Lottery".
 # The program opens its data files by name in its working folder.
 cd "$work"
 if [ -x "$repo/build/src/app/Tessor2005" ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
   exec "$repo/build/src/app/Tessor2005" "$@"
 fi
 echo "No display: showing the demo lottery with tessor-cli instead of the windowed program." >&2
+"$repo/build/src/cli/tessor-cli" --dir "$work" update demo649.lot >/dev/null || true
 exec "$repo/build/src/cli/tessor-cli" --dir "$work" info demo649.lot

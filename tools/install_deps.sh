@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when any is missing.
 set -euo pipefail
-packages=(build-essential cmake pkg-config qt6-base-dev libfmt-dev libgtest-dev libgmock-dev
+packages=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libfmt-dev libgtest-dev libgmock-dev
           libbenchmark-dev python3 xvfb xauth
           poppler-utils fonts-liberation2)
 # One query for all of them: a start with everything present costs a few milliseconds.

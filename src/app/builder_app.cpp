@@ -6,18 +6,18 @@
 #include <QMessageBox>
 #include <QSplashScreen>
 #include <QTimer>
+#include <QUrl>
 
 #include <system_error>
 
 #include "lottery/std_ports.h"
 #include "platform/qt_settings_store.h"
-#include "ui/frame/guided_tour_dlg.h"
-#include "ui/updates/lottery_chooser_dlg.h"
-#include "ui/frame/main_frame.h"
 #include "ui/common/pictures.h"
 #include "ui/common/qt_prompt.h"
 #include "ui/common/settings_keys.h"
 #include "ui/common/strings.h"
+#include "ui/frame/guided_tour_dlg.h"
+#include "ui/frame/main_frame.h"
 
 namespace tessor {
 
@@ -54,17 +54,18 @@ bool CBuilderApp::InitInstance() {
         // Qt numbers the days from Monday (1) to Sunday (7).
         return QLocale().dayName(day == 0 ? 7 : day, QLocale::ShortFormat).toStdString();
     });
-    auto chooser = m_options.chooser;
-    if (!chooser) {
-        chooser = [this](const std::vector<LotteryEntry>& entries, int preselected) {
-            QStringList names;
-            for (const auto& e : entries) names << QString::fromStdString(e.name);
-            CLotteryChooserDlg dlg(names, preselected, m_frame.get());
-            return dlg.Run();
-        };
+    // The update source installed with the program is the default; the setting "UpdateServer" may name
+    // another.
+    std::string bundled = BundledUpdateSourceUrl();
+    if (m_options.bundledSource) {
+        // The folder given is the "updates" folder; the source's root is the folder above it.
+        const fs::path root = m_options.bundledSource->parent_path();
+        bundled = m_options.bundledSource->empty()
+                      ? std::string{}
+                      : QUrl::fromLocalFile(QString::fromStdString(root.string())).toString().toStdString();
     }
-    m_updates = std::make_unique<LocalLotteryUpdates>(*m_ws, std::move(chooser));
-    m_updates->SetBundledSource(m_options.bundledSource ? *m_options.bundledSource : BundledUpdateSource());
+    m_updates = std::make_unique<CUpdateService>(*m_ws, bundled);
+    if (m_options.chooser) m_updates->View().SetChooser(m_options.chooser);
     m_ws->SetUpdates(m_updates.get());
 
     // 2. The main frame with its menu, bars and status bar.
@@ -76,6 +77,7 @@ bool CBuilderApp::InitInstance() {
         return false;
     }
     m_frame->SetUpdates(m_updates.get());
+    m_updates->Attach(*m_frame);
     if (m_ownPrompt) m_ownPrompt->SetParent(m_frame.get());
 
     // 3. The current lottery's definition. A first run lands on the demo lottery when the working folder

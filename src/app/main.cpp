@@ -4,10 +4,12 @@
 #include <QDir>
 
 #include "app/builder_app.h"
+#include "platform/running_lock.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tessor"));
+    const tessor::RunningLock running;  // lets the uninstaller see that the program is in use
     tessor::CBuilderApp::Options options;
     options.workDir = QDir::currentPath().toStdString();
     tessor::CBuilderApp builder(std::move(options));

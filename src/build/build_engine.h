@@ -149,6 +149,10 @@ class BuildEngine {
     const Line& Current() const { return m_current; }
     std::int64_t LineCount() const { return m_lineCount; }
 
+    // Gives the lines of the list their bonus numbers from the configuration's bonus choice (a lottery with
+    // a separate bonus set); a build does it at its end, the window again once a missing choice was made.
+    void AssignBonusNumbers();
+
   private:
     class Sink;
     struct CountJob;
@@ -163,7 +167,6 @@ class BuildEngine {
     // So many more lines were passed over; reports each 1 %. False when a stop was asked.
     bool Passed(std::int64_t lines);
     bool Store(const Line& line);
-    void AssignBonusNumbers();
     bool AnyCategorySelected() const;
     void JoinCountStragglers(bool all);
 

@@ -1,7 +1,13 @@
 #include "build/line_set_file.h"
 
-#include <fmt/printf.h>
+#include <cerrno>
+#include <cstring>
+#include <new>
 
+#include <fmt/printf.h>
+#include <unistd.h>
+
+#include "build/line_merge.h"
 #include "build/messages.h"
 #include "lottery/lottery_def.h"
 #include "lottery/messages.h"
@@ -122,13 +128,15 @@ std::optional<std::vector<std::string>> LineSetFile::Titles(Prompt& prompt) cons
 }
 
 std::optional<std::vector<std::string>> LineSetFile::OpenForSave(Prompt& prompt) const {
-    std::error_code ec;
-    if (!std::filesystem::exists(m_path, ec)) {
-        FileError error;
-        if (!WriteFileAtomically(m_path, std::string_view(), &error)) {
-            ReportFileError(prompt, error);
+    // A file that does not exist yet is made by the save itself; creating it empty here would leave an
+    // empty file behind whenever the save does not happen. What matters now is that it could be made.
+    if (!MayExist(m_path)) {
+        const std::filesystem::path dir = m_path.has_parent_path() ? m_path.parent_path() : ".";
+        if (::access(dir.c_str(), W_OK) != 0) {
+            ReportFileError(prompt, {std::strerror(errno), m_path.filename().string()});
             return std::nullopt;
         }
+        return std::vector<std::string>{};
     }
     return Titles(prompt);
 }
@@ -140,16 +148,26 @@ SaveStatus LineSetFile::Save(const std::string& title, const LineList& lines, bo
         prompt.Tell(msg::BadLineSetTitle, Icon::Warning);
         return SaveStatus::TitleRefused;
     }
+    try {
+        return SaveLocked(title, lines, update, currentTitle, prompt);
+    } catch (const std::bad_alloc&) {
+        prompt.Tell(msg::OutOfMemory, Icon::Warning);
+        return SaveStatus::Failed;
+    }
+}
+
+SaveStatus LineSetFile::SaveLocked(const std::string& title, const LineList& lines, bool update,
+                                   const std::string& currentTitle, Prompt& prompt) const {
+    // The file is read under the lock, so a set another program saved meanwhile stays.
+    auto lock = LockForChange(m_path, prompt);
+    if (!lock) return SaveStatus::Failed;
     FileError error;
     std::string text;
     if (auto read = ReadText(&error)) {
         text = std::move(*read);
-    } else {
-        std::error_code ec;
-        if (std::filesystem::exists(m_path, ec)) {
-            ReportFileError(prompt, error);
-            return SaveStatus::Failed;
-        }
+    } else if (MayExist(m_path)) {
+        ReportFileError(prompt, error);
+        return SaveStatus::Failed;
     }
 
     bool used = false;
@@ -163,30 +181,108 @@ SaveStatus LineSetFile::Save(const std::string& title, const LineList& lines, bo
         return SaveStatus::TitleRefused;
     }
 
-    std::string out;
-    if (update && !currentTitle.empty()) {
-        out = WithoutSections(text, currentTitle, nullptr);
-    } else {
-        out = std::move(text);
-        if (!out.empty() && out.back() != '\n') out += Crlf;
+    // The set must load back whole: lines go out in ascending order of what their texts read back as,
+    // each once. A list that is not already so (a repeated line, lines differing only in bonus bytes the
+    // text does not show) is written from a sorted copy without repeats.
+    const LineList* toWrite = &lines;
+    LineList normalised;
+    if (!WritesInSequence(lines)) {
+        normalised.SetChunkLimit(lines.ChunkLimit());
+        bool ok = true;
+        lines.ForEach([&](const Line& line) { ok = ok && normalised.Append(AsWritten(line)); });
+        if (!ok) {
+            prompt.Tell(msg::OutOfMemory, Icon::Warning);
+            return SaveStatus::Failed;
+        }
+        normalised.Sort();
+        LineList unique;
+        unique.SetChunkLimit(lines.ChunkLimit());
+        normalised.ForEach([&](const Line& line) {
+            if (ok && (unique.Empty() || unique.Back() != line)) ok = unique.Append(line);
+        });
+        if (!ok) {
+            prompt.Tell(msg::OutOfMemory, Icon::Warning);
+            return SaveStatus::Failed;
+        }
+        normalised.TakeOver(unique);
+        toWrite = &normalised;
     }
-    if (out.empty()) out += Crlf;
-    const int perLine = 3 * 8 + 4;
-    out.reserve(out.size() + title.size() + 8 + static_cast<std::size_t>(lines.Count()) * perLine);
-    out += '[';
-    out += title;
-    out += ']';
-    out += Crlf;
-    lines.ForEach([&](const Line& line) {
-        AppendLineText(out, line, m_shape);
-        out += Crlf;
+
+    std::string head;
+    if (update && !currentTitle.empty()) {
+        head = WithoutSections(text, currentTitle, nullptr);
+    } else {
+        head = std::move(text);
+        if (!head.empty() && head.back() != '\n') head += Crlf;
+    }
+    if (head.empty()) head += Crlf;
+    head += '[';
+    head += title;
+    head += ']';
+    head += Crlf;
+
+    AtomicFileWriter writer(m_path);
+    if (!writer.Open(&error) || !writer.Write(head, &error)) {
+        ReportFileError(prompt, error);
+        return SaveStatus::Failed;
+    }
+    std::string lineText;
+    lineText.reserve(64);
+    bool readsBack = true;
+    std::int64_t lineNo = 0;
+    Line refused;
+    bool writing = true;
+    toWrite->ForEach([&](const Line& line) {
+        if (!writing) return;
+        ++lineNo;
+        lineText.clear();
+        AppendLineText(lineText, line, m_shape);
+        // Checked by the reader itself: what cannot be read back is not written.
+        if (!IsValidLineText(lineText, m_shape) || ReadLineText(lineText, m_shape) != AsWritten(line)) {
+            readsBack = false;
+            refused = line;
+            writing = false;
+            return;
+        }
+        lineText += Crlf;
+        writing = writer.Write(lineText, &error);
     });
-    out += Crlf;
-    if (!WriteFileAtomically(m_path, out, &error)) {
+    if (!readsBack) {
+        writer.Abandon();
+        const bool noBonus = m_shape.separateBonusSet && m_shape.bonusBallsDrawn > 0 && refused[6] == 0;
+        prompt.Tell(noBonus ? std::string(msg::LinesWithoutBonus)
+                            : fmt::sprintf(msg::LineCannotBeSaved, LineText(refused, m_shape)),
+                    Icon::Warning);
+        return SaveStatus::Failed;
+    }
+    if (!writing || !writer.Write(Crlf, &error) || !writer.Commit(&error)) {
         ReportFileError(prompt, error);
         return SaveStatus::Failed;
     }
     return SaveStatus::Saved;
+}
+
+Line LineSetFile::AsWritten(const Line& line) const {
+    // Only what the text shows: five or six numbers, and the bonus numbers the table of formats prints.
+    Line shown = line;
+    if (m_shape.numbersDrawn == 5) shown[5] = 0;
+    const bool two = line[7] > 0 && m_shape.bonusBallsDrawn == 2;
+    const bool one = !two && line[6] > 0 && m_shape.bonusBallsDrawn > 0;
+    if (!two) shown[7] = 0;
+    if (!two && !one) shown[6] = 0;
+    return shown;
+}
+
+bool LineSetFile::WritesInSequence(const LineList& lines) const {
+    bool first = true, ascending = true;
+    std::uint64_t previous = 0;
+    lines.ForEach([&](const Line& line) {
+        const std::uint64_t key = AsWritten(line).Key();
+        if (!first && key <= previous) ascending = false;
+        previous = key;
+        first = false;
+    });
+    return ascending;
 }
 
 LoadResult LineSetFile::ReadSet(std::string_view text, const std::string& title, LineList& into,
@@ -230,6 +326,16 @@ LoadResult LineSetFile::ReadSet(std::string_view text, const std::string& title,
 }
 
 LoadResult LineSetFile::Load(const std::string& title, LineList& lines, Prompt& prompt) const {
+    try {
+        return LoadSet(title, lines, prompt);
+    } catch (const std::bad_alloc&) {
+        // Only reading the file can run out here; the list has not changed.
+        prompt.Tell(msg::OutOfMemory, Icon::Warning);
+        return {};
+    }
+}
+
+LoadResult LineSetFile::LoadSet(const std::string& title, LineList& lines, Prompt& prompt) const {
     FileError error;
     auto text = ReadText(&error);
     if (!text) {
@@ -268,16 +374,15 @@ LoadResult LineSetFile::Load(const std::string& title, LineList& lines, Prompt& 
     if (result.replaced || lines.Empty()) {
         lines.TakeOver(read);
         result.linesRead = lines.Count();
+        lines.Sort();
     } else {
-        bool ok = true;
-        read.ForEach([&](const Line& line) {
-            if (!ok) return;
-            ok = lines.Append(line);
-            if (ok) ++result.linesRead;
-        });
-        if (!ok) prompt.Tell(msg::OutOfMemory, Icon::Warning);
+        // "&Add": a line the list already holds is not added twice.
+        std::int64_t added = 0;
+        if (MergeLines(lines, read, &added))
+            result.linesRead = added;
+        else
+            prompt.Tell(msg::OutOfMemory, Icon::Warning);
     }
-    lines.Sort();
     return result;
 }
 
@@ -290,6 +395,14 @@ DeleteStatus LineSetFile::Delete(const std::string& title, Prompt& prompt) const
     }
     if (prompt.Ask(fmt::sprintf(msg::DeleteLineSetQuestion, title), Buttons::OkCancel) != Answer::Ok) {
         return DeleteStatus::Cancelled;
+    }
+    // Read again under the lock: the file may have changed while the question was open.
+    auto lock = LockForChange(m_path, prompt);
+    if (!lock) return DeleteStatus::Failed;
+    text = ReadText(&error);
+    if (!text) {
+        ReportFileError(prompt, error);
+        return DeleteStatus::Failed;
     }
     bool otherHeader = false;
     std::string kept = WithoutSections(*text, title, &otherHeader);

@@ -43,7 +43,8 @@ enum class SaveStatus {
     Saved,
     EmptyTitle,    // the dialog stays open, no message
     TitleRefused,  // the message was shown; the dialog opens again
-    Failed,        // a file error was reported; nothing was saved
+    Failed,        // a file error, "Out of memory." or lines that could not be read back were reported;
+                   // nothing was saved
 };
 
 enum class LoadStatus {
@@ -74,20 +75,23 @@ class LineSetFile {
     // The same, reporting a failure through the prompt.
     std::optional<std::vector<std::string>> Titles(Prompt& prompt) const;
 
-    // Before the "Save Line Set" dialog: the file is created empty when it does not exist yet, and its
-    // titles are returned; a failure is reported and none returned.
+    // Before the "Save Line Set" dialog: the titles of the file (none yet when it does not exist and
+    // could be created); a failure is reported and none returned.
     std::optional<std::vector<std::string>> OpenForSave(Prompt& prompt) const;
 
-    // Saves the lines at the end of the file under title. With update, the set titled currentTitle is
+    // Saves the lines at the end of the file under title, under the file's lock with the file read again.
+    // The set is written so that it loads back whole: in ascending order, each line once; lines whose
+    // text could not be read back (a lottery with a separate bonus set whose lines carry no bonus
+    // numbers) are refused with a message and nothing is saved. With update, the set titled currentTitle is
     // removed first (so an update under a new title replaces the current set). The title must not be
     // the title of another set, unless update is chosen and it equals currentTitle.
     SaveStatus Save(const std::string& title, const LineList& lines, bool update,
                     const std::string& currentTitle, Prompt& prompt) const;
 
     // Loads the set of that title into lines. When lines already holds lines, "Load lines" asks whether
-    // to replace them or add to them. The set is read in full before the list changes, so a corrupt
-    // line leaves the list as it was. An out-of-sequence line ends the set early. The list is sorted at
-    // the end.
+    // to replace them or add to them; "&Add" merges (MergeLines), so no line is held twice. The set is read
+    // in full before the list changes, so a corrupt line leaves the list as it was. An out-of-sequence line
+    // ends the set early. The list is sorted at the end.
     LoadResult Load(const std::string& title, LineList& lines, Prompt& prompt) const;
 
     // Asks "Delete line set ..." and removes every section of that title. When no other set remains the
@@ -96,6 +100,12 @@ class LineSetFile {
 
   private:
     std::optional<std::string> ReadText(FileError* error) const;
+    SaveStatus SaveLocked(const std::string& title, const LineList& lines, bool update,
+                          const std::string& currentTitle, Prompt& prompt) const;
+    LoadResult LoadSet(const std::string& title, LineList& lines, Prompt& prompt) const;
+    // A line as its text reads back (only the numbers the text shows).
+    Line AsWritten(const Line& line) const;
+    bool WritesInSequence(const LineList& lines) const;
     LoadResult ReadSet(std::string_view text, const std::string& title, LineList& into, Prompt& prompt) const;
 
     std::filesystem::path m_path;

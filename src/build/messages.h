@@ -17,6 +17,13 @@ inline constexpr const char* LoadLinesCancel = "Cancel";
 // A title is written between "[" and "]" on a line of its own, so it cannot hold either of these.
 inline constexpr const char* BadLineSetTitle = "A line set title cannot contain \"]\" or control characters.";
 
+// Saving lines whose text would not read back.
+inline constexpr const char* LinesWithoutBonus =
+    "These lines carry no bonus numbers, which every line of this lottery needs.\n"
+    "Choose the bonus balls with the Bonus Balls filter and build the lines again.\nNothing was saved.";
+inline constexpr const char* LineCannotBeSaved =
+    "The line %s is not a line of this lottery and cannot be saved.\nNothing was saved.";
+
 inline constexpr const char* UntitledLines = "Untitled";
 
 }  // namespace tessor::msg

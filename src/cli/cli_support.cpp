@@ -13,11 +13,14 @@ namespace tessor::cli {
 
 void CliPrompt::Tell(const std::string& text, Icon icon) {
     std::FILE* out = icon == Icon::Information ? stdout : stderr;
-    std::fprintf(out, "%s\n", text.c_str());
+    // Written whole: a text quoting data may hold a NUL.
+    std::fwrite(text.data(), 1, text.size(), out);
+    std::fputc('\n', out);
 }
 
 Answer CliPrompt::Ask(const std::string& text, Buttons buttons, Icon) {
-    std::fprintf(stderr, "%s\n", text.c_str());
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fputc('\n', stderr);
     switch (buttons) {
         case Buttons::Ok:
             return Answer::Ok;
@@ -71,7 +74,7 @@ bool OpenLottery(Session& session, const std::string& dir, const std::string& lo
     namespace fs = std::filesystem;
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) {
-        Fail(FileErrorText({std::strerror(ENOENT), dir}));
+        Fail(FileErrorText({std::strerror(fs::exists(dir, ec) ? ENOTDIR : ENOENT), dir}));
         return false;
     }
     session.ws = std::make_unique<Workspace>(fs::path(dir), session.prompt, session.settings, session.clock);

@@ -1,10 +1,16 @@
-// tessor-cli history export|import: the draw history as a text file.
+// tessor-cli history export|import|add|delete: the draw history as a text file, and single draws typed in
+// with the history editor's checks.
 
 #include <cstdio>
 #include <string>
+#include <vector>
+
+#include <fmt/printf.h>
 
 #include "cli/cli_support.h"
 #include "cli/command.h"
+#include "lottery/draw_entry.h"
+#include "lottery/edit_messages.h"
 #include "lottery/history_text.h"
 
 namespace tessor::cli {
@@ -12,7 +18,40 @@ namespace {
 
 constexpr const char* Usage =
     "history export LOTFILE TXTFILE | history import LOTFILE TXTFILE "
-    "[--duplicates=accept-all|reject-all|cancel]";
+    "[--duplicates=accept-all|reject-all|cancel] | "
+    "history add LOTFILE DATE n1..nk [--bonus b1 [b2]] [--draw N] | history delete LOTFILE DATE [--draw N]";
+
+int UsageError() {
+    return Fail(std::string("usage: ") + Usage) + 1;
+}
+
+// Reads the numbers and options after LOTFILE DATE. False on anything it does not know.
+bool ReadEntryArgs(const std::vector<std::string>& args, bool withNumbers, DrawEntry* entry,
+                   bool* drawGiven) {
+    std::size_t i = 3;
+    int count = 0;
+    for (; withNumbers && i < args.size() && args[i].rfind("--", 0) != 0; ++i) {
+        if (count == 6 || !ReadInt(args[i], &entry->numbers[static_cast<std::size_t>(count)])) return false;
+        ++count;
+    }
+    while (i < args.size()) {
+        if (withNumbers && args[i] == "--bonus") {
+            int b = 0;
+            for (++i; i < args.size() && args[i].rfind("--", 0) != 0; ++i) {
+                if (b == 2 || !ReadInt(args[i], &entry->bonus[static_cast<std::size_t>(b)])) return false;
+                ++b;
+            }
+            if (b == 0) return false;
+        } else if (args[i] == "--draw" && i + 1 < args.size()) {
+            if (!ReadInt(args[i + 1], &entry->drawNumber)) return false;
+            *drawGiven = true;
+            i += 2;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
 
 int Export(Context& context) {
     Session session;
@@ -34,7 +73,7 @@ int Import(Context& context) {
         else if (a == "--duplicates=cancel")
             duplicates = 3;
         else
-            return Fail(std::string("usage: ") + Usage) + 1;
+            return UsageError();
     }
     Session session;
     session.prompt.choice = duplicates;
@@ -48,16 +87,63 @@ int Import(Context& context) {
             return Fail("the import was cancelled; the history is unchanged.");
         case ImportResult::Status::FileError:
         case ImportResult::Status::SaveFailed:
+        case ImportResult::Status::OutOfMemory:
             return 1;
     }
     return 1;
 }
 
+// The entry as the editor takes it: a lottery with several draws a day defaults to its first draw.
+bool PrepareEntry(Context& context, bool withNumbers, Session& session, DrawEntry* entry) {
+    bool drawGiven = false;
+    entry->date = context.args[2];
+    if (!ReadEntryArgs(context.args, withNumbers, entry, &drawGiven)) return false;
+    if (!drawGiven && session.ws->Def().MultipleDailyDraws) entry->drawNumber = 1;
+    return true;
+}
+
+int Add(Context& context) {
+    Session session;
+    DrawEntry entry;
+    if (!OpenLottery(session, context.dir, context.args[1])) return 1;
+    if (!PrepareEntry(context, true, session, &entry)) return UsageError();
+    Workspace& ws = *session.ws;
+    DrawRecord record{};
+    if (auto error = CheckDrawEntry(entry, ws.Def(), ws.History(), ws.Form(), ws.GetClock().Now(),
+                                    std::nullopt, &record))
+        return Fail(error->text);
+    ws.MutableHistory().InsertDraw(record, ws.Form());
+    if (!ws.SaveHistory()) return 1;
+    ws.HistoryChanged();
+    return 0;
+}
+
+int Delete(Context& context) {
+    Session session;
+    DrawEntry entry;
+    if (!OpenLottery(session, context.dir, context.args[1])) return 1;
+    if (!PrepareEntry(context, false, session, &entry)) return UsageError();
+    Workspace& ws = *session.ws;
+    std::string date;
+    if (auto error = CheckEntryDate(entry.date, ws.Form(), ws.GetClock().Now(), &date))
+        return Fail(error->text);
+    std::string label = date;
+    if (ws.Def().MultipleDailyDraws) label += "-" + std::to_string(entry.drawNumber);
+    const auto position = ws.History().Find(DrawKeyOf(date, entry.drawNumber, ws.Form()));
+    if (!position) return Fail(fmt::sprintf(msg::NoEntry, label));
+    ws.MutableHistory().RemoveAt(*position);
+    if (!ws.SaveHistory()) return 1;
+    ws.HistoryChanged();
+    return 0;
+}
+
 int History(Context& context) {
     const auto& a = context.args;
+    if (a.size() >= 3 && a[0] == "add") return Add(context);
+    if (a.size() >= 3 && a[0] == "delete") return Delete(context);
     if (a.size() == 3 && a[0] == "export") return Export(context);
     if (a.size() >= 3 && a[0] == "import") return Import(context);
-    return Fail(std::string("usage: ") + Usage) + 1;
+    return UsageError();
 }
 
 const CommandRegistration reg{"history", Usage, History};

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 #include <string>
 
 #include "cli/command.h"
+#include "lottery/messages.h"
 
 namespace tessor::cli {
 std::vector<CommandInfo>& Commands() {
@@ -45,7 +47,15 @@ int main(int argc, char** argv) {
     const std::string name = argv[i++];
     context.args.assign(argv + i, argv + argc);
     for (const auto& c : tessor::cli::Commands()) {
-        if (c.name == name) return c.run(context);
+        if (c.name != name) continue;
+        // The boundary of every job: an allocation failure ends the command with the program's message;
+        // saves replace files only once they are complete, so files stay as they were.
+        try {
+            return c.run(context);
+        } catch (const std::bad_alloc&) {
+            std::fprintf(stderr, "%s\n", tessor::msg::OutOfMemory);
+            return 1;
+        }
     }
     std::fprintf(stderr, "tessor-cli: unknown command \"%s\"\n", name.c_str());
     PrintUsage();

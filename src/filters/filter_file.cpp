@@ -536,6 +536,9 @@ FilterSaveStatus FilterFile::Save(FilterSet& set, std::string_view enteredTitle,
         prompt.Tell(msg::BadFilterSetTitle, Icon::Warning);
         return FilterSaveStatus::TitleRefused;
     }
+    // Read under the lock, so a set another program saved meanwhile stays.
+    auto lock = LockForChange(m_path, prompt);
+    if (!lock) return FilterSaveStatus::Failed;
     FileError error;
     std::string text;
     if (auto read = ReadText(&error)) {
@@ -731,7 +734,15 @@ FilterDeleteStatus FilterFile::Delete(const std::string& title, FilterSet& curre
     if (!exists) return FilterDeleteStatus::NotFound;
     if (prompt.Ask(fmt::sprintf(msg::DeleteFilterSetQuestion, title), Buttons::OkCancel) != Answer::Ok)
         return FilterDeleteStatus::Cancelled;
-    if (!WriteFileAtomically(m_path, Joined(WithoutSections(lines, title)), &error)) {
+    // Read again under the lock: the file may have changed while the question was open.
+    auto lock = LockForChange(m_path, prompt);
+    if (!lock) return FilterDeleteStatus::Failed;
+    text = ReadText(&error);
+    if (!text) {
+        ReportFileError(prompt, error);
+        return FilterDeleteStatus::Failed;
+    }
+    if (!WriteFileAtomically(m_path, Joined(WithoutSections(SplitLines(*text), title)), &error)) {
         ReportFileError(prompt, error);
         return FilterDeleteStatus::Failed;
     }

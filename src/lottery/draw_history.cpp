@@ -1,6 +1,7 @@
 #include "lottery/draw_history.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace tessor {
 
@@ -19,6 +20,26 @@ std::optional<std::size_t> DrawHistory::InsertDraw(const DrawRecord& record, Dat
     if (it != m_entries.end() && it->key == key) return std::nullopt;
     it = m_entries.insert(it, Entry{record, key});
     return static_cast<std::size_t>(it - m_entries.begin()) + 1;
+}
+
+std::size_t DrawHistory::InsertDraws(const std::vector<DrawRecord>& records, DateForm form) {
+    std::vector<Entry> added;
+    added.reserve(records.size());
+    for (const auto& r : records) {
+        const int key = DrawKeyOf(r.DateText(), r.drawNumber, form);
+        if (key >= 0 && !Find(key)) added.push_back({r, key});
+    }
+    std::stable_sort(added.begin(), added.end(),
+                     [](const Entry& a, const Entry& b) { return a.key > b.key; });
+    added.erase(std::unique(added.begin(), added.end(),
+                            [](const Entry& a, const Entry& b) { return a.key == b.key; }),
+                added.end());
+    std::vector<Entry> merged;
+    merged.reserve(m_entries.size() + added.size());
+    std::merge(m_entries.begin(), m_entries.end(), added.begin(), added.end(), std::back_inserter(merged),
+               [](const Entry& a, const Entry& b) { return a.key > b.key; });
+    m_entries = std::move(merged);
+    return added.size();
 }
 
 std::optional<std::size_t> DrawHistory::Find(int key) const {

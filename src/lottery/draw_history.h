@@ -27,6 +27,10 @@ public:
 
     // Inserts at its place by key; none (list unchanged) without a key or when the key is already held.
     std::optional<std::size_t> InsertDraw(const DrawRecord& record, DateForm form);
+    // Inserts many draws at once (one merge instead of a shift per draw); draws without a key, with a key
+    // already held, or repeating a key of an earlier draw of the list are left out. Returns how many
+    // were inserted.
+    std::size_t InsertDraws(const std::vector<DrawRecord>& records, DateForm form);
     // Position of the draw with this key, if held.
     std::optional<std::size_t> Find(int key) const;
     void RemoveAt(std::size_t position);

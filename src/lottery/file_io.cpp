@@ -1,10 +1,19 @@
 #include "lottery/file_io.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <thread>
+#include <utility>
+
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <fmt/printf.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,7 +27,8 @@ namespace fs = std::filesystem;
 bool IsBareFileName(std::string_view name) {
     if (name.empty() || name == "." || name == ".." || name.size() > 255) return false;
     for (char c : name) {
-        if (c == '/' || c == '\\' || c == ':' || c == '\0' || static_cast<unsigned char>(c) < 0x20) return false;
+        if (c == '/' || c == '\\' || c == ':' || c == '\0' || static_cast<unsigned char>(c) < 0x20)
+            return false;
     }
     return true;
 }
@@ -44,7 +54,14 @@ std::optional<std::vector<std::uint8_t>> ReadFilePart(const fs::path& path, std:
         const std::size_t n = std::fread(data.data(), 1, maxBytes, f);
         data.resize(n);
     }
+    // A read that failed (a folder, an I/O error) is no short file.
+    const bool failed = std::ferror(f) != 0;
+    const int err = errno;
     std::fclose(f);
+    if (failed) {
+        SetError(error, path, err);
+        return std::nullopt;
+    }
     return data;
 }
 
@@ -68,45 +85,219 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const fs::path& path, Fil
     return data;
 }
 
-bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError* error) {
-    const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    std::string tmpl = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(tmpl.data());
-    if (fd < 0) {
-        SetError(error, path, errno);
-        return false;
+namespace {
+
+// The file a save replaces: a symbolic link is followed to its target, so the link stays a link.
+fs::path ReplacedFile(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+    fs::path target = fs::weakly_canonical(path, ec);
+    return ec ? path : target;
+}
+
+// Temporary files are named ".NAME.PID.XXXXXX", so a later run can tell whether their writer is gone.
+std::string TemporaryTemplate(const fs::path& target) {
+    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    return (dir / fmt::format(".{}.{}.XXXXXX", target.filename().string(), ::getpid())).string();
+}
+
+}  // namespace
+
+AtomicFileWriter::AtomicFileWriter(fs::path path) : m_path(std::move(path)), m_target(ReplacedFile(m_path)) {}
+
+AtomicFileWriter::~AtomicFileWriter() {
+    Abandon();
+}
+
+void AtomicFileWriter::Abandon() {
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+        ::unlink(m_temp.c_str());
     }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int err = errno;
-            ::close(fd);
-            ::unlink(tmpl.c_str());
-            SetError(error, path, err);
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    // Keep the permissions of the file being replaced (made writable), or the usual ones for a new file.
-    struct stat st {};
-    mode_t mode = 0644;
-    if (::stat(path.c_str(), &st) == 0) mode = (st.st_mode & 07777) | S_IWUSR;
-    if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) {
-        const int err = errno;
-        ::close(fd);
-        ::unlink(tmpl.c_str());
-        SetError(error, path, err);
-        return false;
-    }
-    if (::close(fd) != 0 || ::rename(tmpl.c_str(), path.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(tmpl.c_str());
-        SetError(error, path, err);
+    m_buffer.clear();
+}
+
+bool AtomicFileWriter::Fail(int err, FileError* error) {
+    Abandon();
+    SetError(error, m_path, err);
+    return false;
+}
+
+bool AtomicFileWriter::Open(FileError* error) {
+    Abandon();
+    m_temp = TemporaryTemplate(m_target);
+    m_fd = ::mkstemp(m_temp.data());
+    if (m_fd < 0) {
+        SetError(error, m_path, errno);
         return false;
     }
     return true;
+}
+
+bool AtomicFileWriter::Flush(FileError* error) {
+    std::size_t done = 0;
+    while (done < m_buffer.size()) {
+        const ssize_t n = ::write(m_fd, m_buffer.data() + done, m_buffer.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return Fail(errno, error);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    m_buffer.clear();
+    return true;
+}
+
+bool AtomicFileWriter::Write(std::string_view bytes, FileError* error) {
+    if (m_fd < 0) return false;
+    constexpr std::size_t BufferSize = 1 << 20;
+    if (m_buffer.size() + bytes.size() > BufferSize) {
+        if (!Flush(error)) return false;
+        if (bytes.size() > BufferSize) {
+            m_buffer.assign(bytes);
+            return Flush(error);
+        }
+    }
+    m_buffer.append(bytes);
+    return true;
+}
+
+bool AtomicFileWriter::Commit(FileError* error) {
+    if (m_fd < 0 || !Flush(error)) return false;
+    // Keep the permissions of the file being replaced (made writable), or the usual ones for a new file.
+    struct stat st {};
+    mode_t mode = 0644;
+    if (::stat(m_target.c_str(), &st) == 0) mode = (st.st_mode & 07777) | S_IWUSR;
+    if (::fchmod(m_fd, mode) != 0 || ::fsync(m_fd) != 0) return Fail(errno, error);
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0 || ::rename(m_temp.c_str(), m_target.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(m_temp.c_str());
+        SetError(error, m_path, err);
+        return false;
+    }
+    return true;
+}
+
+bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError* error) {
+    AtomicFileWriter writer(path);
+    return writer.Open(error) && writer.Write(bytes, error) && writer.Commit(error);
+}
+
+// ---- locks ----
+
+fs::path LockFilePath(const fs::path& dataFile) {
+    const fs::path dir = dataFile.has_parent_path() ? dataFile.parent_path() : fs::path(".");
+    return dir / ("." + dataFile.filename().string() + ".lock");
+}
+
+FileLock::~FileLock() {
+    Release();
+}
+
+FileLock::FileLock(FileLock&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+
+FileLock& FileLock::operator=(FileLock&& other) noexcept {
+    if (this != &other) {
+        Release();
+        m_fd = std::exchange(other.m_fd, -1);
+    }
+    return *this;
+}
+
+void FileLock::Release() {
+    // Closing the descriptor releases the lock. The lock file stays: removing it would let two programs
+    // lock two different files of the same name.
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
+}
+
+FileLock::Status FileLock::Acquire(const fs::path& dataFile, int waitMs, FileLock* lock, FileError* error) {
+    const fs::path lockPath = LockFilePath(dataFile);
+    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        SetError(error, lockPath, errno);
+        return Status::Failed;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            lock->Release();
+            lock->m_fd = fd;
+            return Status::Locked;
+        }
+        const int err = errno;
+        if (err != EWOULDBLOCK && err != EINTR) {
+            ::close(fd);
+            SetError(error, lockPath, err);
+            return Status::Failed;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::close(fd);
+    return Status::Busy;
+}
+
+std::optional<FileLock> LockForChange(const fs::path& dataFile, Prompt& prompt) {
+    for (;;) {
+        FileLock lock;
+        FileError error;
+        switch (FileLock::Acquire(dataFile, LockWaitMs, &lock, &error)) {
+            case FileLock::Status::Locked:
+                return lock;
+            case FileLock::Status::Failed:
+                ReportFileError(prompt, error);
+                return std::nullopt;
+            case FileLock::Status::Busy:
+                if (prompt.Ask(fmt::sprintf(msg::FileInUse, dataFile.filename().string()),
+                               Buttons::RetryCancel, Icon::Warning) != Answer::Retry)
+                    return std::nullopt;
+                break;
+        }
+    }
+}
+
+int RemoveStaleTemporaryFiles(const fs::path& dir) {
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        // ".NAME.PID.XXXXXX"
+        if (name.size() < 12 || name[0] != '.') continue;
+        const auto lastDot = name.rfind('.');
+        if (lastDot == std::string::npos || name.size() - lastDot != 7) continue;
+        const auto pidDot = name.rfind('.', lastDot - 1);
+        if (pidDot == std::string::npos || pidDot == 0 || pidDot + 1 == lastDot) continue;
+        long pid = 0;
+        bool digits = true;
+        for (std::size_t i = pidDot + 1; i < lastDot && digits; ++i) {
+            digits = name[i] >= '0' && name[i] <= '9';
+            if (digits && pid < 100000000) pid = pid * 10 + (name[i] - '0');
+        }
+        if (!digits || pid <= 0) continue;
+        const std::string suffix = name.substr(lastDot + 1);
+        if (!std::all_of(suffix.begin(), suffix.end(),
+                         [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+            continue;
+        std::error_code fe;
+        if (!it->is_regular_file(fe) || it->is_symlink(fe)) continue;
+        // A writer that still runs may still rename it into place.
+        if (static_cast<pid_t>(pid) == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 ||
+            errno != ESRCH)
+            continue;
+        if (fs::remove(it->path(), fe)) ++removed;
+    }
+    return removed;
+}
+
+bool MayExist(const fs::path& path) {
+    std::error_code ec;
+    const auto status = fs::symlink_status(path, ec);
+    if (ec) return ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory;
+    return status.type() != fs::file_type::not_found;
 }
 
 bool WriteFileAtomically(const fs::path& path, const std::vector<std::uint8_t>& bytes, FileError* error) {

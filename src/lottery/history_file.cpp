@@ -1,5 +1,6 @@
 #include "lottery/history_file.h"
 
+#include <algorithm>
 #include <new>
 
 #include <fmt/format.h>
@@ -86,12 +87,18 @@ HistoryReadResult ReadHistoryRecords(std::span<const std::uint8_t> bytes, const 
     return result;
 }
 
-std::vector<std::uint8_t> WriteHistoryRecords(const DrawHistory& history, const LotteryDef& def,
-                                              DateForm form) {
+namespace {
+
+bool KeyAfter(const DrawHistory::Entry& a, const DrawHistory::Entry& b) {
+    return a.key > b.key;
+}
+
+std::vector<std::uint8_t> WriteEntries(const std::vector<DrawHistory::Entry>& entries, const LotteryDef& def,
+                                       DateForm form) {
     const bool full = def.HistoryRecordSize() == DrawRecord::Size;
     std::vector<std::uint8_t> out;
-    out.reserve(history.Count() * (full ? DrawRecord::Size : DrawRecord::PackedSize));
-    for (const auto& entry : history.Entries()) {
+    out.reserve(entries.size() * (full ? DrawRecord::Size : DrawRecord::PackedSize));
+    for (const auto& entry : entries) {
         DrawRecord record = entry.record;
         if (form == DateForm::MonthFirst) record.SetDate(SwapDayMonth(record.DateText()));
         if (full) {
@@ -103,6 +110,86 @@ std::vector<std::uint8_t> WriteHistoryRecords(const DrawHistory& history, const 
         }
     }
     return out;
+}
+
+}  // namespace
+
+HistoryFileContents SplitHistoryFile(std::span<const std::uint8_t> bytes, const LotteryDef& def) {
+    HistoryFileContents contents;
+    const std::size_t recordSize = def.HistoryRecordSize();
+    struct Read {
+        DrawHistory::Entry entry;
+        std::size_t offset;
+    };
+    std::vector<Read> read;
+    std::size_t offset = 0;
+    for (; offset + recordSize <= bytes.size(); offset += recordSize) {
+        const auto raw = bytes.subspan(offset, recordSize);
+        const DrawRecord record = recordSize == DrawRecord::Size
+                                      ? DrawRecord::FromBytes(raw.first<DrawRecord::Size>())
+                                      : DrawRecord::FromPackedBytes(raw.first<DrawRecord::PackedSize>());
+        if (!CheckDrawRecord(record, def)) break;
+        read.push_back(
+            {{record, DrawKeyOf(record.DateText(), record.drawNumber, DateForm::DayFirst)}, offset});
+    }
+    // The first record of a key is the one a load takes; later ones and keyless ones are kept as bytes.
+    std::stable_sort(read.begin(), read.end(),
+                     [](const Read& a, const Read& b) { return KeyAfter(a.entry, b.entry); });
+    std::vector<std::size_t> extras;
+    contents.draws.reserve(read.size());
+    for (const Read& r : read) {
+        if (r.entry.key < 0 || (!contents.draws.empty() && contents.draws.back().key == r.entry.key))
+            extras.push_back(r.offset);
+        else
+            contents.draws.push_back(r.entry);
+    }
+    std::sort(extras.begin(), extras.end());
+    for (std::size_t at : extras) {
+        const auto raw = bytes.subspan(at, recordSize);
+        contents.kept.insert(contents.kept.end(), raw.begin(), raw.end());
+    }
+    contents.kept.insert(contents.kept.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset),
+                         bytes.end());
+    return contents;
+}
+
+std::vector<std::uint8_t> MergeHistoryChanges(const HistoryFileContents& file,
+                                              const std::vector<DrawHistory::Entry>& baseline,
+                                              const std::vector<DrawHistory::Entry>& current,
+                                              const LotteryDef& def) {
+    // All lists are key descending.
+    auto find = [](const std::vector<DrawHistory::Entry>& list, int key) -> const DrawHistory::Entry* {
+        auto it = std::lower_bound(list.begin(), list.end(), key,
+                                   [](const DrawHistory::Entry& e, int k) { return e.key > k; });
+        return it != list.end() && it->key == key ? &*it : nullptr;
+    };
+    std::vector<DrawHistory::Entry> changed;
+    for (const auto& e : current) {
+        const DrawHistory::Entry* before = find(baseline, e.key);
+        if (!before || !(before->record == e.record)) changed.push_back(e);
+    }
+    std::vector<DrawHistory::Entry> out;
+    out.reserve(file.draws.size() + changed.size());
+    auto c = changed.begin();
+    for (const auto& e : file.draws) {
+        while (c != changed.end() && c->key > e.key) out.push_back(*c++);
+        if (c != changed.end() && c->key == e.key) {
+            out.push_back(*c++);
+            continue;
+        }
+        // Removed here since the load.
+        if (find(baseline, e.key) && !find(current, e.key)) continue;
+        out.push_back(e);
+    }
+    out.insert(out.end(), c, changed.end());
+    std::vector<std::uint8_t> bytes = WriteEntries(out, def, DateForm::DayFirst);
+    bytes.insert(bytes.end(), file.kept.begin(), file.kept.end());
+    return bytes;
+}
+
+std::vector<std::uint8_t> WriteHistoryRecords(const DrawHistory& history, const LotteryDef& def,
+                                              DateForm form) {
+    return WriteEntries(history.Entries(), def, form);
 }
 
 }  // namespace tessor

@@ -47,6 +47,25 @@ HistoryReadResult ReadHistoryRecords(std::span<const std::uint8_t> bytes, const 
 std::vector<std::uint8_t> WriteHistoryRecords(const DrawHistory& history, const LotteryDef& def,
                                               DateForm form);
 
+// A history file as a save sees it: the draws a full load takes (by key, dates DD/MM/YYYY), and the bytes
+// of every record a load would not take, kept as they are so that a save never drops what it did not
+// understand: duplicates and records without a key, then everything from the first invalid record on
+// (including a short last record).
+struct HistoryFileContents {
+    std::vector<DrawHistory::Entry> draws;  // key descending
+    std::vector<std::uint8_t> kept;
+};
+HistoryFileContents SplitHistoryFile(std::span<const std::uint8_t> bytes, const LotteryDef& def);
+
+// The changes made to a history since it was loaded, laid over the file as it is now: draws removed
+// since the load are removed, draws added or changed are written, everything else in the file (draws
+// another program added, draws the load did not take) stays. baseline and current are keyed draws in
+// DD/MM/YYYY, key descending.
+std::vector<std::uint8_t> MergeHistoryChanges(const HistoryFileContents& file,
+                                              const std::vector<DrawHistory::Entry>& baseline,
+                                              const std::vector<DrawHistory::Entry>& current,
+                                              const LotteryDef& def);
+
 // Week day (0 Sunday .. 6 Saturday) of a date text in the given form; -1 when it does not read as a date.
 int WeekDayOfDate(const std::string& date, DateForm form);
 

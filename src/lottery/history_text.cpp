@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <new>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -140,7 +141,8 @@ ImportDateStatus ParseImportDate(std::string_view token, const LotteryDef& def, 
     if (year >= 0 && year < 100) year += year < 41 ? 2000 : 1900;
     if (sep1 != '/' || sep2 != '/' || month < 1 || month > 12 || year < 1960 || year > 9999)
         return ImportDateStatus::Invalid;
-    const int maxDay = month == 2 ? 29 : DaysInMonth(static_cast<int>(month), 2001);
+    // Only real dates: 29 February of a common year would share its key with 1 March.
+    const int maxDay = DaysInMonth(static_cast<int>(month), static_cast<int>(year));
     if (day < 1 || day > maxDay) return ImportDateStatus::Invalid;
 
     const DateParts parts{static_cast<int>(day), static_cast<int>(month), static_cast<int>(year)};
@@ -239,7 +241,35 @@ bool ConfirmImportFormat(Workspace& ws) {
            Answer::Ok;
 }
 
+namespace {
+
+// A line quoted in a message: control characters (a NUL would end the text where it is shown) become "?".
+std::string Quoted(const std::string& line) {
+    std::string out = line;
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t') c = '?';
+    return out;
+}
+
+ImportResult ReadAndCommitImport(Workspace& ws, const std::filesystem::path& file);
+
+}  // namespace
+
 ImportResult ImportHistory(Workspace& ws, const std::filesystem::path& file) {
+    try {
+        return ReadAndCommitImport(ws, file);
+    } catch (const std::bad_alloc&) {
+        // Nothing was committed: the history and its file are as they were.
+        ws.GetPrompt().Tell(msg::OutOfMemory, Icon::Warning);
+        ImportResult result;
+        result.status = ImportResult::Status::OutOfMemory;
+        return result;
+    }
+}
+
+namespace {
+
+ImportResult ReadAndCommitImport(Workspace& ws, const std::filesystem::path& file) {
     Prompt& prompt = ws.GetPrompt();
     ImportResult result;
     FileError error;
@@ -264,7 +294,8 @@ ImportResult ImportHistory(Workspace& ws, const std::filesystem::path& file) {
     std::set<std::pair<std::string, int>> newDates;
     bool acceptAll = false, rejectAll = false;
     auto skipOrAbort = [&](const char* question, const std::string& line) {
-        return prompt.Ask(fmt::sprintf(question, line), Buttons::OkCancel, Icon::Warning) == Answer::Ok;
+        return prompt.Ask(fmt::sprintf(question, Quoted(line)), Buttons::OkCancel, Icon::Warning) ==
+               Answer::Ok;
     };
 
     for (const std::string& line : SplitLines(text)) {
@@ -310,22 +341,32 @@ ImportResult ImportHistory(Workspace& ws, const std::filesystem::path& file) {
         newDraws.push_back({parsed.record, parsed.key, duplicate});
     }
 
-    // Commit.
-    {
+    // Commit. A failed save puts the history back as it was: nothing was imported.
+    result.status = ImportResult::Status::Imported;
+    if (!newDraws.empty()) {
         Workspace::CountPause pause(ws);
         DrawHistory& history = ws.MutableHistory();
+        DrawHistory before = history;
+        std::vector<DrawRecord> records;
+        records.reserve(newDraws.size());
         for (const auto& d : newDraws) {
-            if (!d.replaces) continue;
-            if (auto pos = history.Find(d.key)) history.RemoveAt(*pos);
+            if (d.replaces)
+                if (auto pos = history.Find(d.key)) history.RemoveAt(*pos);
+            records.push_back(d.record);
         }
-        for (const auto& d : newDraws)
-            if (history.InsertDraw(d.record, form)) ++result.imported;
-        result.status = ImportResult::Status::Imported;
-        if (!newDraws.empty() && !ws.SaveHistory()) result.status = ImportResult::Status::SaveFailed;
+        result.imported = static_cast<int>(history.InsertDraws(records, form));
+        if (!ws.SaveHistory()) {
+            history = std::move(before);
+            result.imported = 0;
+            result.status = ImportResult::Status::SaveFailed;
+        }
         ws.HistoryChanged();
     }
-    prompt.Tell(fmt::sprintf(msg::Imported, result.imported), Icon::Information);
+    if (result.status == ImportResult::Status::Imported)
+        prompt.Tell(fmt::sprintf(msg::Imported, result.imported), Icon::Information);
     return result;
 }
+
+}  // namespace
 
 }  // namespace tessor

@@ -53,12 +53,14 @@ std::string ImportFormatText(const LotteryDef& def, DateForm form);
 bool ConfirmImportFormat(Workspace& ws);
 
 struct ImportResult {
-    enum class Status { Imported, Aborted, FileError, SaveFailed };
+    enum class Status { Imported, Aborted, FileError, SaveFailed, OutOfMemory };
     Status status = Status::Aborted;
     int imported = 0;
 };
 // Reads the file and asks about bad lines and duplicates through the workspace's Prompt. Nothing
-// changes unless the import runs to its end; then the history is saved and the count is shown.
+// changes unless the import runs to its end; then the history is saved and the count is shown. When the
+// save fails (reported) or memory runs out ("Out of memory."), the history is left as it was and no
+// count is shown.
 ImportResult ImportHistory(Workspace& ws, const std::filesystem::path& file);
 
 }  // namespace tessor

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fmt/printf.h>
 
+#include "lottery/bad_lottery_file.h"
 #include "lottery/byte_io.h"
 #include "lottery/file_io.h"
 #include "lottery/messages.h"
@@ -37,6 +38,9 @@ int TierSlot(int k, int b) {
 }  // namespace prize
 
 bool CouponLayout::HasOuterInnerData() const {
+    // Negative group sizes are no data a filter could use (they would show as negative shares).
+    if (std::any_of(OuterGroupSizes.begin() + 1, OuterGroupSizes.end(), [](int v) { return v < 0; }))
+        return false;
     return std::any_of(OuterGroupSizes.begin() + 1, OuterGroupSizes.end(), [](int v) { return v != 0; });
 }
 
@@ -251,10 +255,8 @@ bool CheckLotteryDefinition(const LotteryDef& def, const std::string& fileName) 
 bool CheckLotteryDefinition(const LotteryDef& def, const std::string& fileName, const std::string& dir,
                             Prompt& prompt) {
     if (CheckLotteryDefinition(def, fileName)) return true;
-    prompt.Tell(fmt::sprintf(msg::LotteryFileCorrupt, fileName), Icon::Warning);
-    if (!IsBareFileName(fileName)) return false;
-    std::error_code ec;
-    std::filesystem::remove(std::filesystem::path(dir) / fileName, ec);
+    // Never deleted: a hand-made definition may be all the user has of it.
+    SetAsideBadLotteryFile(def, fileName, dir, prompt);
     return false;
 }
 

@@ -17,6 +17,11 @@ inline constexpr const char* UnknownFileErrorWithName =
 inline constexpr const char* UnknownFileError =
     "An unknown error has prevented the successful\ncompletion of an operation on a file.";
 
+// Another program (the windowed program or tessor-cli on the same folder) is changing the file.
+inline constexpr const char* FileInUse =
+    "The file %s is being changed by another program.\n"
+    "Select Retry to try again or Cancel to leave it as it is.";
+
 inline constexpr const char* Jackpot = "Jackpot";
 inline constexpr const char* Rollover = "Rollover";
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <fstream>
+#include <new>
 #include <system_error>
 
 #include <fmt/printf.h>
@@ -115,6 +116,11 @@ bool Workspace::LoadLotteryDefinition(const std::string& fileName) {
     if (!CheckBareName(fileName)) return false;
     FileError error;
     auto bytes = ReadFilePart(PathOf(fileName), 0, LotteryDef::Size, &error);
+    // A file that is there but cannot be read is a file error, never a reason to delete it.
+    if (!bytes && MayExist(PathOf(fileName))) {
+        ReportFileError(m_prompt, error);
+        return false;
+    }
     // A missing or short file leaves a zero-filled or partly read definition, which the check rejects.
     std::array<std::uint8_t, LotteryDef::Size> block{};
     if (bytes) std::copy(bytes->begin(), bytes->end(), block.begin());
@@ -159,6 +165,8 @@ bool Workspace::SaveLotteryFile() {
     bytes.insert(bytes.end(), def.begin(), def.end());
     bytes.insert(bytes.end(), ranges.begin(), ranges.end());
     FileError error;
+    auto lock = LockForChange(PathOf(name), m_prompt);
+    if (!lock) return false;
     if (!WriteFileAtomically(PathOf(name), bytes, &error)) {
         m_prompt.Tell(fmt::sprintf(msg::CannotSaveLottery, name), Icon::Warning);
         return false;
@@ -210,17 +218,19 @@ void Workspace::LoadHistory(bool rangeMode, bool allDays, bool reportCorrupt) {
     m_bar.fromSelected = m_bar.toSelected = -1;
 
     std::vector<std::uint8_t> bytes;
-    ReadHistoryFile(&bytes, true);
-    HistoryReadResult read = ReadHistoryRecords(bytes, m_def, options);
+    HistoryReadResult read;
+    try {
+        ReadHistoryFile(&bytes, true);
+        read = ReadHistoryRecords(bytes, m_def, options);
+    } catch (const std::bad_alloc&) {
+        // Not even the file fits: no draws, and the file stays as it is.
+        read = HistoryReadResult{};
+        read.outOfMemory = true;
+    }
     if (read.corrupt && reportCorrupt) m_prompt.Tell(msg::HistoryCorrupt, Icon::Warning);
     if (read.outOfMemory) m_prompt.Tell(msg::OutOfMemory, Icon::Warning);
     m_history = std::move(read.history);
-    m_loaded.partial = rangeMode || (!allDays && m_def.DrawDays != 0);
-    m_loaded.keys.clear();
-    if (m_loaded.partial) {
-        for (const auto& e : m_history.Entries()) m_loaded.keys.push_back(e.key);
-        std::sort(m_loaded.keys.begin(), m_loaded.keys.end());
-    }
+    m_baseline = FileFormEntries();
     m_bar.fromList = std::move(read.fromList);
     m_bar.toList = std::move(read.toList);
     const int count = static_cast<int>(m_history.Count());
@@ -244,34 +254,36 @@ void Workspace::LoadHistory(bool rangeMode, bool allDays, bool reportCorrupt) {
     for (auto* l : m_listeners) l->DrawsBarChanged();
 }
 
+std::vector<DrawHistory::Entry> Workspace::FileFormEntries() const {
+    std::vector<DrawHistory::Entry> entries = m_history.Entries();
+    if (m_form == DateForm::MonthFirst)
+        for (auto& e : entries) e.record.SetDate(SwapDayMonth(e.record.DateText()));
+    return entries;
+}
+
 bool Workspace::SaveHistory() {
     if (!m_def.IsOpen()) return false;
     const std::string name = m_def.HistoryFileName.Text();
     if (!CheckBareName(name)) return false;
+    const fs::path path = PathOf(name);
 
-    // When the last load kept only some draws (a week-day selection or a date range), the others are read
-    // from the file and written back with them; the draws it kept are written as they are now held, so
-    // edits and deletions stay. (Reloading the whole file instead would drop the changes being saved.)
-    const DrawHistory* toWrite = &m_history;
-    DrawHistory merged;
-    if (m_loaded.partial) {
+    try {
+        // Under the lock the file is read again: what another program wrote since our load stays.
+        auto lock = LockForChange(path, m_prompt);
+        if (!lock) return false;
         std::vector<std::uint8_t> bytes;
         if (!ReadHistoryFile(&bytes, false)) return false;
-        HistoryReadOptions options;
-        options.form = m_form;
-        options.allDays = true;
-        HistoryReadResult full = ReadHistoryRecords(bytes, m_def, options);
-        merged = m_history;
-        for (const auto& e : full.history.Entries()) {
-            if (!std::binary_search(m_loaded.keys.begin(), m_loaded.keys.end(), e.key))
-                merged.InsertDraw(e.record, m_form);
+        std::vector<DrawHistory::Entry> current = FileFormEntries();
+        const std::vector<std::uint8_t> out =
+            MergeHistoryChanges(SplitHistoryFile(bytes, m_def), m_baseline, current, m_def);
+        FileError error;
+        if (!WriteFileAtomically(path, out, &error)) {
+            ReportFileError(m_prompt, error);
+            return false;
         }
-        toWrite = &merged;
-    }
-
-    FileError error;
-    if (!WriteFileAtomically(PathOf(name), WriteHistoryRecords(*toWrite, m_def, m_form), &error)) {
-        ReportFileError(m_prompt, error);
+        m_baseline = std::move(current);
+    } catch (const std::bad_alloc&) {
+        m_prompt.Tell(msg::OutOfMemory, Icon::Warning);
         return false;
     }
     if (m_def.DrawDays != 0) LoadHistory(false, false, true);
@@ -352,6 +364,17 @@ void Workspace::HistoryChanged() {
     const bool showsAll =
         !m_bar.useEntries.empty() && m_bar.useSelected == static_cast<int>(m_bar.useEntries.size()) - 1;
     if (showsAll || m_drawsInUse <= 0 || m_drawsInUse > count) m_drawsInUse = count;
+    // The date lists and "Total draws:" follow the draws now held, not those the last load found. (With
+    // draw days the save has just reloaded and shown its own lists; a range keeps the dates chosen.)
+    if (m_def.DrawDays == 0 && !m_bar.datesEnabled) {
+        m_bar.fromList.clear();
+        m_bar.toList.clear();
+        for (const auto& e : m_history.Entries()) m_bar.fromList.push_back({DrawDateLabel(e.record, m_def), e.key});
+        m_bar.toList = m_bar.fromList;
+        m_bar.fromSelected = static_cast<int>(m_bar.fromList.size()) - 1;
+        m_bar.toSelected = m_bar.toList.empty() ? -1 : 0;
+        m_bar.totalDraws = count;
+    }
     RefreshStatistics();
     FillUseSelector();
     RepaintFilters();
@@ -360,6 +383,8 @@ void Workspace::HistoryChanged() {
 // ---- opening ----
 
 bool Workspace::OpenLottery(bool interactive, int* requestedDrawsInUse, bool offerDownload) {
+    // Saves killed before their end may have left temporary files; their writers are gone.
+    RemoveStaleTemporaryFiles(m_dir);
     const std::string current = CurrentLotteryFile();
     if (!current.empty()) {
         if (!CheckBareName(current)) return false;

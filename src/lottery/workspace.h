@@ -118,14 +118,16 @@ class Workspace {
     std::string StatusFilterText() const;  // status bar pane 2
     std::string TitleText() const;
 
-    // The lottery file. LoadLotteryDefinition zero-fills the definition when the file cannot be read or
-    // fails the check (the check reports it and deletes the file); true when a definition was loaded.
+    // The lottery file. LoadLotteryDefinition zero-fills the definition when the file cannot be read
+    // (reported as a file error; the file stays) or fails the check (the check reports it and deletes
+    // the file); true when a definition was loaded.
     bool LoadLotteryDefinition(const std::string& fileName);
     void LoadUserGroupRanges();
     // Writes both blocks with DrawsInUse and WinningFilterDraws copied in; false (reported) on failure.
     bool SaveLotteryFile();
 
-    // The history file.
+    // The history file. A save takes the file's lock and writes the changes made since the last load or
+    // save over the file as it is then; records it does not understand are kept as they are.
     void LoadHistory(bool rangeMode, bool allDays, bool reportCorrupt);
     bool SaveHistory();
     // The dates chosen in the draws bar for the next range-mode load.
@@ -191,12 +193,11 @@ class Workspace {
     int m_drawsInUse = 0;
     int m_winningFilterDraws = 0;
     DrawsBar m_bar;
-    // Whether the last load kept only some draws of the file, and the keys of those it kept, so that a
-    // save writes back the others.
-    struct LoadedSelection {
-        bool partial = false;
-        std::vector<int> keys;  // ascending
-    } m_loaded;
+    // The draws as the last load or save left them (dates DD/MM/YYYY, key descending): a save writes only
+    // what changed since, over the file as it is then, so that draws the load did not take (other week
+    // days, other dates, records after an invalid one) and draws another program added stay.
+    std::vector<DrawHistory::Entry> m_baseline;
+    std::vector<DrawHistory::Entry> FileFormEntries() const;
     bool m_shapeChanged = false;
     std::string m_lineSetFileName;
 };

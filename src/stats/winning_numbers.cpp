@@ -100,6 +100,20 @@ std::vector<TupleStat> ChartTuples(const LotteryDef& def, const DrawHistory& his
     return table;
 }
 
+TupleStat ChartTupleOf(const DrawHistory& history, int n, int numbersDrawn,
+                       std::array<std::int32_t, 3> numbers) {
+    TupleStat t;
+    t.numbers = numbers;
+    const std::uint64_t mask = MaskOf(numbers);
+    if (mask == 0) return t;
+    for (int p = 1; p <= static_cast<int>(history.Count()); ++p) {
+        if ((NumberMask(history.At(static_cast<std::size_t>(p)), numbersDrawn) & mask) != mask) continue;
+        if (p <= n) ++t.count;
+        t.history.Append(p);
+    }
+    return t;
+}
+
 double ExpectedNumberCount(int highestNumber, int numbersDrawn, int n, int number, int ball) {
     if (highestNumber <= 0) return 0;
     if (ball <= 0) return double(numbersDrawn) * n / highestNumber;

@@ -36,6 +36,10 @@ ChartCounts ComputeLineSetCounts(const LotteryDef& def, const DrawHistory& histo
 // The top pairs or triads of the chart: the tables of the statistics over the dialog's n, 28 at most.
 inline constexpr int ChartTupleLimit = 28;
 std::vector<TupleStat> ChartTuples(const LotteryDef& def, const DrawHistory& history, int n, int size);
+// One pair or triad (third number 0 for a pair) that the editor lists but the top table may not hold: its
+// count over the last n draws and its history over all draws.
+TupleStat ChartTupleOf(const DrawHistory& history, int n, int numbersDrawn,
+                       std::array<std::int32_t, 3> numbers);
 
 // Expected counts: ball 0 = any ball; ball k = the probability that the number is the k-th smallest.
 double ExpectedNumberCount(int highestNumber, int numbersDrawn, int n, int number, int ball);

@@ -141,7 +141,7 @@ TEST_F(LineSetFileTest, SaveIntoNewFileThenLoadGivesTheSameLines) {
     auto titles = file.OpenForSave(prompt);
     ASSERT_TRUE(titles);
     EXPECT_TRUE(titles->empty());
-    EXPECT_TRUE(fs::exists(file.Path()));  // created empty before the title is asked for
+    EXPECT_FALSE(fs::exists(file.Path()));  // made by the save itself, so no empty file is left behind
 
     const LineList lines =
         ListOf({L({1, 2, 3, 4, 5, 6}), L({1, 2, 3, 4, 5, 7, 12}), L({3, 9, 10, 20, 30, 49})});

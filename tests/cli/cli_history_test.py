@@ -140,12 +140,14 @@ class CliTest(unittest.TestCase):
             self.assertEqual(out, "", args)
             self.assertIn(message, err, args)
 
-    def test_corrupt_lottery_file_is_reported_and_removed(self):
+    def test_corrupt_lottery_file_is_reported_and_set_aside(self):
         self.write("t655.lot", lottery_bytes("Bad", "t655.hst", highest=55))
         rc, out, err = self.run_cli("info", "t655.lot")
         self.assertNotEqual(rc, 0)
-        self.assertIn("The data held in the lottery file t655.lot is corrupt.", err)
+        self.assertIn("The data held in the lottery file t655.lot is corrupt.\nThe file has been renamed t655.lot.bad",
+                      err)
         self.assertFalse(os.path.exists(self.path("t655.lot")))
+        self.assertEqual(self.read("t655.lot.bad"), lottery_bytes("Bad", "t655.hst", highest=55))
 
     def test_demo_lottery(self):
         demo = os.path.join(SOURCE, "data", "updates")

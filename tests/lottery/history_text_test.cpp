@@ -35,7 +35,9 @@ TEST(ParseImportDate, FormsYearsAndLimits) {
         {"16/06/2024", DateForm::DayFirst, false, S::Future, "", 0},
         {"15/06/2024", DateForm::DayFirst, false, S::Ok, "15/06/2024", 0},
         {"31/04/2005", DateForm::DayFirst, false, S::Invalid, "", 0},
-        {"29/02/2005", DateForm::DayFirst, false, S::Ok, "29/02/2005", 0},  // February always allows 29
+        // Only real dates: 29/02/2005 would share its draw key with 01/03/2005.
+        {"29/02/2005", DateForm::DayFirst, false, S::Invalid, "", 0},
+        {"29/02/2004", DateForm::DayFirst, false, S::Ok, "29/02/2004", 0},
         {"30/02/2004", DateForm::DayFirst, false, S::Invalid, "", 0},
         {"12-03-2005", DateForm::DayFirst, false, S::Invalid, "", 0},
         {"12/13/2005", DateForm::DayFirst, false, S::Invalid, "", 0},

@@ -175,7 +175,7 @@ TEST(CheckLotteryDefinition, NameAndShapeRules) {
     EXPECT_FALSE(CheckLotteryDefinition(longFilter, "skr645.lot"));
 }
 
-TEST(CheckLotteryDefinition, CorruptFileIsReportedAndDeleted) {
+TEST(CheckLotteryDefinition, CorruptFileIsReportedAndSetAside) {
     const auto dir = std::filesystem::temp_directory_path() / "tessor_check_def";
     std::filesystem::create_directories(dir);
     const auto path = dir / "skr645.lot";
@@ -186,9 +186,10 @@ TEST(CheckLotteryDefinition, CorruptFileIsReportedAndDeleted) {
     EXPECT_FALSE(CheckLotteryDefinition(d, "skr645.lot", dir.string(), prompt));
     ASSERT_EQ(prompt.texts.size(), 1u);
     EXPECT_EQ(prompt.texts[0],
-              "The data held in the lottery file skr645.lot is corrupt.\nThe file will be deleted and a fresh copy "
-              "can\nbe obtained by selecting\n'Update Results', 'All Lotteries'\nin the File menu.");
+              "The data held in the lottery file skr645.lot is corrupt.\nThe file has been renamed skr645.lot.bad "
+              "and a fresh copy can\nbe obtained by selecting\n'Update Results', 'All Lotteries'\nin the File menu.");
     EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(std::filesystem::exists(dir / "skr645.lot.bad"));
     std::filesystem::remove_all(dir);
 }
 

@@ -106,7 +106,7 @@ TEST_F(WorkspaceTest, DefinitionNamesThatCouldLeaveTheFolderAreRefusedAndTheFile
     }
 }
 
-TEST_F(WorkspaceTest, CorruptDefinitionIsReportedDeletedAndZeroFilled) {
+TEST_F(WorkspaceTest, CorruptDefinitionIsReportedSetAsideAndZeroFilled) {
     Install(def, MarchDraws());
     LotteryDef bad = def;
     bad.HighestNumber = 55;
@@ -114,11 +114,27 @@ TEST_F(WorkspaceTest, CorruptDefinitionIsReportedDeletedAndZeroFilled) {
     EXPECT_FALSE(ws->LoadLotteryDefinition("t649.lot"));
     EXPECT_EQ(prompt.Texts(),
               std::vector<std::string>{fmt::format(
-                  "The data held in the lottery file t649.lot is corrupt.\nThe file will be deleted and a "
-                  "fresh copy can\nbe obtained by selecting\n'Update Results', 'All Lotteries'\nin the "
-                  "File menu.")});
+                  "The data held in the lottery file t649.lot is corrupt.\nThe file has been renamed "
+                  "t649.lot.bad and a fresh copy can\nbe obtained by selecting\n'Update Results', 'All "
+                  "Lotteries'\nin the File menu.")});
     EXPECT_FALSE(fs::exists(File("t649.lot")));
+    EXPECT_EQ(ReadBytes(File("t649.lot.bad")), LotteryBytes(bad));
     EXPECT_EQ(ws->Def().HighestNumber, 0);
+
+    // A shape the program cannot use is refused, and the file stays where it is.
+    prompt.Clear();
+    LotteryDef sevenBalls = def;
+    sevenBalls.NumbersDrawn = 7;
+    WriteLottery(sevenBalls);
+    EXPECT_FALSE(ws->LoadLotteryDefinition("t649.lot"));
+    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"The lottery file t649.lot describes a lottery that this "
+                                                       "program cannot use.\nThe file has been left as it is."});
+    EXPECT_EQ(ReadBytes(File("t649.lot")), LotteryBytes(sevenBalls));
+    // A second bad file does not replace the first one set aside.
+    WriteLottery(bad);
+    EXPECT_FALSE(ws->LoadLotteryDefinition("t649.lot"));
+    EXPECT_TRUE(fs::exists(File("t649.lot.bad2")));
+    EXPECT_TRUE(fs::exists(File("t649.lot.bad")));
 }
 
 TEST_F(WorkspaceTest, GroupRangesReadFromTheSecondBlockOrAsZerosWhenItIsShort) {
@@ -186,7 +202,10 @@ TEST_F(WorkspaceTest, FailedLotterySaveIsReportedAndChangesNothing) {
     EXPECT_FALSE(ws->SaveLotteryFile());
     EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Could not open file t649.lot to save lottery data."});
     EXPECT_EQ(ReadBytes(File("t649.lot") / "keep"), (std::vector<std::uint8_t>{1, 2, 3}));
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 3)
+    // The lottery, its history, the default filter file; the hidden lock file of the save stays by design.
+    EXPECT_EQ(std::count_if(fs::directory_iterator(dir.path), fs::directory_iterator(),
+                            [](const fs::directory_entry& e) { return e.path().extension() != ".lock"; }),
+              3)
         << "no temporary file is left behind";
 }
 

@@ -274,9 +274,9 @@ class FiltersWindowTest : public QObject {
         w.OpenHeading(CFiltersWindow::UserHeading);
         QCOMPARE(entries().mid(1, 2),
                  (QStringList{QStringLiteral("Width of Line"), QStringLiteral("Sum of Line")}));
-        // The number editors are not part of this window: "&Add" stays disabled for them.
+        // The number editors come from the charts feature, installed with the window.
         QVERIFY(w.SelectCategory(category::Bankers));
-        QVERIFY(!w.Button(CFiltersWindow::AddButtonId)->isEnabled());
+        QVERIFY(w.Button(CFiltersWindow::AddButtonId)->isEnabled());
         QVERIFY(w.SelectCategory(category::HistoryFilter));
         QVERIFY(w.Button(CFiltersWindow::AddButtonId)->isEnabled());
         s.app.reset();

@@ -1,5 +1,6 @@
 // The windowed program started on a temporary copy of the demo data, without a display.
 
+#include <climits>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -280,6 +281,11 @@ class MainFrameTest : public QObject {
         const auto p = ParsePlacement("2,3,-1,-1,-1,-1,10,20,810,620");
         QVERIFY(p.has_value());
         QCOMPARE(p->Width(), 800);
+        // Crafted values do not overflow.
+        const auto wide = ParsePlacement("0,1,-1,-1,-1,-1,-2147483648,2147483647,2147483647,-2147483648");
+        QVERIFY(wide.has_value());
+        QCOMPARE(wide->Width(), INT_MAX);
+        QCOMPARE(wide->Height(), INT_MIN);
         QCOMPARE(FormatPlacement(*p), std::string("2,3,-1,-1,-1,-1,10,20,810,620"));
     }
 
@@ -343,7 +349,7 @@ class MainFrameTest : public QObject {
         QVERIFY(f.Action(cmd::ImportHistory)->isEnabled());
         QVERIFY(!f.Action(cmd::HotColdFilters)->isEnabled());
         QVERIFY(!f.Action(cmd::QuickStartWizard)->isEnabled());
-        QVERIFY(!f.Action(cmd::History)->isEnabled());
+        QVERIFY(f.Action(cmd::History)->isEnabled());
         QVERIFY(!f.Action(cmd::PrintLines)->isEnabled());
         // A command that gets its window follows its rule from then on.
         f.ConnectCommand(cmd::WinningFilters, [] {});

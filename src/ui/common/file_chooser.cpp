@@ -17,10 +17,21 @@ QString CQtFileChooser::OpenFile(QWidget* parent, const QString& title, const QS
 
 QString CQtFileChooser::SaveFile(QWidget* parent, const QString& title, const QString& proposed,
                                  const QString& filter, const QString& defaultSuffix) {
+    return SaveFileAsked(parent, title, proposed, filter, defaultSuffix, true);
+}
+
+QString CQtFileChooser::SaveFileNoReplaceQuestion(QWidget* parent, const QString& title, const QString& proposed,
+                                                  const QString& filter, const QString& defaultSuffix) {
+    return SaveFileAsked(parent, title, proposed, filter, defaultSuffix, false);
+}
+
+QString CQtFileChooser::SaveFileAsked(QWidget* parent, const QString& title, const QString& proposed,
+                                      const QString& filter, const QString& defaultSuffix, bool askReplace) {
     const QFileInfo info(proposed);
     QFileDialog dlg(parent, title, info.absolutePath(), filter);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
+    dlg.setOption(QFileDialog::DontConfirmOverwrite, !askReplace);
     dlg.setDefaultSuffix(defaultSuffix);
     dlg.selectFile(info.fileName());
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};

@@ -18,6 +18,11 @@ class FileChooser {
     // cancelled.
     virtual QString SaveFile(QWidget* parent, const QString& title, const QString& proposed,
                              const QString& filter, const QString& defaultSuffix) = 0;
+    // As SaveFile, but the dialog does not ask before replacing a file: the caller asks in its own words.
+    virtual QString SaveFileNoReplaceQuestion(QWidget* parent, const QString& title, const QString& proposed,
+                                              const QString& filter, const QString& defaultSuffix) {
+        return SaveFile(parent, title, proposed, filter, defaultSuffix);
+    }
 };
 
 class CQtFileChooser final : public FileChooser {
@@ -26,6 +31,12 @@ class CQtFileChooser final : public FileChooser {
                      const QString& defaultSuffix) override;
     QString SaveFile(QWidget* parent, const QString& title, const QString& proposed, const QString& filter,
                      const QString& defaultSuffix) override;
+    QString SaveFileNoReplaceQuestion(QWidget* parent, const QString& title, const QString& proposed,
+                                      const QString& filter, const QString& defaultSuffix) override;
+
+  private:
+    static QString SaveFileAsked(QWidget* parent, const QString& title, const QString& proposed,
+                                 const QString& filter, const QString& defaultSuffix, bool askReplace);
 };
 
 }  // namespace tessor

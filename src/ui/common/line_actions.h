@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "build/line.h"
+#include "lottery/draw_record.h"
 
 class QWidget;
 
@@ -32,6 +33,8 @@ struct LineActions {
     std::function<void(QWidget* parent, const std::vector<Line>& lines)> print;
     // "Analyse": the line set analysis chart over `lines`.
     std::function<void(QWidget* parent, const std::vector<Line>& lines)> analyse;
+    // "&View Draw": the read-only view of one past draw with its prizes.
+    std::function<void(QWidget* parent, const DrawRecord& draw)> showDraw;
 };
 
 }  // namespace tessor

@@ -60,6 +60,7 @@ inline constexpr const char* ImportWorkingFile = QT_TRANSLATE_NOOP("Tessor", "&I
 inline constexpr const char* DownloadCurrent = QT_TRANSLATE_NOOP("Tessor", "&Current Lottery Only");
 inline constexpr const char* DownloadAll = QT_TRANSLATE_NOOP("Tessor", "&All Lotteries");
 inline constexpr const char* DownloadNew = QT_TRANSLATE_NOOP("Tessor", "&New Lotteries");
+inline constexpr const char* UpdateSource = QT_TRANSLATE_NOOP("Tessor", "Update &Source...");
 inline constexpr const char* SendToPrinter = QT_TRANSLATE_NOOP("Tessor", "Send to &Printer");
 inline constexpr const char* SendToFile = QT_TRANSLATE_NOOP("Tessor", "Send to &File");
 inline constexpr const char* Exit = QT_TRANSLATE_NOOP("Tessor", "E&xit");
@@ -125,6 +126,8 @@ inline constexpr const char* PromptDownloadAll =
     QT_TRANSLATE_NOOP("Tessor", "Download the latest results of every lottery held");
 inline constexpr const char* PromptDownloadNew =
     QT_TRANSLATE_NOOP("Tessor", "Download lotteries that are not held yet");
+inline constexpr const char* PromptUpdateSource =
+    QT_TRANSLATE_NOOP("Tessor", "Choose the web server or folder lottery data are downloaded from");
 inline constexpr const char* PromptPrintLines = QT_TRANSLATE_NOOP("Tessor", "Print the current lines");
 inline constexpr const char* PromptPrintLinesToFile =
     QT_TRANSLATE_NOOP("Tessor", "Write the current lines to a text file");

@@ -541,7 +541,7 @@ void CFiltersWindow::AddCategory(int c) {
         EditHistoryFilter();
         return;
     }
-    if (m_numberFilterEditor) m_numberFilterEditor(c, 1);
+    if (m_numberFilterEditor) m_numberFilterEditor(c, 0);
 }
 
 // ---- the filter list ----
@@ -1167,7 +1167,15 @@ void CFiltersWindow::FinishRun() {
     m_heading->update();
     emit LinesChanged();
     if (out.showAssessment) emit AssessmentFinished();
-    if (out.bonusChoiceNeeded && m_numberFilterEditor) m_numberFilterEditor(category::BonusBalls, 0);
+    if (out.bonusChoiceNeeded && m_numberFilterEditor) {
+        m_numberFilterEditor(category::BonusBalls, 0);
+        // The lines just built take their bonus numbers from the choice made now; without one they stay
+        // without, and saving them says why.
+        if (!m_set.Config().bonusChoice.empty() && !m_building) {
+            SyncEngine();
+            m_engine->AssignBonusNumbers();
+        }
+    }
 }
 
 BuildMode CFiltersWindow::ChooseAdvancedBuild() {

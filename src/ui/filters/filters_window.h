@@ -152,7 +152,7 @@ class CFiltersWindow final : public QWidget,
     void EditUserRanges(int category);
 
     // The editors of the number filters (Bankers, Number Sets, Pairs, Triads, Bonus Balls), when present:
-    // called with the category and the set or filter number (1 from the category list).
+    // called with the category and the set or filter number (0 from the category list: a filter added).
     void SetNumberFilterEditor(std::function<void(int category, int index)> editor);
     bool HasNumberFilterEditor() const { return bool(m_numberFilterEditor); }
     // "Line S&tats", when present.

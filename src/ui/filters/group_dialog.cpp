@@ -69,13 +69,51 @@ int CGroupStrip::Unit(const QFontMetrics& fm) {
     return std::max(fm.averageCharWidth(), fm.horizontalAdvance(QLatin1Char('0')));
 }
 
+std::array<QString, 10> CGroupStrip::ColumnTexts(const GroupRow& row) {
+    std::array<QString, 10> texts{row.every.trimmed(), row.percent.trimmed(), QString::number(row.count),
+                                  row.interval, row.actual};
+    for (std::size_t i = 0; i < row.positions.size() && i < 5 && row.positions[i] != 0; ++i)
+        texts[5 + i] = QString::asprintf("%2d", row.positions[i]);
+    return texts;
+}
+
+CGroupStrip::Columns CGroupStrip::ColumnsFor(const std::vector<GroupRow>& rows, const QFontMetrics& fm) {
+    const int w = Unit(fm);
+    const int left = MarkerWidth + 4;
+    const std::array<int, 10> at = {EveryAt,        PercentAt,      CountAt,        IntervalAt,
+                                    ActualAt,       PositionsAt[0], PositionsAt[1], PositionsAt[2],
+                                    PositionsAt[3], PositionsAt[4]};
+    std::array<int, 10> widest{};
+    for (const GroupRow& row : rows) {
+        const auto texts = ColumnTexts(row);
+        for (std::size_t c = 0; c < texts.size(); ++c)
+            widest[c] = std::max(widest[c], fm.horizontalAdvance(texts[c]));
+    }
+    Columns edges{};
+    // Half a figure clear of the marker, a whole figure between two columns.
+    int previous = left - w / 2;
+    for (std::size_t c = 0; c < edges.size(); ++c) {
+        edges[c] = std::max(left + at[c] * w, previous + w + widest[c]);
+        previous = edges[c];
+    }
+    return edges;
+}
+
+void CGroupStrip::SetColumns(const Columns& columns) {
+    m_columns = columns;
+    updateGeometry();
+    update();
+}
+
 QSize CGroupStrip::sizeHint() const {
     const QFontMetrics fm(font());
-    const int width = MarkerWidth + 4 + Unit(fm) * (PositionsAt.back() + 1);
+    const int width =
+        std::max(MarkerWidth + 4 + Unit(fm) * (PositionsAt.back() + 1), m_columns.back() + Unit(fm));
     if (m_heading)
-        return {std::max(width, MarkerWidth + 4 + Unit(fm) * HistoryHeadAt +
-                                    fm.horizontalAdvance(str::Tr(str::DrawHistoryHead)) + 4),
-                fm.height() + 2};
+        return {
+            std::max(width, std::max(MarkerWidth + 4 + Unit(fm) * HistoryHeadAt, m_columns[4] + Unit(fm)) +
+                                fm.horizontalAdvance(str::Tr(str::DrawHistoryHead)) + 4),
+            fm.height() + 2};
     return {width, fm.height() + 4};
 }
 
@@ -113,9 +151,14 @@ void CGroupStrip::paintEvent(QPaintEvent*) {
     const QFontMetrics fm(font());
     const int w = Unit(fm);
     const int left = MarkerWidth + 4;  // the marker's place at the left edge
+    const std::array<int, 10> places = {EveryAt,        PercentAt,      CountAt,        IntervalAt,
+                                        ActualAt,       PositionsAt[0], PositionsAt[1], PositionsAt[2],
+                                        PositionsAt[3], PositionsAt[4]};
     auto rightAt = [&](int at, const QString& text, const QColor& colour) {
         if (text.isEmpty()) return;
-        const int right = left + at * w;
+        const auto column = std::size_t(std::find(places.begin(), places.end(), at) - places.begin());
+        const int right =
+            column < m_columns.size() && m_columns[column] > 0 ? m_columns[column] : left + at * w;
         p.setPen(colour);
         p.drawText(QRect(right - 20 * w, 0, 20 * w, height()), Qt::AlignRight | Qt::AlignVCenter, text);
     };
@@ -125,13 +168,15 @@ void CGroupStrip::paintEvent(QPaintEvent*) {
         // "Drawn    Every           %" each over its own figure.
         const QColor text = palette().windowText().color();
         p.setPen(text);
-        p.drawText(QRect(left, 0, (PercentAt - 1) * w, height()), Qt::AlignHCenter | Qt::AlignVCenter,
+        const int expectedRight = m_columns[1] > 0 ? m_columns[1] : left + PercentAt * w;
+        p.drawText(QRect(left, 0, expectedRight - w - left, height()), Qt::AlignHCenter | Qt::AlignVCenter,
                    str::Tr(str::ExpectedHead));
         const QStringList drawn = str::Tr(str::DrawnHead).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         const int columns[] = {CountAt, IntervalAt, ActualAt};
         for (int i = 0; i < drawn.size() && i < 3; ++i) rightAt(columns[i], drawn[i], text);
         p.setPen(text);
-        p.drawText(QRect(left + HistoryHeadAt * w, 0, width(), height()), Qt::AlignLeft | Qt::AlignVCenter,
+        const int historyLeft = std::max(left + HistoryHeadAt * w, m_columns[4] + w);
+        p.drawText(QRect(historyLeft, 0, width(), height()), Qt::AlignLeft | Qt::AlignVCenter,
                    str::Tr(str::DrawHistoryHead));
         return;
     }
@@ -149,13 +194,9 @@ void CGroupStrip::paintEvent(QPaintEvent*) {
     if (m_row.overdue) PaintOverdue(p, QPoint(2, markerTop));
     if (m_row.lastDraw) PaintLastDraw(p, QPoint(2, markerTop));
 
-    rightAt(EveryAt, m_row.every.trimmed(), ExpectedColour);
-    rightAt(PercentAt, m_row.percent.trimmed(), ExpectedColour);
-    rightAt(CountAt, QString::number(m_row.count), ActualColour);
-    rightAt(IntervalAt, m_row.interval, ActualColour);
-    rightAt(ActualAt, m_row.actual, ActualColour);
-    for (std::size_t i = 0; i < m_row.positions.size() && m_row.positions[i] != 0; ++i)
-        rightAt(PositionsAt[i], QString::asprintf("%2d", m_row.positions[i]), HistoryColour);
+    const auto texts = ColumnTexts(m_row);
+    for (std::size_t c = 0; c < texts.size(); ++c)
+        rightAt(places[c], texts[c], c < 2 ? ExpectedColour : c < 5 ? ActualColour : HistoryColour);
 }
 
 // ---- the dialog ----
@@ -180,6 +221,7 @@ CGroupDlg::CGroupDlg(int category, QWidget* parent) : QDialog(parent), m_categor
     grid->setVerticalSpacing(3);
     auto* heading = new CGroupStrip(this);
     heading->SetHeading(true);
+    m_headingStrip = heading;
     grid->addWidget(heading, 0, 1);
     for (int i = 0; i < MaxBoxes; ++i) {
         m_boxes[std::size_t(i)] = new QCheckBox(this);
@@ -257,6 +299,10 @@ void CGroupDlg::SetRows(const std::vector<GroupRow>& rows) {
         m_boxes[i]->setChecked(std::find(checked.begin(), checked.end(), m_rows[i].group) != checked.end());
         m_strips[i]->SetRow(m_rows[i]);
     }
+    // Every strip and the heads share columns wide enough for the widest figure of any row.
+    const CGroupStrip::Columns columns = CGroupStrip::ColumnsFor(m_rows, QFontMetrics(m_strips[0]->font()));
+    for (CGroupStrip* strip : m_strips) strip->SetColumns(columns);
+    if (m_headingStrip) m_headingStrip->SetColumns(columns);
 }
 
 std::vector<int> CGroupDlg::CheckedGroups() const {

@@ -47,6 +47,15 @@ class CGroupStrip final : public QWidget {
     // The width these positions count in.
     static int Unit(const QFontMetrics& fm);
 
+    // The right edges of the ten columns in pixels (five figures, five draw positions): each at least at
+    // its place above and far enough from the one before to hold the widest figure of any row.
+    using Columns = std::array<int, 10>;
+    static Columns ColumnsFor(const std::vector<GroupRow>& rows, const QFontMetrics& fm);
+    void SetColumns(const Columns& columns);
+    const Columns& ColumnEdges() const { return m_columns; }
+    // The texts of a row by column, as painted.
+    static std::array<QString, 10> ColumnTexts(const GroupRow& row);
+
     // The two 8 x 11 markers.
     static void PaintOverdue(QPainter& p, const QPoint& at);
     static void PaintLastDraw(QPainter& p, const QPoint& at);
@@ -57,6 +66,7 @@ class CGroupStrip final : public QWidget {
   private:
     GroupRow m_row;
     bool m_heading = false;
+    Columns m_columns{};  // all 0 until the dialog sets them: the fixed places then
 };
 
 class CGroupDlg final : public QDialog {
@@ -97,6 +107,7 @@ class CGroupDlg final : public QDialog {
     std::vector<GroupRow> m_rows;
     std::array<QCheckBox*, MaxBoxes> m_boxes{};
     std::array<CGroupStrip*, MaxBoxes> m_strips{};
+    CGroupStrip* m_headingStrip = nullptr;
     QCheckBox* m_lock = nullptr;
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;

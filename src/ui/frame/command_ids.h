@@ -18,6 +18,7 @@ enum : int {
     DownloadCurrent = 32895,
     DownloadAll = 32896,
     DownloadNew = 32909,
+    UpdateSource = 32990,  // where lottery data are downloaded from (this program's own)
     PrintLines = 32815,
     PrintLinesToFile = 32897,
     PrintGroupStats = 32819,

@@ -21,6 +21,7 @@ const std::vector<CommandInfo>& CommandTable() {
         {cmd::DownloadCurrent, str::DownloadCurrent, str::PromptDownloadCurrent},
         {cmd::DownloadAll, str::DownloadAll, str::PromptDownloadAll},
         {cmd::DownloadNew, str::DownloadNew, str::PromptDownloadNew},
+        {cmd::UpdateSource, str::UpdateSource, str::PromptUpdateSource},
         {cmd::PrintLines, str::SendToPrinter, str::PromptPrintLines},
         {cmd::PrintLinesToFile, str::SendToFile, str::PromptPrintLinesToFile},
         {cmd::PrintGroupStats, str::SendToPrinter, str::PromptPrintStatistics},

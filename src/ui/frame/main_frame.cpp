@@ -27,6 +27,7 @@
 
 #include "lottery/history_text.h"
 #include "lottery/messages.h"
+#include "ui/charts/charts_feature.h"
 #include "ui/frame/about_dlg.h"
 #include "ui/frame/command_hints.h"
 #include "ui/frame/command_ids.h"
@@ -35,6 +36,7 @@
 #include "ui/common/file_chooser.h"
 #include "ui/common/wait_cursor.h"
 #include "ui/filters/filters_window.h"
+#include "ui/history/history_feature.h"
 #include "ui/print/print_controller.h"
 #include "ui/common/fonts.h"
 #include "ui/frame/guided_tour_dlg.h"
@@ -146,6 +148,7 @@ CMainFrame::CMainFrame(Workspace& ws, QWidget* parent) : QMainWindow(parent), m_
     CreateStatusBar();
     ConnectBuiltCommands();
     InstallPrinting(*this);
+    InstallHistoryFeature(*this);
     ComputeSizeMetrics();
     m_ws.AddListener(this);
     // F1 in a dialog: the frame's own shortcut does not reach a dialog's window.
@@ -248,6 +251,8 @@ void CMainFrame::CreateMenus() {
     AddCommand(download, cmd::DownloadCurrent);
     AddCommand(download, cmd::DownloadAll);
     AddCommand(download, cmd::DownloadNew);
+    download->addSeparator();
+    AddCommand(download, cmd::UpdateSource);
     file->addSeparator();
     QMenu* printLines = file->addMenu(str::Tr(str::MenuPrintLines));
     refresh(printLines);
@@ -676,6 +681,7 @@ void CMainFrame::CreateChildWindows() {
         if (index == FiltersChild) {
             auto* filters = new CFiltersWindow(*this);
             (new CLineCommands(*this, *filters, filters))->Install();
+            InstallCharts(*this, *filters);
             InstallQuickStartWizard(*this, *filters);
             return static_cast<QWidget*>(filters);
         }

@@ -1,10 +1,27 @@
 #include "ui/frame/window_placement.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 
 #include <fmt/format.h>
 
 namespace tessor {
+
+namespace {
+int Span(int from, int to) {
+    const long long d = static_cast<long long>(to) - from;
+    return static_cast<int>(std::clamp<long long>(d, INT_MIN, INT_MAX));
+}
+}  // namespace
+
+int WindowPlacement::Width() const {
+    return Span(left, right);
+}
+
+int WindowPlacement::Height() const {
+    return Span(top, bottom);
+}
 
 std::optional<WindowPlacement> ParsePlacement(const std::string& text) {
     WindowPlacement p;

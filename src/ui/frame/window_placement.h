@@ -24,8 +24,10 @@ struct WindowPlacement {
     int left = 0, top = 0, right = 0,
         bottom = 0;  // the normal (restored) rectangle, right and bottom exclusive
 
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
+    // Values come from the settings and may be anything: the difference is taken in 64 bits and kept
+    // within int.
+    int Width() const;
+    int Height() const;
     bool operator==(const WindowPlacement&) const = default;
 };
 

@@ -1,0 +1,116 @@
+// tessor-cli update LOTFILE|--all|--new [--source URL]: the data updates of the windowed program, with
+// the progress on stderr and the "Download Complete" rows on stdout.
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include <fmt/printf.h>
+
+#include "cli/cli_support.h"
+#include "cli/command.h"
+#include "net/lottery_updater.h"
+#include "net/messages.h"
+#include "platform/qt_http_source.h"
+
+namespace tessor::cli {
+namespace {
+
+// Nobody is there to wait for a silent server or to retry a failing one: both questions are answered
+// so that the command ends.
+class UpdatePrompt final : public Prompt {
+  public:
+    void Tell(const std::string& text, Icon icon) override { m_cli.Tell(text, icon); }
+    Answer Ask(const std::string& text, Buttons buttons, Icon icon) override {
+        m_cli.Ask(text, buttons, icon);
+        return text == msg::NoServerResponse ? Answer::Yes : Answer::No;
+    }
+    int Choose(const std::string& dialog, const std::vector<std::string>& options, int preselected) override {
+        return m_cli.Choose(dialog, options, preselected);
+    }
+
+  private:
+    CliPrompt m_cli;
+};
+
+class TextView final : public UpdateView {
+  public:
+    void Run(UpdateJob& job) override {
+        std::string shown;
+        while (job.Step()) {
+            if (job.LotteryName() != shown) {
+                shown = job.LotteryName();
+                std::fprintf(stderr, "%s %s\n", job.Label().c_str(), shown.c_str());
+            }
+        }
+    }
+    bool MissingLotteryData() override {
+        std::fprintf(stderr, "%s\n", msg::MissingLotteryData);
+        return false;
+    }
+    bool RetryConnection() override {
+        std::fprintf(stderr, "%s\n", msg::InternetConnectionFailed);
+        return false;
+    }
+    int ChooseLottery(const std::vector<LotteryEntry>&, int) override { return -1; }
+    void DownloadComplete(const UpdateResults& results) override {
+        std::printf("%s\t%s\n", msg::ResultsLotteryColumn, msg::ResultsDrawsColumn);
+        for (const auto& row : results.Rows()) std::printf("%s\n", row.c_str());
+        std::printf("%d %s\n", results.total, msg::DrawsAddedText);
+    }
+};
+
+int Update(Context& context) {
+    const char* usage = "usage: update LOTFILE|--all|--new [--source URL]";
+    std::string what, source;
+    for (std::size_t i = 0; i < context.args.size(); ++i) {
+        const std::string& a = context.args[i];
+        if (a == "--source" && i + 1 < context.args.size())
+            source = context.args[++i];
+        else if (what.empty() && (a == "--all" || a == "--new" || a.rfind("--", 0) != 0))
+            what = a;
+        else
+            return Fail(usage) + 1;
+    }
+    if (what.empty()) return Fail(usage) + 1;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(context.dir, ec))
+        return Fail(fmt::sprintf("no folder \"%s\"", context.dir));
+
+    static int argc = 1;
+    static char name[] = "tessor-cli";
+    static char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+
+    UpdatePrompt prompt;
+    MemorySettingsStore settings;
+    SystemClock clock;
+    Workspace ws(context.dir, prompt, settings, clock);
+    QtHttpSource http(HttpOptionsFrom(settings));
+    TextView view;
+    LotteryUpdater updater(ws, http, view, source.empty() ? BundledUpdateSourceUrl() : source);
+    ws.SetUpdates(&updater);
+
+    if (what == "--all") {
+        updater.DownloadAllLotteries();
+    } else if (what == "--new") {
+        updater.DownloadNewLotteries();
+    } else {
+        ws.SetCurrentLotteryFile(what);
+        // A lottery held here is updated; one that is not is fetched whole.
+        if (std::filesystem::exists(ws.PathOf(what), ec) && IsUpdateFileName(what, ".lot")) {
+            if (!ws.LoadLotteryDefinition(what)) return 1;
+            updater.DownloadCurrentLottery();
+        } else if (!updater.RefreshLottery(what)) {
+            return 1;
+        }
+    }
+    return updater.Index() && !updater.ExitRequested() ? 0 : 1;
+}
+
+const CommandRegistration reg{"update", "update LOTFILE|--all|--new [--source URL]", Update};
+
+}  // namespace
+}  // namespace tessor::cli

@@ -1,0 +1,64 @@
+#pragma once
+// The user-visible texts of the data updates, exactly as the program shows them.
+// printf-style formats are filled with fmt::sprintf.
+
+namespace tessor::msg {
+
+// Fetching one file.
+inline constexpr const char* FileNotOnServer = "File \"%s\" not found on the server.";
+inline constexpr const char* CouldNotOpenOnServer =
+    "Could not open file \"%s\" on the server.<%ld>\n\nTry again?";
+inline constexpr const char* NoServerResponse =
+    "There has been no response from the server for 30 seconds.\n"
+    "This may be because the server is busy. You can wait for\n"
+    "a response, or exit the program now and try again later.\n\n"
+    "Select Yes to exit now.";
+
+// Connecting.
+inline constexpr const char* InternetConnectionTitle = "Internet Connection";
+inline constexpr const char* InternetConnectionFailed =
+    "An attempt by Tessor to connect to the Internet has failed.\n"
+    "The connection is needed to update operating files.";
+inline constexpr const char* RetryButton = "Retry";
+inline constexpr const char* CancelButton = "Cancel";
+
+// The update commands.
+inline constexpr const char* LotteryNotSupported = "Lottery \"%s\" is not supported.";
+inline constexpr const char* UpdatingHistoryTitle = "Updating History Data";
+inline constexpr const char* ReadingHistoryFor = "Reading history data for lottery:";
+inline constexpr const char* NoLotteryYet = "-";
+inline constexpr const char* UpdatingLotteryTitle = "Updating Lottery Data";
+inline constexpr const char* ReadingLotteryFor = "Reading data for lottery:";
+inline constexpr const char* StopButton = "&Stop";
+inline constexpr const char* MissingLotteryDataTitle = "Missing Lottery Data";
+inline constexpr const char* MissingLotteryData =
+    "The program has been unable to update results for your\n"
+    "current lottery. You can either continue to use existing\n"
+    "data, try later, or open another lottery.";
+inline constexpr const char* OpenAnotherLottery = "Open Another Lottery";
+inline constexpr const char* ContinueButton = "Continue";
+inline constexpr const char* NoNewLotteries = "Sorry, no new lotteries available.";
+inline constexpr const char* OpenLotteryTitle = "Open Lottery";
+inline constexpr const char* UpdateResultEntry = "%s\t%d";
+
+// "Download Complete".
+inline constexpr const char* DownloadCompleteTitle = "Download Complete";
+inline constexpr const char* ResultsLotteryColumn = "Lottery";
+inline constexpr const char* ResultsDrawsColumn = "Draws added";
+inline constexpr const char* DrawsAddedTotal = "%d";
+inline constexpr const char* DrawsAddedText = "new draws have been added to your history files.";
+inline constexpr const char* CompareWithOfficial =
+    "Please compare these results with the official results of the lottery\n"
+    "before you throw away any coupons.";
+inline constexpr const char* CloseButton = "Close";
+
+// Names and locations that come from the server are data: anything that is not a plain name is refused.
+inline constexpr const char* UnsafeLotteryName =
+    "The update index offers \"%s\", which is not a plain lottery file name. It has been skipped.";
+inline constexpr const char* UnsafeLocation =
+    "The update index gives \"%s\" as a location of lottery data, which is not allowed. "
+    "The update has been stopped.";
+inline constexpr const char* BadRemoteLottery =
+    "The lottery file \"%s\" on the server is not a valid lottery file. It has not been saved.";
+
+}  // namespace tessor::msg

@@ -1,0 +1,62 @@
+#pragma once
+// What the update procedures need from a front end: running a job in steps with its progress and a
+// Stop, and the update's own dialogs.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tessor {
+
+// Lottery name and draws added, in the order the lotteries were read; and the total.
+struct UpdateResults {
+    std::vector<std::pair<std::string, int>> entries;
+    int total = 0;
+    int recordsRead = 0;  // from every history file read
+
+    void Clear() {
+        entries.clear();
+        total = 0;
+        recordsRead = 0;
+    }
+    // The "%s\t%d" rows of "Download Complete".
+    std::vector<std::string> Rows() const;
+};
+
+// Work cut into steps: a front end calls Step until it returns false, showing the texts between steps.
+class UpdateJob {
+  public:
+    virtual ~UpdateJob() = default;
+    // Does one step (one record, or one file); false when the job has ended.
+    virtual bool Step() = 0;
+    // "&Stop": the job ends after the step in hand; a wait for the server ends at once.
+    virtual void Stop() = 0;
+    virtual std::string Title() const = 0;        // "Updating History Data"
+    virtual std::string Label() const = 0;        // "Reading history data for lottery:"
+    virtual std::string LotteryName() const = 0;  // the lottery being read, "-" before the first
+    virtual int RecordsRead() const = 0;          // of the lottery being read
+};
+
+// A lottery offered in "Open Lottery".
+struct LotteryEntry {
+    std::string fileName;  // bare ".lot" file name
+    std::string name;      // the lottery's own name
+    bool local = false;    // held before this choice (not just fetched)
+};
+
+class UpdateView {
+  public:
+    virtual ~UpdateView() = default;
+    // Runs the job to its end under a progress display with "&Stop".
+    virtual void Run(UpdateJob& job) = 0;
+    // "Missing Lottery Data": true for "Open Another Lottery", false for "Continue".
+    virtual bool MissingLotteryData() = 0;
+    // "Internet Connection": true for "Retry", false for "Cancel".
+    virtual bool RetryConnection() = 0;
+    // "Open Lottery"; the index chosen or -1.
+    virtual int ChooseLottery(const std::vector<LotteryEntry>& offered, int preselected) = 0;
+    // "Download Complete".
+    virtual void DownloadComplete(const UpdateResults& results) = 0;
+};
+
+}  // namespace tessor

@@ -1,0 +1,44 @@
+#pragma once
+// The HttpSource port on QNetworkAccessManager for http:// and https://, and on the file system for
+// file:// locations (a local update source, such as the one installed with the program).
+
+#include <QNetworkAccessManager>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "lottery/ports.h"
+#include "net/http_source.h"
+
+namespace tessor {
+
+struct HttpOptions {
+    int noResponseMs = 30000;                      // how long a wait lasts before the user is asked
+    std::int64_t maxBodyBytes = 16 * 1024 * 1024;  // a body beyond this ends there
+    int maxRedirects = 5;
+    QString userAgent;  // "Tessor/<version>" when empty
+};
+
+// Settings "Settings"/"ServerTimeout" (seconds) and "Settings"/"MaxDownloadKB"; defaults where unset.
+HttpOptions HttpOptionsFrom(const SettingsStore& settings);
+
+class QtHttpSource final : public HttpSource {
+  public:
+    explicit QtHttpSource(HttpOptions options = {});
+    ~QtHttpSource() override;
+
+    std::unique_ptr<HttpRequest> Get(const std::string& location) override;
+    const HttpOptions& Options() const { return m_options; }
+
+  private:
+    HttpOptions m_options;
+    QNetworkAccessManager m_manager;  // one for the program's life
+};
+
+// The update source installed with the program, as a file:// URL of the folder that holds
+// "updates/updates.txt"; empty when there is none.
+std::string BundledUpdateSourceUrl();
+
+}  // namespace tessor

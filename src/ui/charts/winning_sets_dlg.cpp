@@ -1,0 +1,54 @@
+#include "ui/charts/winning_sets_dlg.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "stats/messages.h"
+#include "ui/charts/charts_strings.h"
+#include "ui/charts/rows_view.h"
+
+namespace tessor {
+
+CWinningSetsDlg::CWinningSetsDlg(const std::vector<WinningSet>& results, int n, int minCount, int maxCount,
+                                 QWidget* parent)
+    : QDialog(parent) {
+    setWindowTitle(QString::fromStdString(WinningSetsTitle(n)));
+    auto* main = new QVBoxLayout(this);
+    m_list = MakeRowsView({str::Tr(str::WinningSetsSizeHead), str::Tr(str::WinningSetsCoverageHead),
+                           str::Tr(str::WinningSetsHistoryHead), QString(), QString(), QString(), QString()},
+                          this);
+    std::vector<std::string> rows;
+    rows.reserve(results.size());
+    for (const WinningSet& s : results) rows.push_back(WinningSetRow(s));
+    FillRows(m_list, rows);
+    m_list->setMinimumHeight(fontMetrics().lineSpacing() * 14);
+    main->addWidget(m_list, 1);
+    m_summary =
+        new QLabel(QString::fromStdString(WinningSetsSummary(results.size(), minCount, maxCount)), this);
+    m_summary->setWordWrap(true);
+    main->addWidget(m_summary);
+    auto* buttons = new QDialogButtonBox(this);
+    m_load = buttons->addButton(str::Tr(str::WinningSetsLoadSet), QDialogButtonBox::AcceptRole);
+    m_load->setDefault(true);
+    m_load->setEnabled(!results.empty());
+    buttons->addButton(str::Tr(str::ChartClose), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        auto* item = m_list->currentItem();
+        if (!item) return;
+        m_chosen = m_list->indexOfTopLevelItem(item);
+        accept();
+    });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_list, &QTreeWidget::itemDoubleClicked, m_load, &QPushButton::click);
+    main->addWidget(buttons);
+}
+
+int CWinningSetsDlg::Run() {
+    m_chosen = -1;
+    return exec() == QDialog::Accepted ? m_chosen : -1;
+}
+
+}  // namespace tessor

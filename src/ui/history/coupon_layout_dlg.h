@@ -1,0 +1,68 @@
+#pragma once
+// "Coupon Layout": where the numbers and boards of the lottery's paper coupon lie, its size and margins,
+// how a chosen number is marked and where the coupon number goes. Edits a copy of the definition; "&Close"
+// keeps the edit when every check passes.
+
+#include <QDialog>
+
+#include <array>
+
+#include "lottery/lottery_def.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+
+namespace tessor {
+
+class Prompt;
+
+class CCouponLayoutDlg final : public QDialog {
+    Q_OBJECT
+  public:
+    CCouponLayoutDlg(const LotteryDef& def, Prompt& prompt, QWidget* parent = nullptr);
+
+    // Checks the fields and takes them into the definition (with its outer-group sizes); on failure the
+    // message is shown and false returned.
+    bool Apply();
+    const LotteryDef& Result() const { return m_def; }
+
+    QPlainTextEdit* NumberText(int column) const { return m_numberTexts[static_cast<std::size_t>(column)]; }
+    QCheckBox* Outer(int number) const { return m_outer[static_cast<std::size_t>(number - 1)]; }
+    QRadioButton* MainButton() const { return m_mainBoard; }
+    QRadioButton* BonusButton() const { return m_bonusBoard; }
+    QPlainTextEdit* BoardText() const { return m_boards; }
+    QLineEdit* BoardsPerCoupon() const { return m_boardsPerCoupon; }
+    QLineEdit* CouponSize() const { return m_size; }
+    QLineEdit* Margins() const { return m_margins; }
+    QLineEdit* Block() const { return m_block; }
+    QLineEdit* PrintChar() const { return m_char; }
+    QLineEdit* CouponNumberPosition() const { return m_numberPosition; }
+    QCheckBox* PrintCouponNumber() const { return m_printNumber; }
+
+  private:
+    BoardLayout& Shown() { return m_showingBonus ? m_def.Coupon.bonusBoard : m_def.Coupon.mainBoard; }
+    void ShowBoard(bool bonus);
+    // Takes the texts of the board shown; with `check`, numbers the lottery uses must have both values.
+    bool TakeBoard(bool check);
+    void ShowPreview();
+
+    LotteryDef m_def;
+    Prompt& m_prompt;
+    bool m_showingBonus = false;
+    std::array<QPlainTextEdit*, 3> m_numberTexts{};
+    std::array<QCheckBox*, 60> m_outer{};
+    QRadioButton* m_mainBoard = nullptr;
+    QRadioButton* m_bonusBoard = nullptr;
+    QPlainTextEdit* m_boards = nullptr;
+    QLineEdit* m_boardsPerCoupon = nullptr;
+    QLineEdit* m_size = nullptr;
+    QLineEdit* m_margins = nullptr;
+    QLineEdit* m_block = nullptr;
+    QLineEdit* m_char = nullptr;
+    QLineEdit* m_numberPosition = nullptr;
+    QCheckBox* m_printNumber = nullptr;
+};
+
+}  // namespace tessor

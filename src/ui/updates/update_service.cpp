@@ -1,0 +1,125 @@
+#include "ui/updates/update_service.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QTimer>
+
+#include "net/messages.h"
+#include "ui/frame/command_ids.h"
+#include "ui/frame/frame_hooks.h"
+#include "ui/updates/button_question_dlg.h"
+#include "ui/updates/download_complete_dlg.h"
+#include "ui/updates/lottery_chooser_dlg.h"
+#include "ui/updates/update_progress_dlg.h"
+#include "ui/updates/update_source_dlg.h"
+
+namespace tessor {
+
+// ---- the windows ----
+
+QWidget* CQtUpdateView::Parent() const {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return m_parent.data();
+}
+
+void CQtUpdateView::Run(UpdateJob& job) {
+    CUpdateProgressDlg dlg(job, Parent());
+    dlg.Run();
+}
+
+bool CQtUpdateView::MissingLotteryData() {
+    CButtonQuestionDlg dlg(
+        QString::fromUtf8(msg::MissingLotteryDataTitle), QString::fromUtf8(msg::MissingLotteryData),
+        {QString::fromUtf8(msg::OpenAnotherLottery), QString::fromUtf8(msg::ContinueButton)}, Parent());
+    return dlg.Run() == 0;
+}
+
+bool CQtUpdateView::RetryConnection() {
+    CButtonQuestionDlg dlg(
+        QString::fromUtf8(msg::InternetConnectionTitle), QString::fromUtf8(msg::InternetConnectionFailed),
+        {QString::fromUtf8(msg::RetryButton), QString::fromUtf8(msg::CancelButton)}, Parent());
+    return dlg.Run() == 0;
+}
+
+int CQtUpdateView::ChooseLottery(const std::vector<LotteryEntry>& offered, int preselected) {
+    if (m_chooser) return m_chooser(offered, preselected);
+    QStringList names;
+    for (const auto& e : offered) names << QString::fromStdString(e.name);
+    CLotteryChooserDlg dlg(names, preselected, Parent());
+    return dlg.Run();
+}
+
+void CQtUpdateView::DownloadComplete(const UpdateResults& results) {
+    auto* dlg = new CDownloadCompleteDlg(results, m_parent.data());
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->show();
+}
+
+// ---- the service ----
+
+CUpdateService::CUpdateService(Workspace& ws, std::string bundledSource)
+    : m_ws(ws), m_bundled(std::move(bundledSource)) {
+    m_http = std::make_unique<QtHttpSource>(HttpOptionsFrom(ws.Settings()));
+    m_updater = std::make_unique<LotteryUpdater>(ws, *m_http, m_view, m_bundled);
+}
+
+CUpdateService::~CUpdateService() = default;
+
+void CUpdateService::Attach(FrameHooks& frame) {
+    m_frame = &frame;
+    m_view.SetParent(frame.FrameWidget());
+    frame.ConnectCommand(cmd::DownloadCurrent, [this] { DownloadCurrentLottery(); });
+    frame.ConnectCommand(cmd::DownloadAll, [this] { DownloadAllLotteries(); });
+    frame.ConnectCommand(cmd::DownloadNew, [this] { DownloadNewLotteries(); });
+    frame.ConnectCommand(cmd::UpdateSource, [this] { EditSource(); });
+}
+
+void CUpdateService::CloseIfAsked() {
+    if (!m_updater->ExitRequested() || m_closing || !m_frame) return;
+    m_closing = true;
+    QPointer<QWidget> window = m_frame->FrameWidget();
+    QTimer::singleShot(0, window, [window] {
+        if (window) window->close();
+    });
+}
+
+bool CUpdateService::RefreshLottery(const std::string& lotteryFileName) {
+    const bool ok = m_updater->RefreshLottery(lotteryFileName);
+    CloseIfAsked();
+    return ok;
+}
+
+bool CUpdateService::ChooseLottery() {
+    const bool ok = m_updater->ChooseLottery();
+    CloseIfAsked();
+    return ok;
+}
+
+void CUpdateService::DownloadCurrentLottery() {
+    m_updater->DownloadCurrentLottery();
+    CloseIfAsked();
+}
+
+void CUpdateService::DownloadAllLotteries() {
+    m_updater->DownloadAllLotteries();
+    CloseIfAsked();
+}
+
+void CUpdateService::DownloadNewLotteries() {
+    Workspace::CountPause pause(m_ws);
+    m_updater->DownloadNewLotteries();
+    CloseIfAsked();
+}
+
+void CUpdateService::EditSource() {
+    const QString bundled = QString::fromStdString(m_bundled);
+    CUpdateSourceDlg dlg(QString::fromStdString(m_updater->Source()), bundled,
+                         m_frame ? m_frame->FrameWidget() : nullptr);
+    if (dlg.exec() != QDialog::Accepted) return;
+    // The bundled source is kept as "no setting", so it follows the program when it moves.
+    const QString chosen = dlg.Source();
+    m_ws.Settings().SetString("Settings", LotteryUpdater::SourceKey,
+                              chosen == bundled ? std::string{} : chosen.toStdString());
+}
+
+}  // namespace tessor

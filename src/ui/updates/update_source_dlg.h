@@ -1,0 +1,27 @@
+#pragma once
+// "Update Source": where lottery data are downloaded from (the "UpdateServer" setting).
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+namespace tessor {
+
+class CUpdateSourceDlg final : public QDialog {
+    Q_OBJECT
+  public:
+    // source: the location in use; bundled: the source installed with the program.
+    CUpdateSourceDlg(const QString& source, const QString& bundled, QWidget* parent = nullptr);
+    QString Source() const;
+    QLineEdit* Edit() const { return m_edit; }
+
+  private:
+    QLineEdit* m_edit = nullptr;
+    QPushButton* m_ok = nullptr;
+};
+
+// An update source must be an absolute http, https or file location.
+bool IsUsableUpdateSource(const QString& text);
+
+}  // namespace tessor

@@ -1,0 +1,63 @@
+#pragma once
+// What the file-reading fuzz targets share: a scratch folder for the file under test, and a Prompt whose
+// answers come from the input, so every question's branches are explored.
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "lottery/ports.h"
+
+namespace tessor::fuzz {
+
+inline const std::filesystem::path& ScratchDir() {
+    static const std::filesystem::path dir = [] {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "tessor-fuzz-XXXXXX").string();
+        const char* made = ::mkdtemp(tmpl.data());
+        if (!made) std::abort();
+        return std::filesystem::path(made);
+    }();
+    return dir;
+}
+
+inline void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Answers taken one byte at a time from a choice string; "Ok"/first option once it runs out.
+class ScriptedPrompt final : public Prompt {
+  public:
+    explicit ScriptedPrompt(std::string_view choices = {}) : m_choices(choices) {}
+    void Tell(const std::string&, Icon) override {}
+    Answer Ask(const std::string&, Buttons buttons, Icon) override {
+        const bool second = Next() & 1;
+        switch (buttons) {
+            case Buttons::OkCancel:
+                return second ? Answer::Cancel : Answer::Ok;
+            case Buttons::YesNo:
+            case Buttons::YesNoCancel:
+                return second ? Answer::No : Answer::Yes;
+            case Buttons::RetryCancel:
+                return Answer::Cancel;
+            case Buttons::Ok:
+                return Answer::Ok;
+        }
+        return Answer::Ok;
+    }
+    int Choose(const std::string&, const std::vector<std::string>& options, int) override {
+        return options.empty() ? -1 : static_cast<int>(Next() % (options.size() + 1)) - 1;
+    }
+
+  private:
+    std::uint8_t Next() { return m_at < m_choices.size() ? static_cast<std::uint8_t>(m_choices[m_at++]) : 1; }
+    std::string_view m_choices;
+    std::size_t m_at = 0;
+};
+
+}  // namespace tessor::fuzz

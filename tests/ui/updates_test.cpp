@@ -1,0 +1,188 @@
+// The windowed data updates: the progress window and its Stop, "Download Complete", and the
+// "Download Lottery Data" commands of a running program against the bundled update source.
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "app/builder_app.h"
+#include "lottery/file_io.h"
+#include "net/messages.h"
+#include "platform/qt_settings_store.h"
+#include "support/fake_ports.h"
+#include "ui/frame/command_ids.h"
+#include "ui/frame/main_frame.h"
+#include "ui/updates/button_question_dlg.h"
+#include "ui/updates/download_complete_dlg.h"
+#include "ui/updates/update_progress_dlg.h"
+#include "ui/updates/update_service.h"
+#include "ui/updates/update_source_dlg.h"
+
+using namespace tessor;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path DemoSource = fs::path(TESSOR_SOURCE_DIR) / "data" / "updates";
+
+std::vector<std::uint8_t> Bytes(const fs::path& path) {
+    return ReadWholeFile(path, nullptr).value_or(std::vector<std::uint8_t>{});
+}
+
+// Counts steps until it is stopped.
+struct EndlessJob final : UpdateJob {
+    int steps = 0;
+    bool stopped = false;
+    bool Step() override {
+        ++steps;
+        return !stopped;
+    }
+    void Stop() override { stopped = true; }
+    std::string Title() const override { return msg::UpdatingHistoryTitle; }
+    std::string Label() const override { return msg::ReadingHistoryFor; }
+    std::string LotteryName() const override { return "Demo Lotto 6/59 Twice Daily"; }
+    int RecordsRead() const override { return steps; }
+};
+
+// Saves the window as a picture for a look by eye (under the build folder).
+void Grab(QWidget& w, const char* name) {
+    w.adjustSize();
+    QVERIFY(w.grab().save(QStringLiteral("%1.png").arg(QLatin1String(name))));
+}
+
+}  // namespace
+
+class UpdatesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void progressRunsUntilStop() {
+        EndlessJob job;
+        CUpdateProgressDlg dlg(job);
+        QTimer::singleShot(200, &dlg, [&] {
+            QVERIFY(dlg.isVisible());
+            QCOMPARE(dlg.windowTitle(), QStringLiteral("Updating History Data"));
+            QCOMPARE(dlg.NameLabel()->text(), QStringLiteral("Demo Lotto 6/59 Twice Daily"));
+            QCOMPARE(dlg.StopButton()->text(), QStringLiteral("&Stop"));
+            Grab(dlg, "update_progress");
+            dlg.StopButton()->click();
+        });
+        dlg.Run();
+        QVERIFY(job.stopped);
+        QVERIFY(job.steps > 1);
+    }
+
+    void downloadCompleteListsTheResults() {
+        UpdateResults results;
+        results.entries = {{"Demo Lotto 6/49", 3}, {"Demo Euro 5/50 + 2/12", 12}};
+        results.total = 15;
+        CDownloadCompleteDlg dlg(results);
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("Download Complete"));
+        QCOMPARE(dlg.List()->topLevelItemCount(), 2);
+        QCOMPARE(dlg.List()->topLevelItem(1)->text(0), QStringLiteral("Demo Euro 5/50 + 2/12"));
+        QCOMPARE(dlg.List()->topLevelItem(1)->text(1), QStringLiteral("12"));
+        QCOMPARE(dlg.List()->headerItem()->text(1), QStringLiteral("Draws added"));
+        bool totalShown = false;
+        for (auto* label : dlg.findChildren<QLabel*>())
+            totalShown =
+                totalShown ||
+                label->text() == QStringLiteral("15 new draws have been added to your history files.");
+        QVERIFY(totalShown);
+        Grab(dlg, "download_complete");
+    }
+
+    void questionDialogs() {
+        CQtUpdateView view;
+        for (bool openAnother : {true, false}) {
+            QTimer::singleShot(0, [openAnother] {
+                auto* dlg = qobject_cast<CButtonQuestionDlg*>(QApplication::activeModalWidget());
+                QVERIFY(dlg);
+                QCOMPARE(dlg->windowTitle(), QStringLiteral("Missing Lottery Data"));
+                QCOMPARE(dlg->Buttons()[1]->text(), QStringLiteral("Continue"));
+                Grab(*dlg, "missing_lottery_data");
+                dlg->Buttons()[openAnother ? 0 : 1]->click();
+            });
+            QCOMPARE(view.MissingLotteryData(), openAnother);
+        }
+        QTimer::singleShot(0, [] {
+            auto* dlg = qobject_cast<CButtonQuestionDlg*>(QApplication::activeModalWidget());
+            QVERIFY(dlg);
+            QCOMPARE(dlg->windowTitle(), QStringLiteral("Internet Connection"));
+            Grab(*dlg, "internet_connection");
+            dlg->Buttons()[1]->click();
+        });
+        QVERIFY(!view.RetryConnection());
+    }
+
+    void updateSourceAcceptsOnlyLocations() {
+        CUpdateSourceDlg dlg(QStringLiteral("file:///opt/tessor"), QStringLiteral("file:///opt/tessor"));
+        Grab(dlg, "update_source");
+        for (const char* good :
+             {"http://example.com:8080/", "https://h.example/tessor", "file:///srv/updates"})
+            QVERIFY2(IsUsableUpdateSource(QString::fromLatin1(good)), good);
+        for (const char* bad : {"", "example.com", "ftp://h/x", "file://host/x", "/srv/updates"})
+            QVERIFY2(!IsUsableUpdateSource(QString::fromLatin1(bad)), bad);
+    }
+
+    void commandsOfTheRunningProgram() {
+        QTemporaryDir tmp;
+        const fs::path work = fs::path(tmp.path().toStdString()) / "work";
+        fs::create_directories(work);
+        QtSettingsStore settings(tmp.filePath(QStringLiteral("Tessor.ini")));
+        test::FakePrompt prompt;
+        test::FixedClock clock(LocalDateTime{2027, 1, 1, 12, 0, 0});
+        std::vector<LotteryEntry> offered;
+        CBuilderApp::Options o;
+        o.workDir = work;
+        o.settings = &settings;
+        o.prompt = &prompt;
+        o.clock = &clock;
+        o.splashMilliseconds = 0;
+        o.allowTour = false;
+        o.bundledSource = DemoSource;
+        o.chooser = [&](const std::vector<LotteryEntry>& entries, int) {
+            offered = entries;
+            return 0;
+        };
+
+        // First start with an empty working folder: the bundled lotteries are offered through the update
+        // path and the first is opened.
+        auto app = std::make_unique<CBuilderApp>(std::move(o));
+        QVERIFY(app->InitInstance());
+        QCOMPARE(offered.size(), std::size_t(4));
+        QCOMPARE(offered[0].name, std::string("Demo Lotto 6/49"));
+        CMainFrame& frame = *app->Frame();
+        QVERIFY(app->GetWorkspace().History().Count() > 100);
+        QCOMPARE(static_cast<std::size_t>(app->GetWorkspace().Bar().totalDraws),
+                 app->GetWorkspace().History().Count());
+        QCOMPARE(frame.windowTitle().left(24), QStringLiteral("Tessor - Demo Lotto 6/49"));
+
+        // Everything held: "New Lotteries" has nothing to offer.
+        frame.Execute(cmd::DownloadNew);
+        QCOMPARE(prompt.Texts().back(), std::string(msg::NoNewLotteries));
+
+        // Draws missing locally: "Current Lottery Only" brings the history back to the source's, the
+        // same file tessor-cli update makes.
+        const auto full = Bytes(DemoSource / "demo649.hst");
+        fs::resize_file(work / "demo649.hst", full.size() - 5 * 128);
+        app->GetWorkspace().LoadHistory(false, false, true);
+        const std::size_t before = app->GetWorkspace().History().Count();
+        frame.Execute(cmd::DownloadCurrent);
+        QCOMPARE(app->GetWorkspace().History().Count(), before + 5);
+        QVERIFY(Bytes(work / "demo649.hst") == full);
+        QCOMPARE(app->Updates().Updater().Results().Rows(), std::vector<std::string>{"Demo Lotto 6/49\t5"});
+        QVERIFY(frame.Action(cmd::UpdateSource)->isEnabled());
+        frame.close();
+    }
+};
+
+QTEST_MAIN(UpdatesTest)
+#include "updates_test.moc"
