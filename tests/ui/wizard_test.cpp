@@ -8,6 +8,9 @@
 #include <QToolButton>
 
 #include "filters/filter_category.h"
+#include "ui/charts/allow_fail_dlg.h"
+#include "ui/charts/hot_cold_dlg.h"
+#include "ui/charts/winning_numbers_dlg.h"
 #include "ui/filters/build_options_dlg.h"
 #include "ui/frame/command_ids.h"
 #include "ui/wizard/quick_start_wizard.h"
@@ -111,6 +114,52 @@ class WizardTest : public QObject {
         QVERIFY(enabledOn(4));
         dlg.ActionButton()->click();
         QVERIFY(optionsShown);
+    }
+
+    // The first page: unsaved filters are offered for saving (Yes/No only), then the hot filters replace
+    // them and the failure allowance follows. The second page opens the number set editor.
+    void groupAndNumberFilterPages() {
+        Session s(m_tmp->work, m_tmp->ini, "demo535.lot");
+        QVERIFY(s.Start());
+        CFiltersWindow& w = s.Window();
+        LoadOneFilter(w);
+        w.Set().SetModified(true);
+        CQuickStartWizardDlg dlg(QuickStartActions(s.Frame(), w), &s.Frame());
+        dlg.show();
+        QVERIFY(dlg.ActionButton()->isEnabled());
+        s.prompt.answers = {Answer::No};
+        bool failAsked = false;
+        WhenModal<CGroupFiltersChoiceDlg>([&](CGroupFiltersChoiceDlg* choice) {
+            Grab(choice, QStringLiteral("wizard_group_filters"));
+            WhenModal<CHotColdDlg>([&](CHotColdDlg* hot) {
+                WhenModal<CAllowFailDlg>([&](CAllowFailDlg* fail) {
+                    failAsked = true;
+                    fail->accept();
+                });
+                hot->RatingButton(HotColdRating::Hot)->click();
+            });
+            choice->HotColdButton()->click();
+        });
+        dlg.ActionButton()->click();
+        QVERIFY(failAsked);
+        QVERIFY(!s.prompt.shown.empty());
+        QCOMPARE(s.prompt.shown.front().buttons, Buttons::YesNo);
+        QVERIFY(QString::fromStdString(s.prompt.shown.front().text)
+                    .startsWith(QStringLiteral("Save changes to filter set")));
+        QVERIFY(w.FilterListLines() > 1);
+        QCOMPARE(w.Set().Title(), std::string("Untitled"));
+
+        dlg.SetPage(1);
+        QVERIFY(dlg.ActionButton()->isEnabled());
+        bool editorShown = false;
+        QTimer::singleShot(0, [&] {
+            auto* editor = qobject_cast<CWinningNumbersDlg*>(QApplication::activeModalWidget());
+            editorShown = editor != nullptr;
+            if (editor) editor->reject();
+        });
+        dlg.ActionButton()->click();
+        QVERIFY(editorShown);
+        QVERIFY(dlg.isEnabled());
     }
 
     // The menu command opens the wizard modally on its first page, with more than 10 draws only.
