@@ -1,6 +1,8 @@
-// tessor-cli check LOTFILE LINESET_TITLE [--draws N]: checks the line set against the N most recent draws
-// (all by default) and prints the result lines, then the totals, then the Expected/Actual table rows
-// (label, expected, actual, winning draws, tab separated).
+// tessor-cli check LOTFILE LINESET_TITLE [--draws N] [--all]: checks the line set against the N most recent
+// draws (by default the draws in use, as every other command and window counts them) and prints what the
+// results dialog lists under "Show all" (at 5,001 entries or more its single "too many" line; --all lists
+// every result), then the totals, then the Expected/Actual table rows (label, expected, actual, winning
+// draws, tab separated).
 
 #include <cstdio>
 #include <string>
@@ -9,21 +11,25 @@
 #include "cli/command.h"
 #include "cli/line_set_loader.h"
 #include "reduce/messages.h"
+#include "reduce/text_format.h"
 #include "reduce/winning_check.h"
 
 namespace tessor::cli {
 namespace {
 
-constexpr const char* Usage = "check LOTFILE LINESET_TITLE [--draws N]";
+constexpr const char* Usage = "check LOTFILE LINESET_TITLE [--draws N] [--all]";
 
 int Check(Context& context) {
     std::vector<std::string> positional;
     std::optional<long long> draws;
+    bool all = false;
     const auto& args = context.args;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--draws" && i + 1 < args.size()) {
             if (!(draws = ReadNumber(args[++i], 0, 1000000000)))
                 return Fail("--draws takes a number of draws");
+        } else if (args[i] == "--all") {
+            all = true;
         } else {
             positional.push_back(args[i]);
         }
@@ -36,13 +42,19 @@ int Check(Context& context) {
     LineList lines;
     if (!LoadLineSet(session, positional[1], lines)) return 1;
 
-    const int inUse = draws ? int(*draws) : int(ws.History().Count());
+    const int inUse = draws ? int(*draws) : ws.DrawsInUse();
     const CheckOutcome out = CheckWinningLines(ws.Def(), ws.History(), inUse, lines, nullptr, session.prompt);
     if (!out.anyResults) return 0;  // "Sorry, no winning lines found!" is on stdout
-    for (const CheckResult& r : out.totals.results) std::printf("%s\n", r.text.c_str());
-    const DisplayView all = ShowDisplayItem(DisplayItems(ws.Def()).front(), out.totals, ws.Def());
-    std::printf("%s\t%lld\n", msg::WinningEntriesLabel, static_cast<long long>(all.entries));
-    std::printf("%s\t%s\n", msg::ValueLabel, all.value.c_str());
+    const DisplayView shown = ShowDisplayItem(DisplayItems(ws.Def()).front(), out.totals, ws.Def());
+    if (all) {
+        for (const CheckResult& r : out.totals.results) std::printf("%s\n", r.text.c_str());
+    } else if (shown.tooMany) {
+        std::printf("%s\n", msg::TooManyWinningLines);
+    } else {
+        for (const std::string& row : shown.list) std::printf("%s\n", row.c_str());
+    }
+    std::printf("%s\t%s\n", msg::WinningEntriesLabel, GroupDigits(shown.entries).c_str());
+    std::printf("%s\t%s\n", msg::ValueLabel, shown.value.c_str());
     std::printf("%s\t%s\n", msg::EntriesCheckedLabel, EntriesCheckedText(out.linesChecked).c_str());
     std::printf("%s\t%s\n", msg::DrawsCheckedLabel, DrawsCheckedText(out.totals).c_str());
     for (const ExpectedRow& row : ExpectedTable(ws.Def(), out.totals, out.linesChecked)) {

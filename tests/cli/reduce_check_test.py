@@ -236,6 +236,28 @@ class ReduceCheckTest(unittest.TestCase):
         self.assertEqual(self.run_cli("check", "t626.lot", "mine", "--draws", "0"),
                          (0, "Sorry, no winning lines found!\n", ""))
 
+    def test_check_counts_the_draws_in_use(self):
+        # The lottery keeps 1 draw in use: check counts over it, as stats does.
+        d = bytearray(lottery_bytes())
+        struct.pack_into("<i", d, 2440, 1)
+        self.write("t626.lot", bytes(d))
+        rc, out, _ = self.run_cli("check", "t626.lot", "mine")
+        self.assertIn("Draws checked:\t1", out.splitlines())
+        self.assertIn("Winning entries:\t3", out.splitlines())
+
+    def test_check_too_many_to_list(self):
+        # Every line of 1..16 against both draws: 6,272 wins, more than the list shows.
+        many = list(itertools.combinations(range(1, 17), DRAWN))
+        self.write("Lotlines.626", ("\r\n" + line_set_section("many", many)).encode())
+        rc, out, err = self.run_cli("check", "t626.lot", "many")
+        lines = out.splitlines()
+        self.assertEqual((rc, err), (0, ""))
+        self.assertEqual(lines[:2], ["       - There are too many winning lines to display at this level -",
+                                     "Winning entries:\t6,272"])
+        rc, out, _ = self.run_cli("check", "t626.lot", "many", "--all")
+        lines = out.splitlines()
+        self.assertEqual(lines.index("Winning entries:\t6,272"), 6272)
+
     def test_assess(self):
         labels = ["Lines in filter set:", "Test lines:", "Test lines/filter lines:"]
         rc, out, err = self.run_cli("assess", "t626.lot", "ten")

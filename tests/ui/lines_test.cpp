@@ -250,7 +250,7 @@ class LinesTest : public QObject {
         WhenModal<CSelectedLinesDlg>([&](CSelectedLinesDlg* dlg) {
             QVERIFY(!dlg->Button(CSelectedLinesDlg::SaveId)->isEnabled());
             QVERIFY(!dlg->Button(CSelectedLinesDlg::SortListId)->isEnabled());
-            QVERIFY(!dlg->Button(CSelectedLinesDlg::PrintId)->isEnabled());
+            QVERIFY(dlg->Button(CSelectedLinesDlg::PrintId)->isEnabled());
             dlg->List()->item(0)->setSelected(true);
             dlg->List()->item(2)->setSelected(true);
             QCOMPARE(dlg->SelectionLabel()->text(), QStringLiteral("2 entries selected."));

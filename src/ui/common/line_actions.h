@@ -3,6 +3,7 @@
 // against past draws, printing them and analysing them. Each feature fills its own entry when the frame is
 // made; a view's button whose entry is empty stays disabled.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>

@@ -340,12 +340,12 @@ void CFiltersWindow::CreateControls() {
     connect(m_buttons[RemoveButtonId], &QPushButton::clicked, this, [this] { RemoveSelected(); });
     connect(m_buttons[OptionsButtonId], &QPushButton::clicked, this, [this] { ShowBuildOptions(); });
     connect(m_buttons[LineStatsButtonId], &QPushButton::clicked, this, [this] {
-        if (m_lineStats && !m_building) m_lineStats();
+        if (m_lineStats && !BuildRunning()) m_lineStats();
     });
     // These carry out commands other windows connect at the frame.
     for (int id : {int(ViewLinesButtonId), int(ReduceButtonId), int(RestoreButtonId), int(PrintButtonId)})
         connect(m_buttons[id], &QPushButton::clicked, this, [this, id] {
-            if (!m_building) m_frame.Execute(id);
+            if (!BuildRunning()) m_frame.Execute(id);
         });
 
     auto* right = new QVBoxLayout;
@@ -1061,7 +1061,7 @@ void CFiltersWindow::OnCountDone(quint64 serial, qint64 count) {
 // ---- building ----
 
 void CFiltersWindow::Build() {
-    if (m_building || !LotteryReady()) return;
+    if (BuildRunning() || !LotteryReady()) return;
     CloseGroupDialog();
     int level = 0;
     if (m_buildReduced) {
@@ -1087,7 +1087,7 @@ void CFiltersWindow::Build() {
 }
 
 bool CFiltersWindow::RunBuild(BuildMode mode, int level) {
-    if (m_building || !LotteryReady()) return false;
+    if (BuildRunning() || !LotteryReady()) return false;
     SyncEngine();
     m_engine->SetAdvancedOptions(m_advanced && !m_buildReduced && level == 0);
     SetBuilding(true);
@@ -1208,11 +1208,30 @@ void CFiltersWindow::SetBuilding(bool building) {
     m_building = building;
     UpdateControls();
     m_heading->update();
+    emit BusyChanged(BuildRunning());
+}
+
+void CFiltersWindow::SetReducing(bool reducing) {
+    if (m_reducing == reducing) return;
+    m_reducing = reducing;
+    UpdateControls();
+    m_heading->update();
+    emit BusyChanged(BuildRunning());
+}
+
+void CFiltersWindow::SetCommandRule(int id, std::function<bool()> rule) {
+    m_commandRules[id] = std::move(rule);
+    UpdateControls();
+}
+
+bool CFiltersWindow::AllowsCommand(int id) const {
+    auto it = m_commandRules.find(id);
+    return it == m_commandRules.end() || !it->second || it->second();
 }
 
 void CFiltersWindow::UpdateControls() {
     if (!m_categories || !m_filters || m_buttons.empty()) return;
-    const bool idle = !m_building;
+    const bool idle = !BuildRunning();
     const bool ready = idle && LotteryReady();
     m_categories->setEnabled(idle);
     m_filters->setEnabled(idle);
@@ -1226,7 +1245,7 @@ void CFiltersWindow::UpdateControls() {
     m_buttons[OptionsButtonId]->setEnabled(ready);
     m_buttons[LineStatsButtonId]->setEnabled(ready && bool(m_lineStats));
     for (int id : {int(ViewLinesButtonId), int(ReduceButtonId), int(RestoreButtonId), int(PrintButtonId)})
-        m_buttons[id]->setEnabled(ready && m_frame.IsCommandConnected(id));
+        m_buttons[id]->setEnabled(ready && m_frame.IsCommandConnected(id) && AllowsCommand(id));
     m_frame.UpdateCommands();
 }
 
@@ -1235,7 +1254,8 @@ void CFiltersWindow::SetLines(long long count, const std::string& title) {
     m_lineSetTitle = title;
     m_heading->update();
     emit LinesChanged();
-    m_frame.UpdateCommands();
+    // Reduce and Restore follow the count.
+    UpdateControls();
 }
 
 // ---- build options ----
@@ -1431,6 +1451,7 @@ void CFiltersWindow::RebuildForShape() {
     FillCategoryList();
     RefreshItems();
     emit LinesChanged();
+    ForgetReduction();
 }
 
 void CFiltersWindow::LotteryOpened() {

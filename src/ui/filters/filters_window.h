@@ -70,7 +70,9 @@ class CFiltersWindow final : public QWidget,
     bool FiltersChanged() const override { return m_set.Modified(); }
     std::string FilterSetTitle() const override { return m_set.Title(); }
     void SaveFilterSet() override;
-    bool BuildRunning() const override { return m_building; }
+    // A build or a reduction runs: the controls that read or change the filters or the list are off.
+    bool BuildRunning() const override { return m_building || m_reducing; }
+    bool AllowsCommand(int id) const override;
 
     // ---- the filter set ----
     FilterSet& Set() { return m_set; }
@@ -157,6 +159,11 @@ class CFiltersWindow final : public QWidget,
     bool HasNumberFilterEditor() const { return bool(m_numberFilterEditor); }
     // "Line S&tats", when present.
     void SetLineStatsHandler(std::function<void()> handler);
+    // A rule of the window's state for a command it carries out (Reduce, Restore); a command without
+    // one is allowed whenever the window is idle.
+    void SetCommandRule(int id, std::function<bool()> rule);
+    // A reduction runs (or its results wait to be acknowledged): the controls are off as during a build.
+    void SetReducing(bool reducing);
 
     // ---- what the window shows, for the heading lines and the tests ----
     QString FiltersHeadingText() const;
@@ -198,6 +205,8 @@ class CFiltersWindow final : public QWidget,
     void AssessmentFinished();
     // The current list or its count changed.
     void LinesChanged();
+    // A build or reduction started or ended.
+    void BusyChanged(bool busy);
     // See ForgetReduction().
     void ReductionForgotten();
 
@@ -266,6 +275,8 @@ class CFiltersWindow final : public QWidget,
     DrawCheckResult m_check;
 
     bool m_building = false;
+    bool m_reducing = false;
+    std::map<int, std::function<bool()>> m_commandRules;
     bool m_buildReduced = false;
     bool m_advanced = false;
     BuildMode m_runMode = BuildMode::Normal;

@@ -31,6 +31,8 @@ class FiltersWindowHooks {
     virtual void SaveFilterSet() {}
     // A build runs: the commands that read or change the filters or the lines are unavailable.
     virtual bool BuildRunning() const { return false; }
+    // Whether the window's own state allows one of the commands it carries out (Reduce, Restore).
+    virtual bool AllowsCommand(int /*id*/) const { return true; }
 };
 
 // What a child window or dialog asks of the main frame.
@@ -72,6 +74,8 @@ class FrameHooks {
     virtual LineActions& GetLineActions() = 0;
     // The file dialogs (answered by the tests in their place).
     virtual FileChooser& Files() = 0;
+    // Tells the frame whether the line analyser is open (its command is ticked while it is).
+    virtual void SetAnalyserOpenQuery(std::function<bool()> /*query*/) {}
 };
 
 }  // namespace tessor

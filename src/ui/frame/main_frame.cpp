@@ -37,6 +37,7 @@
 #include "ui/common/wait_cursor.h"
 #include "ui/filters/filters_window.h"
 #include "ui/history/history_feature.h"
+#include "ui/reduce/reduction_feature.h"
 #include "ui/print/print_controller.h"
 #include "ui/common/fonts.h"
 #include "ui/frame/guided_tour_dlg.h"
@@ -502,7 +503,7 @@ CommandContext CMainFrame::Context() const {
     }
     c.currentLines = m_filters->CurrentLineCount();
     c.filterListLines = m_filters->FilterListLines();
-    c.analyserOpen = false;
+    c.analyserOpen = m_analyserOpen && m_analyserOpen();
     c.activeChild = ActiveChildIndex();
     c.standardBarShown = m_standardBar && m_standardBar->isVisibleTo(this);
     c.drawsBarShown = m_drawsToolBar && m_drawsToolBar->isVisibleTo(this);
@@ -515,7 +516,7 @@ void CMainFrame::UpdateCommands() {
     const bool building = m_filters->BuildRunning();
     for (auto& [id, action] : m_actions) {
         action->setEnabled(m_handlers.count(id) != 0 && CommandRuleAllows(id, context) &&
-                           !(building && DisabledWhileBuilding(id)));
+                           !(building && DisabledWhileBuilding(id)) && m_filters->AllowsCommand(id));
         ExplainCommandState(id, action, context, building);
         if (action->isCheckable()) action->setChecked(CommandTicked(id, context));
     }
@@ -682,6 +683,7 @@ void CMainFrame::CreateChildWindows() {
             auto* filters = new CFiltersWindow(*this);
             (new CLineCommands(*this, *filters, filters))->Install();
             InstallCharts(*this, *filters);
+            InstallReductionFeature(*this, *filters);
             InstallQuickStartWizard(*this, *filters);
             return static_cast<QWidget*>(filters);
         }

@@ -115,6 +115,7 @@ class CMainFrame final : public QMainWindow, public FrameHooks, public Workspace
     void SetStatusText(int pane, const QString& text) override;
     LineActions& GetLineActions() override { return m_lineActions; }
     FileChooser& Files() override { return *m_fileChooser; }
+    void SetAnalyserOpenQuery(std::function<bool()> query) override { m_analyserOpen = std::move(query); }
 
     // ---- help ----
     void SetHelpContext(int topic) override { m_helpContext = topic; }
@@ -199,6 +200,7 @@ class CMainFrame final : public QMainWindow, public FrameHooks, public Workspace
     std::map<int, std::function<void()>> m_handlers;
 
     LineActions m_lineActions;
+    std::function<bool()> m_analyserOpen;
     FilterCatalogue m_catalogue;
     Statistics m_statistics;
 

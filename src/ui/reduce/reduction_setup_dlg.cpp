@@ -36,7 +36,8 @@ CReductionSetupDlg::CReductionSetupDlg(int numbersDrawn, int highestNumber, int*
     m_standard = new QRadioButton(str::Tr(str::StandardReduction), mode);
     m_optimum = new QRadioButton(str::Tr(str::OptimumReduction), mode);
     m_standard->setChecked(true);
-    m_optimum->setEnabled(false);
+    // The optimum reduction shortens a list with "Minimum entries" only, and only from the Reduce command.
+    m_optimum->setEnabled(m_passes != nullptr);
     auto* modeLayout = new QHBoxLayout(mode);
     modeLayout->addWidget(m_standard);
     modeLayout->addWidget(m_optimum);
@@ -72,6 +73,10 @@ CReductionSetupDlg::CReductionSetupDlg(int numbersDrawn, int highestNumber, int*
     m_minimum = new QRadioButton(str::Tr(str::MinimumEntries), optimise);
     m_maximum = new QRadioButton(str::Tr(str::MaximumReturns), optimise);
     m_minimum->setChecked(true);
+    connect(m_optimum, &QRadioButton::toggled, this, [this](bool on) {
+        m_maximum->setEnabled(!on);
+        if (on) m_minimum->setChecked(true);
+    });
     auto* optimiseLayout = new QVBoxLayout(optimise);
     optimiseLayout->addWidget(m_minimum);
     optimiseLayout->addWidget(m_maximum);
@@ -121,7 +126,7 @@ ReductionSetup CReductionSetupDlg::Setup() const {
     for (std::size_t i = 0; i < m_correct.size(); ++i)
         if (m_correct[i]->isChecked()) s.numbersCorrect = NumbersCorrectChoices[i];
     s.maxReturns = m_maximum->isChecked() ? 1 : 0;
-    s.optimum = 0;
+    s.optimum = m_optimum->isChecked() ? 1 : 0;
     const int passes = m_passesList->currentData().toInt();
     s.passes = passes > 0 ? passes : DefaultPasses;
     return s;
