@@ -82,6 +82,8 @@ inline constexpr const char* PassAllSets =
 inline constexpr const char* FailSetsUpTo = QT_TRANSLATE_NOOP("Tessor", "Acce&pt entries which fail up to");
 inline constexpr const char* NumberSetsFrom = QT_TRANSLATE_NOOP("Tessor", "number sets from");
 inline constexpr const char* HelpButton = QT_TRANSLATE_NOOP("Tessor", "Help");
+inline constexpr const char* BuildNeedsFilters =
+    QT_TRANSLATE_NOOP("Tessor", "Add at least one filter before building lines: double-click a category.");
 
 // "Advanced Build Options".
 inline constexpr const char* AdvancedTitle = QT_TRANSLATE_NOOP("Tessor", "Advanced Build Options");

@@ -1079,7 +1079,11 @@ void CFiltersWindow::Build() {
         m_lineSetTitle.clear();
         m_engine->SetPasses(1);
     }
-    RunBuild(BuildMode::Normal, level);
+    // Without a filter there is nothing to build: say so rather than nothing at all.
+    if (!RunBuild(BuildMode::Normal, level) && FilterListLines() < 2) {
+        m_frame.SetStatusText(0, str::Tr(str::BuildNeedsFilters));
+        QApplication::beep();
+    }
 }
 
 bool CFiltersWindow::RunBuild(BuildMode mode, int level) {

@@ -156,6 +156,7 @@ class CFiltersWindow final : public QWidget,
     // The editors of the number filters (Bankers, Number Sets, Pairs, Triads, Bonus Balls), when present:
     // called with the category and the set or filter number (0 from the category list: a filter added).
     void SetNumberFilterEditor(std::function<void(int category, int index)> editor);
+    bool HasNumberFilterEditor() const { return bool(m_numberFilterEditor); }
     // "Line S&tats", when present.
     void SetLineStatsHandler(std::function<void()> handler);
     // A rule of the window's state for a command it carries out (Reduce, Restore); a command without

@@ -3,9 +3,11 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "ui/common/dialog_place.h"
 #include "ui/common/strings.h"
 
 namespace tessor {
@@ -41,6 +43,11 @@ CGuidedTourDlg::CGuidedTourDlg(QWidget* parent) : QDialog(parent) {
     layout->addLayout(buttons);
     resize(520, 380);
     ShowPage(1);
+}
+
+void CGuidedTourDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    PlaceLowInFrame(this);
 }
 
 void CGuidedTourDlg::ShowPage(int page) {

@@ -16,6 +16,9 @@ class CGuidedTourDlg final : public QDialog {
     int Page() const { return m_page; }
     void ShowPage(int page);
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     QTextBrowser* m_browser = nullptr;
     QPushButton* m_back = nullptr;

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+class QLineEdit;
 class QTextBrowser;
 
 namespace tessor {
@@ -16,13 +17,19 @@ class CHelpWindow final : public QDialog {
     void ShowTopic(int topic);
     void ShowContents();
     void ShowIndex();
+    // A page by its name under the help folder ("filters.html#group"); the contents when it is empty.
+    void ShowPageNamed(const QString& page);
+    // Lists the pages that hold every word of the query, each a link.
+    void Search(const QString& query);
 
     static QString TopicPage(int topic);
     QTextBrowser* Browser() const { return m_browser; }
+    QLineEdit* SearchBox() const { return m_search; }
 
   private:
     void ShowPage(const QString& page);
     QTextBrowser* m_browser = nullptr;
+    QLineEdit* m_search = nullptr;
 };
 
 }  // namespace tessor

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -28,6 +29,7 @@
 #include "lottery/messages.h"
 #include "ui/charts/charts_feature.h"
 #include "ui/frame/about_dlg.h"
+#include "ui/frame/command_hints.h"
 #include "ui/frame/command_ids.h"
 #include "ui/lines/line_commands.h"
 #include "ui/frame/draws_bar.h"
@@ -39,10 +41,12 @@
 #include "ui/print/print_controller.h"
 #include "ui/common/fonts.h"
 #include "ui/frame/guided_tour_dlg.h"
+#include "ui/frame/help_topics.h"
 #include "ui/frame/help_window.h"
 #include "ui/common/pictures.h"
 #include "ui/common/settings_keys.h"
 #include "ui/stats/statistics_view.h"
+#include "ui/wizard/quick_start_wizard.h"
 #include "ui/common/strings.h"
 
 namespace tessor {
@@ -148,6 +152,8 @@ CMainFrame::CMainFrame(Workspace& ws, QWidget* parent) : QMainWindow(parent), m_
     InstallHistoryFeature(*this);
     ComputeSizeMetrics();
     m_ws.AddListener(this);
+    // F1 in a dialog: the frame's own shortcut does not reach a dialog's window.
+    qApp->installEventFilter(this);
     UpdateCommands();
 }
 
@@ -441,26 +447,17 @@ void CMainFrame::ConnectBuiltCommands() {
                                                       {cmd::TriadsStatsToFile, StatisticsKind::Triads}};
     for (const auto& [id, kind] : reports)
         ConnectCommand(id, [this, kind = kind] { SendStatisticsToFile(kind); });
-    ConnectCommand(cmd::Cascade, [this] { m_mdi->cascadeSubWindows(); });
-    ConnectCommand(cmd::Tile, [this] { m_mdi->tileSubWindows(); });
+    ConnectCommand(cmd::Cascade, [this] { CascadeChildren(); });
+    ConnectCommand(cmd::Tile, [this] { TileChildren(); });
     ConnectCommand(cmd::StandardToolBar, [this] { m_standardBar->setVisible(!m_standardBar->isVisible()); });
     ConnectCommand(cmd::DrawsToolBar, [this] { m_drawsToolBar->setVisible(!m_drawsToolBar->isVisible()); });
     ConnectCommand(cmd::Help, [this] { OnHelp(); });
-    ConnectCommand(cmd::HelpContents, [this] {
-        if (!m_help) m_help = new CHelpWindow(this);
-        m_help->ShowContents();
-    });
-    ConnectCommand(cmd::HelpIndex, [this] {
-        if (!m_help) m_help = new CHelpWindow(this);
-        m_help->ShowIndex();
-    });
+    ConnectCommand(cmd::HelpContents, [this] { HelpHost()->ShowContents(); });
+    ConnectCommand(cmd::HelpIndex, [this] { HelpHost()->ShowIndex(); });
     for (int id : {cmd::HelpTopic8, cmd::HelpTopic16, cmd::HelpTopic9, cmd::HelpTopic13, cmd::HelpTopic12,
                    cmd::HelpTopic17}) {
         const int topic = HelpTopicOfCommand(id);
-        ConnectCommand(id, [this, topic] {
-            if (!m_help) m_help = new CHelpWindow(this);
-            m_help->ShowTopic(topic);
-        });
+        ConnectCommand(id, [this, topic] { HelpHost()->ShowTopic(topic); });
     }
     ConnectCommand(cmd::GuidedTour, [this] { OnGuidedTour(); });
     ConnectCommand(cmd::About, [this] { OnAbout(); });
@@ -520,8 +517,23 @@ void CMainFrame::UpdateCommands() {
     for (auto& [id, action] : m_actions) {
         action->setEnabled(m_handlers.count(id) != 0 && CommandRuleAllows(id, context) &&
                            !(building && DisabledWhileBuilding(id)) && m_filters->AllowsCommand(id));
+        ExplainCommandState(id, action, context, building);
         if (action->isCheckable()) action->setChecked(CommandTicked(id, context));
     }
+}
+
+void CMainFrame::ExplainCommandState(int id, QAction* action, const CommandContext& context, bool building) {
+    const CommandInfo* info = FindCommand(id);
+    if (!info || !info->prompt) return;
+    // A disabled command says in its prompt what would make it available, where the user can do that.
+    const char* reason = nullptr;
+    if (m_handlers.count(id) != 0) {
+        reason = CommandDisabledReason(id, context);
+        if (!reason && building && DisabledWhileBuilding(id)) reason = str::NeedsBuildEnd;
+    }
+    const QString prompt = str::Tr(info->prompt);
+    const QString tip = reason ? str::Tr(str::DisabledPrompt).arg(prompt, str::Tr(reason)) : prompt;
+    if (action->statusTip() != tip) action->setStatusTip(tip);
 }
 
 // ---- size and placement ----
@@ -576,12 +588,24 @@ QRect CMainFrame::MainGeometryFor(const std::string& saved, QSize minimum, const
     return rect;
 }
 
+QRect CMainFrame::FirstStartGeometry(QSize minimum, const QRect& desktop, bool* maximized) {
+    const QSize wanted = FirstStartSize.expandedTo(minimum);
+    // A screen that cannot hold it gets all of itself.
+    *maximized = wanted.width() > desktop.width() || wanted.height() > desktop.height();
+    const QSize size = wanted.boundedTo(desktop.size());
+    return QRect(desktop.x() + (desktop.width() - size.width()) / 2,
+                 desktop.y() + (desktop.height() - size.height()) / 2, size.width(), size.height());
+}
+
 void CMainFrame::RestoreMainWindow() {
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect desktop = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     bool maximized = false;
-    const QRect rect = MainGeometryFor(m_ws.Settings().GetString(settings::Display, settings::MainPlacement),
-                                       m_minSize, desktop, &maximized);
+    const std::string saved = m_ws.Settings().GetString(settings::Display, settings::MainPlacement);
+    // The very first start opens large enough for the filters window to show its lists whole; a saved
+    // place that is too small still falls back to the minimum size.
+    const QRect rect = saved.empty() ? FirstStartGeometry(m_minSize, desktop, &maximized)
+                                     : MainGeometryFor(saved, m_minSize, desktop, &maximized);
     setGeometry(rect);
     if (maximized)
         showMaximized();
@@ -660,6 +684,7 @@ void CMainFrame::CreateChildWindows() {
             (new CLineCommands(*this, *filters, filters))->Install();
             InstallCharts(*this, *filters);
             InstallReductionFeature(*this, *filters);
+            InstallQuickStartWizard(*this, *filters);
             return static_cast<QWidget*>(filters);
         }
         const StatisticsKind kind = KindOfChild(index);
@@ -729,6 +754,76 @@ void CMainFrame::ShowDefaultLayout() {
     UpdateCommands();
 }
 
+QSize CMainFrame::FiltersMinimumSize() const {
+    QMdiSubWindow* filters = ChildWindow(FiltersChild);
+    if (!filters || !filters->widget()) return {};
+    // Its two lists and buttons side by side, plus the child's frame and title.
+    const QSize inner = filters->widget()->minimumSizeHint().expandedTo(FiltersUsableSize);
+    const QSize frame = filters->size() - filters->widget()->size();
+    return inner + (frame.isValid() ? frame : QSize());
+}
+
+std::vector<QMdiSubWindow*> CMainFrame::ArrangedChildren() const {
+    std::vector<QMdiSubWindow*> shown;
+    for (QMdiSubWindow* child : m_mdi->subWindowList(QMdiArea::StackingOrder))
+        if (child->isVisible() && !child->isMinimized()) shown.push_back(child);
+    return shown;
+}
+
+void CMainFrame::CascadeChildren() {
+    // Each child a title bar lower and to the right, as large as the area leaves, the filters window
+    // never below its usable size.
+    const std::vector<QMdiSubWindow*> children = ArrangedChildren();
+    if (children.empty()) return;
+    const QSize area = m_mdi->viewport()->size();
+    const int step = std::max(20, style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const int n = static_cast<int>(children.size());
+    const QSize size(std::max(area.width() - (n - 1) * step, area.width() * 2 / 3),
+                     std::max(area.height() - (n - 1) * step, area.height() * 2 / 3));
+    int position = 0;
+    for (QMdiSubWindow* child : children) {
+        if (child->isMaximized()) child->showNormal();
+        QSize own = size;
+        if (child == ChildWindow(FiltersChild)) own = own.expandedTo(FiltersMinimumSize());
+        child->setGeometry(position * step, position * step, own.width(), own.height());
+        child->raise();
+        ++position;
+    }
+    m_mdi->setActiveSubWindow(children.back());
+}
+
+void CMainFrame::TileChildren() {
+    std::vector<QMdiSubWindow*> children = ArrangedChildren();
+    if (children.empty()) return;
+    for (QMdiSubWindow* child : children)
+        if (child->isMaximized()) child->showNormal();
+    const QRect area(QPoint(0, 0), m_mdi->viewport()->size());
+    QMdiSubWindow* filters = ChildWindow(FiltersChild);
+    const auto it = std::find(children.begin(), children.end(), filters);
+    QRect rest = area;
+    if (it != children.end()) {
+        // The filters window takes the left part at its usable size, the views share the rest.
+        children.erase(it);
+        const int width = children.empty() ? area.width()
+                                           : std::max(FiltersMinimumSize().width(), area.width() / 2);
+        filters->setGeometry(0, 0, std::min(width, area.width()), area.height());
+        rest.setLeft(std::min(width, area.width() - 1));
+    }
+    const int n = static_cast<int>(children.size());
+    if (n > 0) {
+        const int columns = rest.width() >= 2 * 280 && n > 2 ? 2 : 1;
+        const int rows = (n + columns - 1) / columns;
+        for (int i = 0; i < n; ++i) {
+            const int col = i / rows, row = i % rows;
+            const int x0 = rest.left() + rest.width() * col / columns;
+            const int x1 = rest.left() + rest.width() * (col + 1) / columns;
+            const int y0 = rest.top() + rest.height() * row / rows;
+            const int y1 = rest.top() + rest.height() * (row + 1) / rows;
+            children[static_cast<std::size_t>(i)]->setGeometry(x0, y0, x1 - x0, y1 - y0);
+        }
+    }
+}
+
 CStatisticsView* CMainFrame::StatisticsView(int childIndex) const {
     if (childIndex < GroupStatsChild || childIndex > TriadsStatsChild) return nullptr;
     QMdiSubWindow* child = ChildWindow(childIndex);
@@ -775,6 +870,15 @@ QString CMainFrame::WindowOrderText() const {
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* widget = static_cast<QWidget*>(watched);
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier && widget->window() != this &&
+            widget->window() != m_help) {
+            OnHelp();
+            return true;
+        }
+    }
     auto* child = qobject_cast<QMdiSubWindow*>(watched);
     const int index = ChildIndexOf(child);
     if (index >= 0) {
@@ -917,8 +1021,16 @@ void CMainFrame::LotteryOpened() {
     m_drawsBar->SetDatesEnabled(m_ws.Bar().datesEnabled);
     UpdateStatusPanes();
     setWindowTitle(Q(m_ws.TitleText()));
+    ShowNextStep();
     FocusActiveChild();
     UpdateCommands();
+}
+
+void CMainFrame::ShowNextStep() {
+    // A new player sees where to begin; once filters are loaded the pane goes back to the prompts.
+    if (m_filters->FilterListLines() > 1) return;
+    const bool enoughDraws = Context().drawsHeld > 10;
+    StatusPane(0)->setText(str::Tr(enoughDraws ? str::NextStepWizard : str::NextStepFilters));
 }
 
 void CMainFrame::FocusActiveChild() {
@@ -974,13 +1086,35 @@ int CMainFrame::HelpTopicNow() const {
     return m_helpContext;
 }
 
+QString CMainFrame::HelpPageNow() const {
+    // The widget with the focus knows best what the user is looking at; the help context set by the
+    // last command answers for what has no page of its own.
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus) focus = QApplication::activeModalWidget();
+    // In the frame outside its children (a bar, the menu) the active child answers.
+    if (!focus || (focus->window() == this && !m_mdi->isAncestorOf(focus)))
+        if (QMdiSubWindow* active = m_mdi->activeSubWindow()) focus = active->widget();
+    QString page = HelpPageFor(focus);
+    if (page.isEmpty() || page == HelpPageOfClass(metaObject()->className()))
+        page = HelpPageOfTopic(m_helpContext);
+    return page;
+}
+
+CHelpWindow* CMainFrame::HelpHost() {
+    // A modal dialog blocks every window but its own children: the viewer goes with it, in front.
+    QWidget* host = QApplication::activeModalWidget();
+    if (!host || host == m_help) host = this;
+    if (m_help && m_help->parentWidget() != host) {
+        const Qt::WindowFlags flags = m_help->windowFlags();
+        m_help->setParent(host, flags);
+    }
+    if (!m_help) m_help = new CHelpWindow(host);
+    return m_help;
+}
+
 void CMainFrame::OnHelp() {
-    if (!m_help) m_help = new CHelpWindow(this);
-    const int topic = HelpTopicNow();
-    if (topic > 0)
-        m_help->ShowTopic(topic);
-    else
-        m_help->ShowContents();
+    const QString page = HelpPageNow();
+    HelpHost()->ShowPageNamed(page);
 }
 
 void CMainFrame::OnAbout() {

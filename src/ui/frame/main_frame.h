@@ -62,6 +62,10 @@ class CMainFrame final : public QMainWindow, public FrameHooks, public Workspace
     // every screen. `maximized` is set only when the saved show state is the maximized state.
     static QRect MainGeometryFor(const std::string& saved, QSize minimum, const QRect& desktop,
                                  bool* maximized);
+    // The first start, with no saved place: a window large enough for the filters window's lists,
+    // centred, or the whole screen when the screen is smaller.
+    static constexpr QSize FirstStartSize{1200, 800};
+    static QRect FirstStartGeometry(QSize minimum, const QRect& desktop, bool* maximized);
     // Reads "Display"/"Main" and shows the main window.
     void RestoreMainWindow();
     // Creates the six child windows with their saved placements and order, or the default layout.
@@ -94,6 +98,12 @@ class CMainFrame final : public QMainWindow, public FrameHooks, public Workspace
     int ChildIndexOf(const QMdiSubWindow* window) const;
     // Nothing when it is already the active child; a minimized window is restored first; then activated.
     void BringChildToFront(int index) override;
+    // Window > Cascade and Tile: the filters window keeps its usable size.
+    void CascadeChildren();
+    void TileChildren();
+    // The smallest child-window size at which the filters window shows its lists and buttons.
+    static constexpr QSize FiltersUsableSize{560, 380};
+    QSize FiltersMinimumSize() const;
     // The children from the active one down the stacking order.
     std::vector<int> ChildOrder() const;
 
@@ -112,6 +122,9 @@ class CMainFrame final : public QMainWindow, public FrameHooks, public Workspace
     int HelpContext() const { return m_helpContext; }
     // The topic "Help" (F1) opens now.
     int HelpTopicNow() const;
+    // The help page "Help" (F1) opens now: the page of the window or dialog with the focus, else the page
+    // of the help context.
+    QString HelpPageNow() const;
     CHelpWindow* HelpWindow() const { return m_help; }
 
     // ---- statistics ----
@@ -146,6 +159,10 @@ class CMainFrame final : public QMainWindow, public FrameHooks, public Workspace
     void ShowDefaultLayout();
     void FillWindowMenu();
     void UpdateStatusPanes();
+    // The status line tells a new player where to begin.
+    void ShowNextStep();
+    std::vector<QMdiSubWindow*> ArrangedChildren() const;
+    void ExplainCommandState(int id, QAction* action, const CommandContext& context, bool building);
     void FitMinimumWidthToDrawsBar();
     void ShowStatisticsLists();
 
@@ -155,6 +172,8 @@ class CMainFrame final : public QMainWindow, public FrameHooks, public Workspace
     void OnImportHistory();
     void OnExportHistory();
     void OnHelp();
+    // The help viewer, in front of the modal dialog that is open, if any.
+    CHelpWindow* HelpHost();
     void OnAbout();
     void OnGuidedTour();
     void OnSelectDates();

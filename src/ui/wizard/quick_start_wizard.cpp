@@ -1,0 +1,80 @@
+#include "ui/wizard/quick_start_wizard.h"
+
+#include <QApplication>
+#include <QEventLoop>
+
+#include "filters/filter_category.h"
+#include "filters/messages.h"
+#include "lottery/workspace.h"
+#include "ui/common/line_actions.h"
+#include "ui/filters/filters_window.h"
+#include "ui/frame/command_ids.h"
+#include "ui/frame/frame_hooks.h"
+#include "ui/wizard/quick_start_wizard_dlg.h"
+
+namespace tessor {
+
+namespace {
+
+// The help page of the hot and cold filters while they are loaded from the wizard.
+constexpr int HotColdHelpTopic = 67;
+
+void LoadGroupFilters(FrameHooks& frame, CFiltersWindow& window, QWidget* parent) {
+    CGroupFiltersChoiceDlg choice(parent);
+    const int chosen = choice.Run();
+    if (chosen == CGroupFiltersChoiceDlg::Cancelled) return;
+    const int command = chosen == CGroupFiltersChoiceDlg::HotCold ? cmd::HotColdFilters : cmd::WinningFilters;
+    if (!frame.IsCommandConnected(command)) return;
+    // The loaded groups replace every filter: the old ones are offered for saving first (no Cancel here).
+    if (window.FilterListLines() > 1) {
+        AskSaveChanges(window.Set(), false, frame.GetWorkspace().GetPrompt(),
+                       [&window] { window.SaveFilterSet(); });
+        window.ClearFilters(true);
+        window.Set().SetTitle(msg::UntitledFilterSet);
+    }
+    if (command == cmd::HotColdFilters) frame.SetHelpContext(HotColdHelpTopic);
+    frame.Execute(command);
+    window.RestartCount();
+}
+
+}  // namespace
+
+WizardActions QuickStartActions(FrameHooks& frame, CFiltersWindow& window) {
+    WizardActions a;
+    FrameHooks* f = &frame;
+    CFiltersWindow* w = &window;
+    auto hasLines = [w] { return w->CurrentLineCount() > 0 && !w->BuildRunning(); };
+
+    a.run[0] = [f, w] { LoadGroupFilters(*f, *w, QApplication::activeModalWidget()); };
+    a.available[0] = [f] {
+        return f->IsCommandConnected(cmd::HotColdFilters) || f->IsCommandConnected(cmd::WinningFilters);
+    };
+    a.run[1] = [w] { w->AddCategory(category::NumberSets); };
+    a.available[1] = [w] { return w->HasNumberFilterEditor() && !w->BuildRunning(); };
+    a.run[2] = [w] { w->Build(); };
+    a.available[2] = [w] { return w->FilterListLines() >= 2 && !w->BuildRunning(); };
+    a.run[4] = [w] { w->ShowBuildOptions(); };
+    a.available[4] = [w] { return !w->BuildRunning(); };
+    a.run[5] = [f] { f->Execute(cmd::FiltersReduce); };
+    a.available[5] = [f, hasLines] { return f->IsCommandConnected(cmd::FiltersReduce) && hasLines(); };
+    a.run[6] = [f, w] {
+        const auto& check = f->GetLineActions().check;
+        if (!check) return;
+        const LineList& lines = w->Engine().Lines();
+        check(QApplication::activeModalWidget(), std::vector<Line>(lines.begin(), lines.end()), false);
+    };
+    a.available[6] = [f, hasLines] { return bool(f->GetLineActions().check) && hasLines(); };
+    a.busy = [w] { return w->BuildRunning(); };
+    return a;
+}
+
+void RunQuickStartWizard(FrameHooks& frame, CFiltersWindow& window) {
+    CQuickStartWizardDlg dlg(QuickStartActions(frame, window), frame.FrameWidget());
+    dlg.RunModal();
+}
+
+void InstallQuickStartWizard(FrameHooks& frame, CFiltersWindow& window) {
+    frame.ConnectCommand(cmd::QuickStartWizard, [&frame, &window] { RunQuickStartWizard(frame, window); });
+}
+
+}  // namespace tessor

@@ -1,0 +1,18 @@
+#pragma once
+// The "&Quick Start Wizard" command: the wizard's pages wired to the real commands of the filters window
+// and the other features.
+
+namespace tessor {
+
+class CFiltersWindow;
+class FrameHooks;
+struct WizardActions;
+
+// What each page's button runs, and when it can.
+WizardActions QuickStartActions(FrameHooks& frame, CFiltersWindow& window);
+// Shows the wizard on its first page until "&Finish" or the close box.
+void RunQuickStartWizard(FrameHooks& frame, CFiltersWindow& window);
+// Gives the frame's "&Quick Start Wizard" command its action.
+void InstallQuickStartWizard(FrameHooks& frame, CFiltersWindow& window);
+
+}  // namespace tessor

@@ -1,0 +1,233 @@
+// The quick start wizard over a running frame: its pages, their enable rules and the commands its
+// buttons run; and the frame's first-start layout, Cascade and Tile, and why a command is disabled.
+
+#include <QAction>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "filters/filter_category.h"
+#include "ui/charts/allow_fail_dlg.h"
+#include "ui/charts/hot_cold_dlg.h"
+#include "ui/charts/winning_numbers_dlg.h"
+#include "ui/filters/build_options_dlg.h"
+#include "ui/frame/command_ids.h"
+#include "ui/wizard/quick_start_wizard.h"
+#include "ui/wizard/quick_start_wizard_dlg.h"
+#include "ui_session.h"
+
+using namespace tessor;
+using namespace tessor::test;
+
+namespace {
+
+void LoadOneFilter(CFiltersWindow& w) {
+    w.AddGroup(category::OddEven, 3);
+    w.RefreshItems();
+    w.RestartCount();
+}
+
+}  // namespace
+
+class WizardTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        m_tmp = std::make_unique<TempWork>();
+        QVERIFY(m_tmp->tmp.isValid());
+    }
+    void cleanup() { m_tmp.reset(); }
+
+    // Back and Next through all seven pages; Back is off on the first and Next on the last.
+    void pagesAndButtons() {
+        Session s(m_tmp->work, m_tmp->ini, "demo535.lot");
+        QVERIFY(s.Start());
+        CQuickStartWizardDlg dlg(QuickStartActions(s.Frame(), s.Window()), &s.Frame());
+        dlg.show();
+        QCOMPARE(dlg.Page(), 0);
+        QVERIFY(!dlg.BackButton()->isEnabled());
+        QVERIFY(dlg.NextButton()->isEnabled());
+        QVERIFY(dlg.PageText().startsWith(
+            QStringLiteral("Tessor lists sets of winning group filters, based on an\n")));
+        QCOMPARE(dlg.ActionButton()->text(), QStringLiteral("Load some\ngroup\nfilters"));
+        for (int page = 1; page < CQuickStartWizardDlg::PageCount; ++page) {
+            dlg.NextButton()->click();
+            QCOMPARE(dlg.Page(), page);
+            QVERIFY(dlg.BackButton()->isEnabled());
+            Grab(&dlg, QStringLiteral("wizard_page%1").arg(page));
+        }
+        QVERIFY(!dlg.NextButton()->isEnabled());
+        QCOMPARE(dlg.PageText().split(QLatin1Char('\n')).last(), QStringLiteral("Good luck!"));
+        for (int i = 0; i < 5; ++i) dlg.BackButton()->click();
+        QCOMPARE(dlg.Page(), 1);
+        dlg.BackButton()->click();
+        QCOMPARE(dlg.Page(), 0);
+        QVERIFY(!dlg.BackButton()->isEnabled());
+        dlg.SetPage(3);
+        QVERIFY(dlg.ActionDisabled());
+        QVERIFY(!dlg.ActionButton()->isEnabled());
+        QCOMPARE(dlg.ActionButton()->text(), QStringLiteral("\n\n"));
+        // "&Finish" closes it.
+        dlg.FinishButton()->click();
+        QVERIFY(!dlg.isVisible());
+    }
+
+    // Build needs a filter; Options opens the build options; the lines a build leaves are what Reduce
+    // and Check need, and a page whose command is not in the program stays disabled.
+    void actionsRunTheirCommands() {
+        Session s(m_tmp->work, m_tmp->ini, "demo535.lot");
+        QVERIFY(s.Start());
+        CFiltersWindow& w = s.Window();
+        CQuickStartWizardDlg dlg(QuickStartActions(s.Frame(), w), &s.Frame());
+        dlg.show();
+        auto enabledOn = [&](int page) {
+            dlg.SetPage(page);
+            return dlg.ActionButton()->isEnabled();
+        };
+        QVERIFY(!enabledOn(2));
+        // "&Build Lines" without a filter builds nothing and says why.
+        w.Build();
+        QCOMPARE(w.CurrentLineCount(), 0LL);
+        QVERIFY(s.Frame().StatusPane(0)->text().startsWith(QStringLiteral("Add at least one filter")));
+        QCOMPARE(enabledOn(1), w.HasNumberFilterEditor());
+        QCOMPARE(enabledOn(0), s.Frame().IsCommandConnected(cmd::HotColdFilters) ||
+                                   s.Frame().IsCommandConnected(cmd::WinningFilters));
+        QVERIFY(!enabledOn(5));
+        QVERIFY(!enabledOn(6));
+
+        LoadOneFilter(w);
+        QVERIFY(enabledOn(2));
+        dlg.ActionButton()->click();
+        QVERIFY(WaitForBuild(w));
+        QVERIFY(w.CurrentLineCount() > 0);
+        QVERIFY(dlg.isEnabled());
+        QCOMPARE(enabledOn(5), s.Frame().IsCommandConnected(cmd::FiltersReduce));
+        QCOMPARE(enabledOn(6), bool(s.Frame().GetLineActions().check));
+
+        bool optionsShown = false;
+        WhenModal<CBuildOptionsDlg>([&](CBuildOptionsDlg* options) {
+            optionsShown = true;
+            options->reject();
+        });
+        QVERIFY(enabledOn(4));
+        dlg.ActionButton()->click();
+        QVERIFY(optionsShown);
+    }
+
+    // The first page: unsaved filters are offered for saving (Yes/No only), then the hot filters replace
+    // them and the failure allowance follows. The second page opens the number set editor.
+    void groupAndNumberFilterPages() {
+        Session s(m_tmp->work, m_tmp->ini, "demo535.lot");
+        QVERIFY(s.Start());
+        CFiltersWindow& w = s.Window();
+        LoadOneFilter(w);
+        w.Set().SetModified(true);
+        CQuickStartWizardDlg dlg(QuickStartActions(s.Frame(), w), &s.Frame());
+        dlg.show();
+        QVERIFY(dlg.ActionButton()->isEnabled());
+        s.prompt.answers = {Answer::No};
+        bool failAsked = false;
+        WhenModal<CGroupFiltersChoiceDlg>([&](CGroupFiltersChoiceDlg* choice) {
+            Grab(choice, QStringLiteral("wizard_group_filters"));
+            WhenModal<CHotColdDlg>([&](CHotColdDlg* hot) {
+                WhenModal<CAllowFailDlg>([&](CAllowFailDlg* fail) {
+                    failAsked = true;
+                    fail->accept();
+                });
+                hot->RatingButton(HotColdRating::Hot)->click();
+            });
+            choice->HotColdButton()->click();
+        });
+        dlg.ActionButton()->click();
+        QVERIFY(failAsked);
+        QVERIFY(!s.prompt.shown.empty());
+        QCOMPARE(s.prompt.shown.front().buttons, Buttons::YesNo);
+        QVERIFY(QString::fromStdString(s.prompt.shown.front().text)
+                    .startsWith(QStringLiteral("Save changes to filter set")));
+        QVERIFY(w.FilterListLines() > 1);
+        QCOMPARE(w.Set().Title(), std::string("Untitled"));
+
+        dlg.SetPage(1);
+        QVERIFY(dlg.ActionButton()->isEnabled());
+        bool editorShown = false;
+        QTimer::singleShot(0, [&] {
+            auto* editor = qobject_cast<CWinningNumbersDlg*>(QApplication::activeModalWidget());
+            editorShown = editor != nullptr;
+            if (editor) editor->reject();
+        });
+        dlg.ActionButton()->click();
+        QVERIFY(editorShown);
+        QVERIFY(dlg.isEnabled());
+    }
+
+    // The menu command opens the wizard modally on its first page, with more than 10 draws only.
+    void commandOpensTheWizard() {
+        Session s(m_tmp->work, m_tmp->ini, "demo535.lot");
+        QVERIFY(s.Start());
+        QVERIFY(s.Frame().Action(cmd::QuickStartWizard)->isEnabled());
+        int page = -1;
+        WhenModal<CQuickStartWizardDlg>([&](CQuickStartWizardDlg* dlg) {
+            page = dlg->Page();
+            Grab(dlg, QStringLiteral("wizard_over_frame"));
+            dlg->FinishButton()->click();
+        });
+        s.Frame().Execute(cmd::QuickStartWizard);
+        QCOMPARE(page, 0);
+    }
+
+    // A disabled command says what would make it available.
+    void disabledCommandsSayWhy() {
+        Session s(m_tmp->work, m_tmp->ini, "demo535.lot");
+        QVERIFY(s.Start());
+        CMainFrame& f = s.Frame();
+        f.UpdateCommands();
+        QVERIFY(!f.Action(cmd::SaveCurrentLines)->isEnabled());
+        QVERIFY(
+            f.Action(cmd::SaveCurrentLines)->statusTip().endsWith(QStringLiteral("(needs a list of lines)")));
+        QVERIFY(!f.Action(cmd::RemoveCurrentFilters)->isEnabled());
+        QVERIFY(f.Action(cmd::RemoveCurrentFilters)
+                    ->statusTip()
+                    .endsWith(QStringLiteral("(needs at least one filter)")));
+        LoadOneFilter(s.Window());
+        f.UpdateCommands();
+        QVERIFY(f.Action(cmd::RemoveCurrentFilters)->isEnabled());
+        QVERIFY(!f.Action(cmd::RemoveCurrentFilters)->statusTip().contains(QStringLiteral("needs")));
+    }
+
+    // Cascade and Tile leave the filters window at a size that shows its lists.
+    void cascadeAndTileKeepTheFiltersWindowUsable() {
+        Session s(m_tmp->work, m_tmp->ini, "demo535.lot");
+        QVERIFY(s.Start());
+        CMainFrame& f = s.Frame();
+        f.resize(1366, 740);
+        QCoreApplication::processEvents();
+        const QSize usable = f.FiltersMinimumSize();
+        QVERIFY(usable.width() >= CMainFrame::FiltersUsableSize.width());
+        for (int id : {cmd::Cascade, cmd::Tile}) {
+            f.Execute(id);
+            QCoreApplication::processEvents();
+            const QSize got = f.ChildWindow(CMainFrame::FiltersChild)->size();
+            QVERIFY2(got.width() >= usable.width() && got.height() >= usable.height(),
+                     qPrintable(QString::number(id)));
+            Grab(&f, QStringLiteral("frame_after_%1").arg(id));
+        }
+    }
+
+    void firstStartOpensLargeEnough() {
+        bool max = false;
+        const QSize min(760, 626);
+        QCOMPARE(CMainFrame::FirstStartGeometry(min, QRect(0, 0, 1920, 1050), &max),
+                 QRect(360, 125, 1200, 800));
+        QVERIFY(!max);
+        CMainFrame::FirstStartGeometry(min, QRect(0, 0, 1366, 738), &max);
+        QVERIFY(max);
+    }
+
+  private:
+    std::unique_ptr<TempWork> m_tmp;
+};
+
+QTEST_MAIN(WizardTest)
+#include "wizard_test.moc"
