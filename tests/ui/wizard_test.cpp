@@ -106,6 +106,30 @@ class WizardTest : public QObject {
         QCOMPARE(enabledOn(5), s.Frame().IsCommandConnected(cmd::FiltersReduce));
         QCOMPARE(enabledOn(6), bool(s.Frame().GetLineActions().check));
 
+        // Reduce opens its setup; Check runs over the built lines and shows the wins (or says there are
+        // none).
+        QStringList seen;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            const QString name = modal ? QString::fromLatin1(modal->metaObject()->className()) : QString();
+            if (name == QLatin1String("tessor::CReductionSetupDlg") ||
+                name == QLatin1String("tessor::CWinningEntriesDlg")) {
+                seen << name;
+                modal->reject();
+            }
+        });
+        watch.start(20);
+        QVERIFY(enabledOn(5));
+        dlg.ActionButton()->click();
+        QVERIFY(enabledOn(6));
+        dlg.ActionButton()->click();
+        watch.stop();
+        QCOMPARE(seen.value(0), QStringLiteral("tessor::CReductionSetupDlg"));
+        const bool noWins =
+            !s.prompt.shown.empty() && s.prompt.shown.back().text.find("no winning") != std::string::npos;
+        QVERIFY(seen.value(1) == QLatin1String("tessor::CWinningEntriesDlg") || noWins);
+
         bool optionsShown = false;
         WhenModal<CBuildOptionsDlg>([&](CBuildOptionsDlg* options) {
             optionsShown = true;

@@ -158,6 +158,7 @@ CMainFrame::CMainFrame(Workspace& ws, QWidget* parent) : QMainWindow(parent), m_
 }
 
 CMainFrame::~CMainFrame() {
+    qApp->removeEventFilter(this);
     m_ws.RemoveListener(this);
     // The widgets below still signal while the base class takes them down; this part is gone by then.
     for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
