@@ -101,8 +101,12 @@ TEST(Reports, GroupCategoryStraddlingAPageRepeatsItsHeader) {
     EXPECT_EQ(firstOn2->font, PrintFont::Bold);
     // No page ends with three lines or fewer left, and long lines are in the normal font.
     for (const auto& p : placed) {
-        if (p.text.rfind(row, 0) == 0) EXPECT_EQ(p.font, PrintFont::Normal);
-        if (p.text.find("Produced by") == std::string::npos) EXPECT_LE(p.line, 30 - 4);
+        if (p.text.rfind(row, 0) == 0) {
+            EXPECT_EQ(p.font, PrintFont::Normal);
+        }
+        if (p.text.find("Produced by") == std::string::npos) {
+            EXPECT_LE(p.line, 30 - 4);
+        }
     }
     // Page 1 shows the report's title and headings.
     canvas.BeginPage();
@@ -123,7 +127,9 @@ TEST(Reports, HeaderNotStartedNearThePageEnd) {
     canvas.page = {2000, 30 * 42};
     doc->Paginate(canvas);
     for (const auto& p : doc->Placements())
-        if (p.text == "*Second") EXPECT_EQ(p.page, 2);
+        if (p.text == "*Second") {
+            EXPECT_EQ(p.page, 2);
+        }
 
     // Draws report: short lines are left out; the banner ends the last page in bold.
     auto draws =
