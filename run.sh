@@ -16,6 +16,8 @@ up_to_date() {
 if ! up_to_date; then
   [ -f build/CMakeCache.txt ] || cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
   cmake --build build -j2 --target Tessor2005 tessor-cli
+  # Up to date now, even where a changed source was not one of theirs.
+  touch "${programs[@]}"
 fi
 work="${TESSOR_HOME:-$HOME/.local/share/Tessor}"
 mkdir -p "$work"
