@@ -299,9 +299,7 @@ void Installer::Register(const QString& dir) const {
                                                  install::DesktopEscape(name) + QStringLiteral("\nIcon=") +
                                                  install::DesktopEscape(icon) + u'\n');
     WriteTextFile(m_folders.MenuFile(),
-                  QStringLiteral("<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
-                                 " \"http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd\">\n"
-                                 "<Menu>\n  <Name>Applications</Name>\n  <Menu>\n    <Name>") +
+                  QStringLiteral("<Menu>\n  <Name>Applications</Name>\n  <Menu>\n    <Name>") +
                       XmlEscape(name) +
                       QStringLiteral("</Name>\n    <Directory>tessor.directory</Directory>\n    <Include>\n"
                                      "      <Filename>tessor-tessor2005.desktop</Filename>\n"
