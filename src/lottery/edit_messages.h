@@ -46,6 +46,10 @@ inline constexpr const char* ReplaceFile = "Replace file:";
 inline constexpr const char* WithFile = "With file:";
 inline constexpr const char* FileDescription = "%ld bytes  %02d/%02d/%04d  %02d:%02d:%02d";
 inline constexpr const char* FileCopied = "File %s has been copied to %s.";
+inline constexpr const char* FileImported = "File %s has been copied to the Tessor working directory.";
+// The open lottery's own files are held by the program: a copy over them would be undone or lost.
+inline constexpr const char* WorkingFileInUse =
+    "File %s belongs to the lottery in use and cannot be replaced now.\nOpen another lottery first.";
 
 }  // namespace tessor::msg
 

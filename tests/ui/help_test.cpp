@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMdiArea>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextBrowser>
@@ -14,6 +15,7 @@
 #include "ui/frame/command_ids.h"
 #include "ui/frame/help_topics.h"
 #include "ui/frame/help_window.h"
+#include "ui/history/lottery_settings_dlg.h"
 #include "ui_session.h"
 
 using namespace tessor;
@@ -166,6 +168,21 @@ class HelpTest : public QObject {
         s.Window().ShowBuildOptions();
         QCOMPARE(shown, QStringLiteral("qrc:/help/topic9.html#options"));
         QVERIFY(inFront);
+    }
+
+    // A dialog's "Help" button opens the dialog's page as F1 does.
+    void helpButtonOpensTheDialogsPage() {
+        Session s(m_tmp->work, m_tmp->ini);
+        QVERIFY(s.Start());
+        QString shown;
+        WhenModal<CLotterySettingsDlg>([&](CLotterySettingsDlg* dlg) {
+            for (QPushButton* b : dlg->findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("Help")) b->click();
+            if (CHelpWindow* help = s.Frame().HelpWindow()) shown = help->Browser()->source().toString();
+            dlg->reject();
+        });
+        s.Frame().Execute(cmd::EditLottery);
+        QCOMPARE(shown, QStringLiteral("qrc:/help/lottery.html"));
     }
 
   private:

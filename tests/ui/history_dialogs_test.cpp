@@ -59,9 +59,10 @@ const fs::path DemoSource = fs::path(TESSOR_SOURCE_DIR) / "data" / "updates";
 class ScriptedFiles final : public FileChooser {
   public:
     QString savePath;
+    QString openPath;
     QString lastProposed;
     QString OpenFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
-        return {};
+        return openPath;
     }
     QString SaveFile(QWidget*, const QString&, const QString& proposed, const QString&,
                      const QString&) override {
@@ -480,6 +481,37 @@ class HistoryDialogsTest : public QObject {
         QCOMPARE(Bytes(fs::path(s.files.savePath.toStdString())), Bytes(s.dir / "demo649.lot"));
         QVERIFY(s.prompt.shown.back().icon == Icon::Information);
         QCOMPARE(s.settings.GetString("Settings", "SearchDir", {}), out.toStdString());
+    }
+
+    // A file from elsewhere lands in the working directory under its own name; the open lottery's own
+    // files are refused and stay as they were.
+    void workingFileImport() {
+        Session s(m_work, m_ini);
+        QVERIFY(s.Start());
+        const QString in = m_tmp->filePath(QStringLiteral("in"));
+        QDir().mkpath(in);
+        const fs::path outside = fs::path(in.toStdString()) / "friend.f49";
+        std::ofstream(outside, std::ios::binary) << "filters";
+        const auto pickFilter = [](CFileToCopyDlg* dlg) {
+            dlg->Option(WorkingFileKind::Filter)->setChecked(true);
+            dlg->accept();
+        };
+        s.files.openPath = QString::fromStdString(outside.string());
+        WhenModal<CFileToCopyDlg>(pickFilter);
+        s.Frame().Execute(cmd::ImportWorkingFile);
+        QCOMPARE(Bytes(s.dir / "friend.f49"), Bytes(outside));
+        QVERIFY(s.prompt.shown.back().text ==
+                "File friend.f49 has been copied to the Tessor working directory.");
+        QCOMPARE(s.settings.GetString("Settings", "SearchDir", {}), in.toStdString());
+
+        const auto lotBefore = Bytes(s.dir / "demo649.lot");
+        const fs::path other = fs::path(in.toStdString()) / "DEMO649.LOT";
+        std::ofstream(other, std::ios::binary) << "not a lottery";
+        s.files.openPath = QString::fromStdString(other.string());
+        WhenModal<CFileToCopyDlg>(pickFilter);
+        s.Frame().Execute(cmd::ImportWorkingFile);
+        QVERIFY(s.prompt.shown.back().text.find("belongs to the lottery in use") != std::string::npos);
+        QCOMPARE(Bytes(s.dir / "demo649.lot"), lotBefore);
     }
 
   private:

@@ -23,6 +23,7 @@
 #include "lottery/edit_messages.h"
 #include "lottery/lottery_settings.h"
 #include "lottery/ports.h"
+#include "ui/common/help_button.h"
 #include "ui/history/history_strings.h"
 
 namespace tessor {
@@ -152,9 +153,9 @@ CCouponLayoutDlg::CCouponLayoutDlg(const LotteryDef& def, Prompt& prompt, QWidge
     auto* view = new QPushButton(str::Tr(str::ViewButton), this);
     auto* print = new QPushButton(str::Tr(str::PrintButton), this);
     auto* help = new QPushButton(str::Tr(str::HelpButton), this);
-    // Printing a test coupon and the help pages belong to other windows; the buttons wait for them.
+    // Printing a test coupon belongs to the print setup; the button waits for it.
     print->setEnabled(false);
-    help->setEnabled(false);
+    ConnectHelpButton(help);
     close->setDefault(true);
     for (auto* b : {close, view, print, help}) buttons->addWidget(b);
     right->addLayout(buttons);

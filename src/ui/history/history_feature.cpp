@@ -154,11 +154,44 @@ void RunExportWorkingFile(FrameHooks& frame) {
                             Icon::Information);
 }
 
+void RunImportWorkingFile(FrameHooks& frame) {
+    Workspace& ws = frame.GetWorkspace();
+    QWidget* parent = frame.FrameWidget();
+    CFileToCopyDlg kindDlg(parent);
+    if (kindDlg.exec() != QDialog::Accepted) return;
+    const std::string extension = WorkingFileExtension(kindDlg.Kind(), ws.Def());
+    QString folder = Q(ws.Settings().GetString(SettingsSection, SearchDirKey, {}));
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+    const QString chosen = frame.Files().OpenFile(
+        parent, str::Tr(str::ImportWorkingFileTitle), folder,
+        str::Tr(str::WorkingFilesOfKind).arg(Q(extension)) + QStringLiteral(";;") + str::Tr(str::AllFiles),
+        Q(extension.substr(1)));
+    if (chosen.isEmpty()) return;
+    ws.Settings().SetString(SettingsSection, SearchDirKey, QFileInfo(chosen).absolutePath().toStdString());
+    // Only the file's own name is kept: the copy always lands in the working directory.
+    const std::string name = QFileInfo(chosen).fileName().toStdString();
+    const LotteryDef& def = ws.Def();
+    const auto same = [&name](const std::string& other) {
+        return !other.empty() && QString::compare(Q(name), Q(other), Qt::CaseInsensitive) == 0;
+    };
+    if (def.IsOpen() && (same(def.LotteryFileName()) || same(def.HistoryFileName.Text()))) {
+        ws.GetPrompt().Tell(fmt::sprintf(msg::WorkingFileInUse, name), Icon::Warning);
+        return;
+    }
+    bool copied = false;
+    {
+        WaitCursor wait;
+        copied = CopyWorkingFile(fs::path(chosen.toStdString()), ws.PathOf(name), ws.GetPrompt());
+    }
+    if (copied) ws.GetPrompt().Tell(fmt::sprintf(msg::FileImported, name), Icon::Information);
+}
+
 void InstallHistoryFeature(FrameHooks& frame) {
     frame.ConnectCommand(cmd::History, [&frame] { RunHistoryEditor(frame); });
     frame.ConnectCommand(cmd::EditLottery, [&frame] { RunEditLottery(frame); });
     frame.ConnectCommand(cmd::NewLottery, [&frame] { RunNewLottery(frame); });
     frame.ConnectCommand(cmd::ExportWorkingFile, [&frame] { RunExportWorkingFile(frame); });
+    frame.ConnectCommand(cmd::ImportWorkingFile, [&frame] { RunImportWorkingFile(frame); });
     frame.GetLineActions().showDraw = [&frame](QWidget* parent, const DrawRecord& draw) {
         ShowDraw(draw, frame.GetWorkspace().Def(), parent);
     };

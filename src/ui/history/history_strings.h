@@ -122,6 +122,8 @@ inline constexpr const char* LotteryFileKind = QT_TRANSLATE_NOOP("Tessor", "&Lot
 inline constexpr const char* LineFileKind = QT_TRANSLATE_NOOP("Tessor", "Li&ne file");
 inline constexpr const char* SelectFileTitle = QT_TRANSLATE_NOOP("Tessor", "Select File");
 inline constexpr const char* SaveWorkingFileAs = QT_TRANSLATE_NOOP("Tessor", "Save Working File As");
+inline constexpr const char* ImportWorkingFileTitle = QT_TRANSLATE_NOOP("Tessor", "Import a Working File");
+inline constexpr const char* WorkingFilesOfKind = QT_TRANSLATE_NOOP("Tessor", "Working files (*%1)");
 inline constexpr const char* AllFiles = QT_TRANSLATE_NOOP("Tessor", "All files (*)");
 
 }  // namespace tessor::str

@@ -20,6 +20,7 @@
 
 #include "lottery/lottery_settings.h"
 #include "lottery/ports.h"
+#include "ui/common/help_button.h"
 #include "ui/history/coupon_layout_dlg.h"
 #include "ui/history/draw_days_dlg.h"
 #include "ui/history/history_strings.h"
@@ -159,7 +160,7 @@ CLotterySettingsDlg::CLotterySettingsDlg(const LotteryDef& def, const std::strin
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_coupon = box->addButton(str::Tr(str::CouponLayoutButton), QDialogButtonBox::ActionRole);
     QPushButton* help = box->addButton(str::Tr(str::HelpButton), QDialogButtonBox::HelpRole);
-    help->setEnabled(false);  // no help page describes this dialog yet
+    ConnectHelpButton(help);
     layout->addWidget(box);
 
     connect(box, &QDialogButtonBox::accepted, this, [this] {
