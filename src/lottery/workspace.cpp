@@ -121,9 +121,11 @@ bool Workspace::LoadLotteryDefinition(const std::string& fileName) {
         ReportFileError(m_prompt, error);
         return false;
     }
-    // A missing or short file leaves a zero-filled or partly read definition, which the check rejects.
+    // A missing file leaves the definition zero-filled without a word: the open that follows fetches the
+    // lottery afresh. A short file leaves a partly read definition, which the check rejects.
+    if (!bytes) return false;
     std::array<std::uint8_t, LotteryDef::Size> block{};
-    if (bytes) std::copy(bytes->begin(), bytes->end(), block.begin());
+    std::copy(bytes->begin(), bytes->end(), block.begin());
     LotteryDef def = LotteryDef::FromBytes(block);
     if (!CheckLotteryDefinition(def, fileName, m_dir.string(), m_prompt)) return false;
     // The history file name becomes a path: it must name a file beside the lottery file, and not the

@@ -135,6 +135,12 @@ TEST_F(WorkspaceTest, CorruptDefinitionIsReportedSetAsideAndZeroFilled) {
     EXPECT_FALSE(ws->LoadLotteryDefinition("t649.lot"));
     EXPECT_TRUE(fs::exists(File("t649.lot.bad2")));
     EXPECT_TRUE(fs::exists(File("t649.lot.bad")));
+
+    // A missing file is no fault of the data: nothing is said, and the open that follows fetches it.
+    prompt.Clear();
+    EXPECT_FALSE(ws->LoadLotteryDefinition("gone.lot"));
+    EXPECT_TRUE(prompt.Texts().empty());
+    EXPECT_EQ(ws->Def().HighestNumber, 0);
 }
 
 TEST_F(WorkspaceTest, GroupRangesReadFromTheSecondBlockOrAsZerosWhenItIsShort) {
