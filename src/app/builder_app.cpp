@@ -1,6 +1,7 @@
 #include "app/builder_app.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEventLoop>
 #include <QLocale>
 #include <QMessageBox>
@@ -22,6 +23,23 @@
 namespace tessor {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The tour waits until a dialog the open left on screen (the download report) is closed, so that it
+// covers nothing the user still has to read.
+void StartTourWhenClear(QWidget* frame) {
+    for (QDialog* dlg : frame->findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+        if (!dlg->isVisible()) continue;
+        QObject::connect(dlg, &QDialog::finished, frame,
+                         [frame] { QTimer::singleShot(0, frame, [frame] { StartTourWhenClear(frame); }); });
+        return;
+    }
+    CGuidedTourDlg dlg(frame);
+    dlg.exec();
+}
+
+}  // namespace
 
 CBuilderApp::CBuilderApp(Options options) : m_options(std::move(options)) {}
 
@@ -124,10 +142,7 @@ bool CBuilderApp::InitInstance() {
     if (m_options.allowTour &&
         store->GetInt(settings::Settings, settings::Tour, settings::TourDefault) != 0) {
         store->SetInt(settings::Settings, settings::Tour, 0);
-        QTimer::singleShot(0, m_frame.get(), [frame = m_frame.get()] {
-            CGuidedTourDlg dlg(frame);
-            dlg.exec();
-        });
+        QTimer::singleShot(0, m_frame.get(), [frame = m_frame.get()] { StartTourWhenClear(frame); });
     }
     return true;
 }
