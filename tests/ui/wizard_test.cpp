@@ -5,12 +5,16 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QSet>
 #include <QToolButton>
 
 #include "filters/filter_category.h"
 #include "ui/charts/allow_fail_dlg.h"
+#include "ui/charts/charts_feature.h"
 #include "ui/charts/hot_cold_dlg.h"
+#include "ui/charts/winning_filters_dlg.h"
 #include "ui/charts/winning_numbers_dlg.h"
+#include "ui/common/hint_band.h"
 #include "ui/filters/build_options_dlg.h"
 #include "ui/frame/command_ids.h"
 #include "ui/wizard/quick_start_wizard.h"
@@ -21,6 +25,37 @@ using namespace tessor;
 using namespace tessor::test;
 
 namespace {
+
+// The hint texts a dialog's band carries, translated as drawn.
+QStringList BandTexts(QWidget* dlg) {
+    QStringList texts;
+    auto* band = dlg->findChild<CHintBand*>();
+    if (!band || !band->Hints()) return texts;
+    for (const WizardHint& hint : band->Hints()->entries)
+        if (hint.text) texts << QCoreApplication::translate("Tessor", hint.text);
+    return texts;
+}
+
+// Grabs a dialog at its default size and at its smallest, and checks at both that every hint's line lies
+// inside the band and is wide enough for its text.
+void CheckBandFits(QWidget* dlg, const QString& name) {
+    auto* band = dlg->findChild<CHintBand*>();
+    QVERIFY(band && band->Hints());
+    for (const bool smallest : {false, true}) {
+        if (smallest) dlg->resize(dlg->minimumSizeHint());
+        QCoreApplication::processEvents();
+        Grab(dlg, name + (smallest ? QStringLiteral("_smallest") : QString()));
+        QVERIFY(band->isVisible());
+        for (const WizardHint& hint : band->Hints()->entries) {
+            if (!hint.text) break;
+            const QRect r = band->HintRect(hint);
+            QVERIFY2(band->rect().contains(r), hint.text);
+            QVERIFY2(band->fontMetrics().horizontalAdvance(
+                         QCoreApplication::translate("Tessor", hint.text)) <= r.width(),
+                     hint.text);
+        }
+    }
+}
 
 void LoadOneFilter(CFiltersWindow& w) {
     w.AddGroup(category::OddEven, 3);
@@ -184,6 +219,156 @@ class WizardTest : public QObject {
         dlg.ActionButton()->click();
         QVERIFY(editorShown);
         QVERIFY(dlg.isEnabled());
+    }
+
+    // A band takes no room without hints and (rows + 1) lines with them; each hint starts at its
+    // column's share of the width, half a line plus its rows down.
+    void hintBandGeometry() {
+        const CHintBand none(nullptr);
+        QCOMPARE(none.height(), 0);
+        QCOMPARE(none.sizeHint().height(), 0);
+        QVERIFY(none.isHidden());
+        for (const WizardHints* hints : {&GroupHints(), &NumberHints()}) {
+            const CHintBand band(hints);
+            const int line = band.fontMetrics().height();
+            QCOMPARE(band.height(), (hints->rows + 1) * line);
+            QCOMPARE(CHintBand::BandHeight(hints, 10), (hints->rows + 1) * 10);
+        }
+        QCOMPARE(CHintBand::BandHeight(nullptr, 10), 0);
+        struct Case {
+            int column, row, width;
+            QPoint origin;
+        };
+        const Case cases[] = {
+            {0, 0, 800, {0, 8}}, {1, 0, 800, {400, 8}}, {1, 2, 801, {400, 40}}, {0, 1, 600, {0, 24}}};
+        for (const Case& c : cases) {
+            const WizardHint hint{c.column, c.row, "x"};
+            QCOMPARE(CHintBand::HintOrigin(NumberHints(), hint, c.width, 16), c.origin);
+        }
+        // The tables as given: the group hints in 2 x 2, the number hints in 2 x 3, each cell once.
+        QCOMPARE(GroupHints().target, HintTarget::WinningFilterSets);
+        QCOMPARE(NumberHints().target, HintTarget::NumberSetEditor);
+        for (const WizardHints* hints : {&GroupHints(), &NumberHints()}) {
+            QCOMPARE(hints->columns, 2);
+            QSet<int> cells;
+            for (const WizardHint& hint : hints->entries)
+                if (hint.text) cells << hint.column * 10 + hint.row;
+            QCOMPARE(cells.size(), hints->columns * hints->rows);
+        }
+        // An offer reaches only the dialog it is written for, and only while it lasts.
+        {
+            const OfferWizardHints offer(GroupHints());
+            QCOMPARE(OfferedWizardHints(HintTarget::WinningFilterSets), &GroupHints());
+            QVERIFY(!OfferedWizardHints(HintTarget::NumberSetEditor));
+        }
+        QVERIFY(!OfferedWizardHints(HintTarget::WinningFilterSets));
+    }
+
+    // "&Winning Filters" on the first page and the second page's editor open with the wizard's hints;
+    // the same dialogs opened from the menu or the filters window have none.
+    void actionsHandTheirHints() {
+        Session s(m_tmp->work, m_tmp->ini, "demo535.lot");
+        QVERIFY(s.Start());
+        CQuickStartWizardDlg dlg(QuickStartActions(s.Frame(), s.Window()), &s.Frame());
+        dlg.show();
+        QStringList groupTexts;
+        WhenModal<CGroupFiltersChoiceDlg>([&](CGroupFiltersChoiceDlg* choice) {
+            WhenModal<CWinningFiltersDlg>([&](CWinningFiltersDlg* sets) {
+                groupTexts = BandTexts(sets);
+                CheckBandFits(sets, QStringLiteral("wizard_winning_filters_hints"));
+                sets->reject();
+            });
+            choice->WinningButton()->click();
+        });
+        dlg.ActionButton()->click();
+        QCOMPARE(groupTexts, (QStringList{QStringLiteral("Select a winning filters set and click"),
+                                          QStringLiteral("\"View Filters\"."),
+                                          QStringLiteral("Select another set, click \"Add Filters\""),
+                                          QStringLiteral("then click \"Close\".")}));
+
+        dlg.SetPage(1);
+        QStringList numberTexts;
+        QTimer::singleShot(0, [&] {
+            auto* editor = qobject_cast<CWinningNumbersDlg*>(QApplication::activeModalWidget());
+            QVERIFY(editor);
+            QCOMPARE(editor->Templ(), int(CWinningNumbersDlg::NumberSets));
+            numberTexts = BandTexts(editor);
+            CheckBandFits(editor, QStringLiteral("wizard_number_sets_hints"));
+            editor->reject();
+        });
+        dlg.ActionButton()->click();
+        QCOMPARE(numberTexts.size(), 6);
+        QCOMPARE(numberTexts.first(),
+                 QStringLiteral("Use the mouse to select some numbers. Set the \"Include .. at"));
+        QCOMPARE(numberTexts.last(), QStringLiteral("at least\" controls to 6 - 2 and click \"OK\"."));
+        dlg.FinishButton()->click();
+
+        int bandHeight = -1;
+        WhenModal<CWinningFiltersDlg>([&](CWinningFiltersDlg* sets) {
+            bandHeight = sets->findChild<CHintBand*>()->height();
+            sets->reject();
+        });
+        s.Frame().Execute(cmd::WinningFilters);
+        QCOMPARE(bandHeight, 0);
+        bandHeight = -1;
+        QTimer::singleShot(0, [&] {
+            auto* editor = qobject_cast<CWinningNumbersDlg*>(QApplication::activeModalWidget());
+            QVERIFY(editor);
+            bandHeight = editor->findChild<CHintBand*>()->height();
+            editor->reject();
+        });
+        s.Window().AddCategory(category::NumberSets);
+        QTRY_COMPARE(bandHeight, 0);
+    }
+
+    // A modal dialog of the frame closes the open Winning Numbers window, unless the wizard is open or
+    // the dialog is the chart's own.
+    void modalDialogsCloseTheChart() {
+        Session s(m_tmp->work, m_tmp->ini, "demo535.lot");
+        QVERIFY(s.Start());
+        CChartsFeature& charts = *s.Window().findChild<CChartsFeature*>();
+        CMainFrame& f = s.Frame();
+        auto openViewer = [&] {
+            f.Execute(cmd::WinningNumbers);
+            QVERIFY(charts.Viewer());
+        };
+        auto activate = [](QWidget* w) {
+            w->activateWindow();
+            QTRY_VERIFY(QApplication::activeWindow() == w);
+        };
+        // Opens a modal dialog with `parent` and tells whether the chart outlived it.
+        auto chartSurvives = [&](QWidget* parent) {
+            QDialog modal(parent);
+            modal.setModal(true);
+            modal.show();
+            const bool open = charts.Viewer() != nullptr;
+            modal.reject();
+            return open;
+        };
+
+        openViewer();
+        activate(&f);
+        QVERIFY(!chartSurvives(&f));
+        QCoreApplication::processEvents();
+        QVERIFY(!charts.Viewer());
+
+        // The chart's own dialogs, whether its children or opened from it with the frame as parent.
+        openViewer();
+        QVERIFY(chartSurvives(charts.Viewer()));
+        activate(charts.Viewer());
+        QVERIFY(chartSurvives(&f));
+
+        // While the wizard is open the chart stays, even for the wizard's own dialogs.
+        activate(&f);
+        CQuickStartWizardDlg wizard(QuickStartActions(f, s.Window()), &f);
+        wizard.setWindowModality(Qt::ApplicationModal);
+        wizard.show();
+        QVERIFY(charts.Viewer());
+        QVERIFY(chartSurvives(&wizard));
+        QVERIFY(chartSurvives(&f));
+        wizard.FinishButton()->click();
+        activate(&f);
+        QVERIFY(!chartSurvives(&f));
     }
 
     // The menu command opens the wizard modally on its first page, with more than 10 draws only.

@@ -14,6 +14,7 @@
 #include "ui/charts/allow_fail_dlg.h"
 #include "ui/charts/hot_cold_dlg.h"
 #include "ui/charts/winning_filters_dlg.h"
+#include "ui/common/hint_band.h"
 #include "ui/common/line_actions.h"
 #include "ui/filters/filters_window.h"
 #include "ui/frame/command_ids.h"
@@ -95,6 +96,7 @@ void CChartsFeature::EditNumberFilter(int category, int index) {
             break;
         case category::NumberSets:
             p.templ = CWinningNumbersDlg::NumberSets;
+            p.hints = OfferedWizardHints(HintTarget::NumberSetEditor);
             break;
         case category::NumberPairs:
             p.templ = CWinningNumbersDlg::Combos;
@@ -279,7 +281,8 @@ void CChartsFeature::WinningFilters() {
         SelectWinningFilterSet(m_filters.Set().Config(), chosen);
         FiltersLoaded();
     };
-    CWinningFiltersDlg dlg(std::move(source), m_frame.FrameWidget());
+    CWinningFiltersDlg dlg(std::move(source), m_frame.FrameWidget(),
+                           OfferedWizardHints(HintTarget::WinningFilterSets));
     dlg.exec();
 }
 

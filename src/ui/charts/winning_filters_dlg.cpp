@@ -12,12 +12,14 @@
 #include "stats/messages.h"
 #include "ui/charts/charts_strings.h"
 #include "ui/charts/rows_view.h"
+#include "ui/common/hint_band.h"
 
 namespace tessor {
 
-CWinningFiltersDlg::CWinningFiltersDlg(Source source, QWidget* parent)
+CWinningFiltersDlg::CWinningFiltersDlg(Source source, QWidget* parent, const WizardHints* hints)
     : QDialog(parent), m_source(std::move(source)) {
     auto* main = new QVBoxLayout(this);
+    main->addWidget(new CHintBand(hints, this));
     m_list = MakeRowsView({str::Tr(str::FilterSetsHead1), str::Tr(str::FilterSetsHead2),
                            str::Tr(str::FilterSetsHead3), QString(), QString(), QString(), QString()},
                           this);

@@ -16,6 +16,8 @@ class QTreeWidget;
 
 namespace tessor {
 
+struct WizardHints;
+
 class CWinningFiltersDlg final : public QDialog {
     Q_OBJECT
   public:
@@ -28,7 +30,8 @@ class CWinningFiltersDlg final : public QDialog {
         std::function<void(const WinningFilterSet&)> load;
     };
 
-    explicit CWinningFiltersDlg(Source source, QWidget* parent = nullptr);
+    // `hints` (may be null): the quick start wizard's hints, shown in a band at the top.
+    explicit CWinningFiltersDlg(Source source, QWidget* parent = nullptr, const WizardHints* hints = nullptr);
 
     // Re-reads the list, the caption and the summary.
     void Refresh();

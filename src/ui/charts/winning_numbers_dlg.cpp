@@ -33,6 +33,7 @@
 #include "ui/charts/charts_strings.h"
 #include "ui/charts/winning_sets_dlg.h"
 #include "ui/charts/winning_sets_progress_dlg.h"
+#include "ui/common/hint_band.h"
 
 namespace tessor {
 
@@ -153,6 +154,7 @@ CWinningNumbersDlg::CWinningNumbersDlg(const Workspace& ws, Params params, Winni
 
 void CWinningNumbersDlg::CreateControls() {
     auto* main = new QVBoxLayout(this);
+    main->addWidget(new CHintBand(m_p.hints, this));
     m_status = new QLabel(this);
     m_status->setWordWrap(true);
     m_status->setFrameShape(QFrame::StyledPanel);

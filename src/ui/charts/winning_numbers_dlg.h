@@ -32,6 +32,8 @@ class QSpinBox;
 
 namespace tessor {
 
+struct WizardHints;
+
 class CWinningNumbersDlg final : public QDialog {
     Q_OBJECT
   public:
@@ -66,6 +68,7 @@ class CWinningNumbersDlg final : public QDialog {
         bool lineSet = false;
         std::vector<Line> lines;
         std::string listName;
+        const WizardHints* hints = nullptr;  // the quick start wizard's hints, in a band at the top
     };
 
     CWinningNumbersDlg(const Workspace& ws, Params params, WinningSetCache& cache, QWidget* parent = nullptr);

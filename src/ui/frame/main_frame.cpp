@@ -43,6 +43,7 @@
 #include "ui/frame/guided_tour_dlg.h"
 #include "ui/frame/help_topics.h"
 #include "ui/frame/help_window.h"
+#include "ui/frame/idle_rules.h"
 #include "ui/common/pictures.h"
 #include "ui/common/settings_keys.h"
 #include "ui/stats/statistics_view.h"
@@ -871,6 +872,7 @@ QString CMainFrame::WindowOrderText() const {
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    CloseChartsForModal(watched, event);
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         auto* key = static_cast<QKeyEvent*>(event);
         auto* widget = static_cast<QWidget*>(watched);

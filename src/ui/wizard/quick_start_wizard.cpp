@@ -3,14 +3,18 @@
 #include <QApplication>
 #include <QEventLoop>
 
+#include <algorithm>
+
 #include "filters/filter_category.h"
 #include "filters/messages.h"
 #include "lottery/workspace.h"
+#include "ui/common/hint_band.h"
 #include "ui/common/line_actions.h"
 #include "ui/filters/filters_window.h"
 #include "ui/frame/command_ids.h"
 #include "ui/frame/frame_hooks.h"
 #include "ui/wizard/quick_start_wizard_dlg.h"
+#include "ui/wizard/wizard_strings.h"
 
 namespace tessor {
 
@@ -33,11 +37,45 @@ void LoadGroupFilters(FrameHooks& frame, CFiltersWindow& window, QWidget* parent
         window.Set().SetTitle(msg::UntitledFilterSet);
     }
     if (command == cmd::HotColdFilters) frame.SetHelpContext(HotColdHelpTopic);
-    frame.Execute(command);
+    {
+        const OfferWizardHints offer(GroupHints());
+        frame.Execute(command);
+    }
     window.RestartCount();
 }
 
+constexpr WizardHints GroupHintTable{
+    HintTarget::WinningFilterSets,
+    2,
+    2,
+    {{0, 0, str::GroupHint00}, {0, 1, str::GroupHint01}, {1, 0, str::GroupHint10}, {1, 1, str::GroupHint11}}};
+
+constexpr WizardHints NumberHintTable{HintTarget::NumberSetEditor,
+                                      2,
+                                      3,
+                                      {{0, 0, str::NumberHint00},
+                                       {0, 1, str::NumberHint01},
+                                       {0, 2, str::NumberHint02},
+                                       {1, 0, str::NumberHint10},
+                                       {1, 1, str::NumberHint11},
+                                       {1, 2, str::NumberHint12}}};
+
 }  // namespace
+
+const WizardHints& GroupHints() {
+    return GroupHintTable;
+}
+
+const WizardHints& NumberHints() {
+    return NumberHintTable;
+}
+
+bool QuickStartWizardOpen() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget* w) {
+        return w->isVisible() && qobject_cast<const CQuickStartWizardDlg*>(w) != nullptr;
+    });
+}
 
 WizardActions QuickStartActions(FrameHooks& frame, CFiltersWindow& window) {
     WizardActions a;
@@ -49,7 +87,10 @@ WizardActions QuickStartActions(FrameHooks& frame, CFiltersWindow& window) {
     a.available[0] = [f] {
         return f->IsCommandConnected(cmd::HotColdFilters) || f->IsCommandConnected(cmd::WinningFilters);
     };
-    a.run[1] = [w] { w->AddCategory(category::NumberSets); };
+    a.run[1] = [w] {
+        const OfferWizardHints offer(NumberHints());
+        w->AddCategory(category::NumberSets);
+    };
     a.available[1] = [w] { return w->HasNumberFilterEditor() && !w->BuildRunning(); };
     a.run[2] = [w] { w->Build(); };
     a.available[2] = [w] { return w->FilterListLines() >= 2 && !w->BuildRunning(); };

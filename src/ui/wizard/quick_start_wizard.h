@@ -7,6 +7,14 @@ namespace tessor {
 class CFiltersWindow;
 class FrameHooks;
 struct WizardActions;
+struct WizardHints;
+
+// The hints the wizard hands to the "Winning Filter Sets" dialog of its first page and to the number set
+// editor of its second.
+const WizardHints& GroupHints();
+const WizardHints& NumberHints();
+// Whether the wizard is on screen (the frame then leaves an open Winning Numbers window alone).
+bool QuickStartWizardOpen();
 
 // What each page's button runs, and when it can.
 WizardActions QuickStartActions(FrameHooks& frame, CFiltersWindow& window);

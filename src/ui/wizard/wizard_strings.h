@@ -111,4 +111,25 @@ inline constexpr const char* GroupFiltersText[] = {
     QT_TRANSLATE_NOOP("Tessor", "occured in a lottery draw, compared with statistical expectations."),
 };
 
+// The hints over the "Winning Filter Sets" dialog opened from the first page (two columns, two rows).
+inline constexpr const char* GroupHint00 =
+    QT_TRANSLATE_NOOP("Tessor", "Select a winning filters set and click");
+inline constexpr const char* GroupHint01 = QT_TRANSLATE_NOOP("Tessor", "\"View Filters\".");
+inline constexpr const char* GroupHint10 =
+    QT_TRANSLATE_NOOP("Tessor", "Select another set, click \"Add Filters\"");
+inline constexpr const char* GroupHint11 = QT_TRANSLATE_NOOP("Tessor", "then click \"Close\".");
+
+// The hints over the number set editor opened from the second page (two columns, three rows).
+inline constexpr const char* NumberHint00 =
+    QT_TRANSLATE_NOOP("Tessor", "Use the mouse to select some numbers. Set the \"Include .. at");
+inline constexpr const char* NumberHint01 =
+    QT_TRANSLATE_NOOP("Tessor", "least\" controls to specify how many of your selected numbers");
+inline constexpr const char* NumberHint02 = QT_TRANSLATE_NOOP("Tessor", "to include in your entries.");
+inline constexpr const char* NumberHint10 =
+    QT_TRANSLATE_NOOP("Tessor", "Click \"Next Set\" and \"Winning Sets\". Select a set, click");
+inline constexpr const char* NumberHint11 =
+    QT_TRANSLATE_NOOP("Tessor", "\"View Set\" and close this dialog box. Set the \"Include ..");
+inline constexpr const char* NumberHint12 =
+    QT_TRANSLATE_NOOP("Tessor", "at least\" controls to 6 - 2 and click \"OK\".");
+
 }  // namespace tessor::str
