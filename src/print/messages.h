@@ -33,6 +33,7 @@ inline constexpr const char* MarginsDocument = "Finding The Printer Margins";
 // The page label of the progress dialog.
 inline constexpr const char* ProgressPage = "Page %d";
 inline constexpr const char* ProgressCoupon = "Coupon  %d";
+inline constexpr const char* ProgressChart = "Printing bar chart";
 
 inline constexpr const char* A4Warning =
     "Document '%s' is designed to be printed\non paper size A4 in portrait orientation.";

@@ -9,6 +9,10 @@
 
 namespace tessor {
 
+std::string PrintDocument::PageLabel(std::int64_t page) const {
+    return fmt::sprintf(IsCoupons() ? msg::ProgressCoupon : msg::ProgressPage, page);
+}
+
 namespace {
 
 // The title sits 5 mm in from the left edge; a text listing's page number ends 5 mm before the right one.

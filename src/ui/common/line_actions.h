@@ -12,6 +12,8 @@
 #include "build/line.h"
 #include "lottery/draw_record.h"
 
+class QPainter;
+class QRect;
 class QWidget;
 
 namespace tessor {
@@ -36,6 +38,10 @@ struct LineActions {
     std::function<void(QWidget* parent, const std::vector<Line>& lines)> analyse;
     // "&View Draw": the read-only view of one past draw with its prizes.
     std::function<void(QWidget* parent, const DrawRecord& draw)> showDraw;
+    // "&Print" of the winning numbers viewer: prints the chart of `chartMode` (1 numbers, 2 pairs, 3 triads)
+    // that `render` paints into a rectangle.
+    std::function<void(QWidget* parent, int chartMode, std::function<void(QPainter&, const QRect&)> render)>
+        printChart;
 };
 
 }  // namespace tessor

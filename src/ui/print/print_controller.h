@@ -15,8 +15,11 @@
 #include "print/print_document.h"
 #include "print/print_job.h"
 #include "stats/statistics_lists.h"
+#include "stats/winning_numbers.h"
 
+class QPainter;
 class QPrinter;
+class QRect;
 class QWidget;
 
 namespace tessor {
@@ -55,6 +58,9 @@ class CPrintController final : public QObject {
     void PrintStatistics(StatisticsKind kind);
     void PrintFiltersList();
     void SetupCouponPrint(QWidget* parent);
+    // "&Print" of the winning numbers viewer: one page on whatever paper the printer holds, the chart
+    // painted by `render` into the page's chart rectangle.
+    void PrintChart(QWidget* parent, ChartMode mode, std::function<void(QPainter&, const QRect&)> render);
 
     // The steps, also used by the setup dialog.
     void PrintLinesAsText(const LineSource& lines, bool fromView, QWidget* parent);
@@ -71,6 +77,8 @@ class CPrintController final : public QObject {
     std::optional<PrintOutcome> LastOutcome() const { return m_lastOutcome; }
 
   private:
+    // The whole document in the preview; true when the user went on to print.
+    bool PreviewAll(QPrinter& printer, PrintDocument& document, QWidget* parent);
     CFiltersWindow* FiltersWindow() const;
     std::string CurrentListName() const;
 
