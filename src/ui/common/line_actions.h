@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "build/line.h"
@@ -42,6 +43,8 @@ struct LineActions {
     // that `render` paints into a rectangle.
     std::function<void(QWidget* parent, int chartMode, std::function<void(QPainter&, const QRect&)> render)>
         printChart;
+    // "&Print" of a result list ("Winning Entries"): prints its rows as a text listing.
+    std::function<void(QWidget* parent, const std::vector<std::string>& texts)> printTexts;
 };
 
 }  // namespace tessor

@@ -214,6 +214,16 @@ void CPrintController::PrintChart(QWidget* parent, ChartMode mode,
 void CPrintController::PrintLinesAsText(const LineSource& lines, bool fromView, QWidget* parent) {
     LinesTextDocument document(lines, LineShape::Of(m_frame.GetWorkspace().Def()), CurrentListName(),
                                fromView);
+    PrintText(document, parent);
+}
+
+void CPrintController::PrintTexts(const std::vector<std::string>& texts, QWidget* parent) {
+    if (texts.empty()) return;
+    LinesTextDocument document(texts, CurrentListName());
+    PrintText(document, parent);
+}
+
+void CPrintController::PrintText(LinesTextDocument& document, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     if (!m_devices->ChoosePrinter(printer, parent)) return;
     printer.setPageOrientation(QPageLayout::Portrait);
@@ -323,6 +333,9 @@ CPrintController* InstallPrinting(FrameHooks& frame) {
     frame.GetLineActions().printChart = [controller](QWidget* parent, int mode,
                                                      std::function<void(QPainter&, const QRect&)> render) {
         controller->PrintChart(parent, static_cast<ChartMode>(mode), std::move(render));
+    };
+    frame.GetLineActions().printTexts = [controller](QWidget* parent, const std::vector<std::string>& texts) {
+        controller->PrintTexts(texts, parent);
     };
     return controller;
 }

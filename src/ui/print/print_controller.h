@@ -64,6 +64,10 @@ class CPrintController final : public QObject {
 
     // The steps, also used by the setup dialog.
     void PrintLinesAsText(const LineSource& lines, bool fromView, QWidget* parent);
+    // "&Print" of "Winning Entries": the rows of its list as a text listing, tabs turned into blanks.
+    void PrintTexts(const std::vector<std::string>& texts, QWidget* parent);
+    // A text listing: printer, portrait, A4 question, then the preview (one page) or "Printing Lines".
+    void PrintText(LinesTextDocument& document, QWidget* parent);
     void PrintCoupons(const LineSource& lines, QWidget* parent);
     // A listing (kinds 1..6, or text on one page): printer, portrait, A4 question, preview, job.
     void PrintListing(PrintDocument& document, QWidget* parent);
