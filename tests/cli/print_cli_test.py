@@ -186,7 +186,7 @@ class PrintCliTest(unittest.TestCase):
         text = self.pdf_text("f.pdf")
         self.assertIn("Tessor Filters : Odd mix", text)
         self.assertIn("Filter Description Exp Every Actual Intervals", text)
-        rows = [row for row in text.split("\n") if row.startswith(("Odd Numbers", "Low Numbers"))]
+        rows = [row for row in text.split("\n") if row.startswith(("Odd - Even 3 - 3", "Low - High 2 - 4"))]
         self.assertEqual(len(rows), 2, text)
         self.assertIn("Total filters: 2", text)
         self.assertLess(text.index("Total filters: 2"), text.index(BANNER))
