@@ -285,6 +285,10 @@ class PrintDialogsTest : public QObject {
             const QString pdf = s.devices.folder + QStringLiteral("/out%1.pdf").arg(s.devices.files);
             QVERIFY2(IsPdf(pdf), c.name);
             QCOMPARE(PdfTitle(pdf), QString::fromLatin1(c.name));
+            // Kept beside the pictures of the dialogs, to be looked at.
+            if (const QByteArray keep = qgetenv("TESSOR_GRAB_DIR"); !keep.isEmpty())
+                QFile::copy(pdf,
+                            QString::fromLocal8Bit(keep) + QStringLiteral("/chart_%1.pdf").arg(int(c.mode)));
             const QRect ink = InkBox(pdf);
             QVERIFY2(c.chartMm.adjusted(-1, -1, 1, 1).contains(ink), c.name);
             // The chart fills its rectangle: bars from side to side, legend at the bottom.
@@ -295,17 +299,26 @@ class PrintDialogsTest : public QObject {
         // The preview itself, at its own size and small, and a report's for comparison.
         s.devices.realPreview = true;
         s.devices.orientation = QPageLayout::Portrait;
-        for (const char* name : {"preview_chart", "preview_report"}) {
-            WhenModalOf<CPrintPreviewDlg>([name](CPrintPreviewDlg* preview) {
+        std::vector<Line> lines(12);
+        for (int i = 0; i < 12; ++i)
+            lines[i].bytes = {1, 5, 9, 17, 33, static_cast<std::uint8_t>(35 + i), 0, 0};
+        s.devices.couponsOrText = 0;
+        s.devices.rangeScript = [](CPrintRangeDlg& range) { range.preview(PageRange{1, 1}); };
+        const std::pair<const char*, std::function<void()>> previews[] = {
+            {"preview_chart", [print] { print->click(); }},
+            {"preview_report", [&f] { f.Execute(cmd::PrintGroupStats); }},
+            {"preview_coupon", [&f, &lines] { f.GetLineActions().print(&f, lines); }}};
+        for (const auto& [name, show] : previews) {
+            bool shown = false;
+            WhenModalOf<CPrintPreviewDlg>([name = name, &shown](CPrintPreviewDlg* preview) {
+                shown = true;
                 Grab(*preview, name);
                 preview->resize(420, 360);
                 Grab(*preview, (std::string(name) + "_small").c_str());
-                preview->accept();
+                preview->reject();
             });
-            if (std::string(name) == "preview_chart")
-                print->click();
-            else
-                f.Execute(cmd::PrintGroupStats);
+            show();
+            QVERIFY2(shown, name);
         }
         s.devices.realPreview = false;
         // A5 is too small for either layout: the message, and nothing printed.
