@@ -1,8 +1,9 @@
 #pragma once
 // Printing from the windowed program: "Send to &Printer" of the lines menu and of the five statistics
-// menus, the filters window's "&Print", "&Print" of the line views, and "Setup Coupon Print". Every job
-// chooses its printer first, shows its pages in a preview (or from the range dialog) before paper is used,
-// and runs page by page under a progress dialog whose Cancel stops it.
+// menus, the filters window's "&Print", "&Print" of the line views, of the winning numbers viewer and of
+// "Winning Entries", and "Setup Coupon Print". Every job chooses its printer first, shows its pages in a
+// preview (or from the range dialog) before paper is used, and runs page by page under a progress dialog
+// whose Cancel stops it.
 
 #include <QObject>
 #include <QString>
