@@ -1,6 +1,8 @@
-// tessor-cli print LOTFILE coupons|lines|report KIND --pdf FILE [options]: the pages the program prints,
-// written to a PDF file without a display (for scripting and for checking the print-outs from outside).
+// tessor-cli print LOTFILE coupons|lines|report KIND|filters FILTERFILE --pdf FILE [options]: the pages the
+// program prints, written to a PDF file without a display (for scripting and for checking the print-outs
+// from outside).
 //   coupons, lines: --set TITLE, the line set of the lottery's line-set file to print
+//   filters:        --set TITLE, the filter set of FILTERFILE whose list of filters is printed
 //   report KIND:    group|number|draws|pairs|triads over --draws N (the lottery's draws in use by default)
 //   --range FIELD:  the pages (coupons) to print, read as the "Print:" field reads it ("12, 24", "3-5", "7")
 //   coupons only:   --orient landscape|portrait, --reverse, --margins TOP,SIDE (0.1 mm, default 30,30)
@@ -23,10 +25,12 @@
 #include "build/line_list.h"
 #include "cli/cli_support.h"
 #include "cli/command.h"
+#include "cli/filter_set_loader.h"
 #include "cli/line_set_loader.h"
 #include "filters/filter_catalogue.h"
 #include "platform/qt_print_canvas.h"
 #include "print/coupon_geometry.h"
+#include "print/filter_listing.h"
 #include "print/line_source.h"
 #include "print/messages.h"
 #include "print/page_range.h"
@@ -38,7 +42,8 @@ namespace tessor::cli {
 namespace {
 
 constexpr const char* Usage =
-    "print LOTFILE coupons|lines|report KIND --pdf FILE [--set TITLE] [--range A-B] [--draws N] "
+    "print LOTFILE coupons|lines|report KIND|filters FILTERFILE --pdf FILE [--set TITLE] [--range A-B] "
+    "[--draws N] "
     "[--orient landscape|portrait] [--reverse] [--margins TOP,SIDE] [--paper-landscape]";
 
 int UsageError() {
@@ -60,7 +65,7 @@ bool KindOf(const std::string& name, StatisticsKind* kind) {
 }
 
 struct Options {
-    std::string what, pdf, set, range;
+    std::string what, pdf, set, range, filterFile;
     StatisticsKind kind = StatisticsKind::Group;
     int draws = -1;
     CouponPrintSettings coupon;
@@ -73,6 +78,10 @@ bool ReadOptions(const std::vector<std::string>& args, Options* o) {
     std::size_t i = 2;
     if (o->what == "report") {
         if (args.size() < 3 || !KindOf(args[2], &o->kind)) return false;
+        i = 3;
+    } else if (o->what == "filters") {
+        if (args.size() < 3) return false;
+        o->filterFile = args[2];
         i = 3;
     } else if (o->what != "coupons" && o->what != "lines") {
         return false;
@@ -125,16 +134,29 @@ int Print(Context& context) {
     Options o;
     if (!ReadOptions(context.args, &o)) return UsageError();
 
-    Session session;
-    if (!OpenLottery(session, context.dir, context.args[0])) return 1;
+    LoadedFilters loaded;
+    Session& session = loaded.session;
+    if (o.what == "filters") {
+        if (!LoadFilterSet(loaded, context.dir, context.args[0], o.filterFile, o.set)) return 1;
+    } else if (!OpenLottery(session, context.dir, context.args[0])) {
+        return 1;
+    }
     const Workspace& ws = *session.ws;
 
     LineList lines;
     std::unique_ptr<ListLineSource> source;
     std::unique_ptr<PrintDocument> document;
-    FilterCatalogue catalogue;
+    FilterCatalogue& catalogue = loaded.catalogue;
     Statistics statistics;
-    if (o.what == "report") {
+    if (o.what == "filters") {
+        // The list as the filters window shows it: its heading line, then one line per filter.
+        statistics.RefreshStatistics(ws.Def(), catalogue, ws.History(), ws.DrawsInUse(), session.prompt);
+        std::vector<std::string> listLines{msg::FilterColumnHeading};
+        for (FilterListItem& item :
+             FilterListItems(catalogue, loaded.set.Config(), statistics.Tables(), ws.History(), ws.Def()))
+            listLines.push_back(std::move(item.text));
+        document = FiltersListDocument(msg::FiltersWindowTitle, loaded.set.Title(), listLines);
+    } else if (o.what == "report") {
         const int held = static_cast<int>(ws.History().Count());
         if (o.draws == -1)
             o.draws = ws.DrawsInUse();

@@ -110,10 +110,13 @@ void QtPrintCanvas::Text(int x, int down, std::string_view text, PrintFont font,
     m_painter.drawText(QPointF(left, ToPixelsY(down) + metrics.ascent()), s);
 }
 
+QRectF QtPrintCanvas::ToDevice(int x0, int down0, int x1, int down1) const {
+    return QRectF(QPointF(ToPixelsX(std::min(x0, x1)), ToPixelsY(std::min(down0, down1))),
+                  QPointF(ToPixelsX(std::max(x0, x1)), ToPixelsY(std::max(down0, down1))));
+}
+
 void QtPrintCanvas::FillRect(int x0, int down0, int x1, int down1) {
-    const QRectF r(QPointF(ToPixelsX(std::min(x0, x1)), ToPixelsY(std::min(down0, down1))),
-                   QPointF(ToPixelsX(std::max(x0, x1)), ToPixelsY(std::max(down0, down1))));
-    m_painter.fillRect(r, Qt::black);
+    m_painter.fillRect(ToDevice(x0, down0, x1, down1), Qt::black);
 }
 
 }  // namespace tessor

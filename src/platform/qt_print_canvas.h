@@ -40,6 +40,9 @@ class QtPrintCanvas final : public PrintCanvas {
     // "DejaVu Sans Mono", else the system's fixed font.
     static QString FontFamily();
     const QFont& Font(PrintFont font) const;
+    // Page units (0.1 mm from the printable area's top left corner) as device pixels.
+    QRectF ToDevice(int x0, int down0, int x1, int down1) const;
+    double DpiX() const { return m_dpiX; }
     QPainter& Painter() { return m_painter; }
 
   private:

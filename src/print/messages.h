@@ -26,6 +26,22 @@ inline constexpr const char* PageNumber = "Page %d";
 inline constexpr const char* CouponNumber = "%d";
 inline constexpr const char* ContinuedSuffix = " continued...";
 inline constexpr const char* FiltersTitle = "Tessor Filters : %s";
+// The filters window's title, which names the printed filters list.
+inline constexpr const char* FiltersWindowTitle = "Filters";
+// The column heading line of the filter list.
+inline constexpr const char* FilterColumnHeading =
+    "  Filter\tDescription\tExp Every\t Actual Intervals           ";
+// Filter list items (after the "*" or blank mark).
+inline constexpr const char* GroupItem = "%c%s\t%s\t%s\t%s";
+inline constexpr const char* BankersItem = " %s\t%s\t%6.1f\t%s";
+inline constexpr const char* NumberSetItem = " %s\t%03d %2d (%d-%d)\t%6.1f\t%s";
+inline constexpr const char* BallPositionSetItem = " %s\t%03d %2d (%s %d)\t%6.1f\t%s";
+inline constexpr const char* CombosItem = " %s\t%02d  %2d (%d-%d)\t\t%s";
+inline constexpr const char* HistoryFilterItem = " %s\t%s ";
+inline constexpr const char* BonusBallsItem = " %s\t%02d\t%6.1f\t%s";
+inline constexpr const char* OnlyAcceptMark = "A";
+inline constexpr const char* RejectMark = "R";
+inline constexpr const char* BallPositionText = "Ball";
 inline constexpr const char* TotalFilters = "Total filters: %d";
 inline constexpr const char* MarginsTop = "Top";
 inline constexpr const char* MarginsSide = "Side";
@@ -33,6 +49,7 @@ inline constexpr const char* MarginsDocument = "Finding The Printer Margins";
 // The page label of the progress dialog.
 inline constexpr const char* ProgressPage = "Page %d";
 inline constexpr const char* ProgressCoupon = "Coupon  %d";
+inline constexpr const char* ProgressChart = "Printing bar chart";
 
 inline constexpr const char* A4Warning =
     "Document '%s' is designed to be printed\non paper size A4 in portrait orientation.";

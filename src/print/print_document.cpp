@@ -9,6 +9,10 @@
 
 namespace tessor {
 
+std::string PrintDocument::PageLabel(std::int64_t page) const {
+    return fmt::sprintf(IsCoupons() ? msg::ProgressCoupon : msg::ProgressPage, page);
+}
+
 namespace {
 
 // The title sits 5 mm in from the left edge; a text listing's page number ends 5 mm before the right one.
@@ -28,18 +32,33 @@ std::string TabsToBlanks(std::string text) {
 
 LinesTextDocument::LinesTextDocument(const LineSource& lines, const LineShape& shape, std::string listName,
                                      bool fromView)
-    : m_lines(lines),
+    : m_lines(&lines),
       m_shape(shape),
       m_name(msg::DocSelectedLines),
       m_title(fmt::sprintf(msg::LinesTitle, listName)),
       m_fromView(fromView) {}
+
+LinesTextDocument::LinesTextDocument(std::vector<std::string> texts, std::string listName)
+    : m_texts(std::move(texts)),
+      m_name(msg::DocSelectedLines),
+      m_title(fmt::sprintf(msg::LinesTitle, listName)),
+      m_fromView(true) {}
+
+std::int64_t LinesTextDocument::Count() const {
+    return m_lines ? m_lines->Count() : static_cast<std::int64_t>(m_texts.size());
+}
+
+std::string LinesTextDocument::PrintedRow(std::int64_t i) const {
+    return m_lines ? PrintedText(m_lines->At(i))
+                   : TabsToBlanks(m_texts[static_cast<std::size_t>(i)]) + "     ";
+}
 
 std::string LinesTextDocument::PrintedText(const Line& line) const {
     return TabsToBlanks(LineText(line, m_shape)) + "     ";
 }
 
 std::string LinesTextDocument::SampleText() const {
-    if (m_fromView && m_lines.Count() > 0) return PrintedText(m_lines.At(0));
+    if (m_fromView && Count() > 0) return PrintedRow(0);
     std::string sample = "49 49 49 49 49     ";
     if (m_shape.numbersDrawn == 6)
         sample += " 49";
@@ -58,7 +77,7 @@ std::int64_t LinesTextDocument::Paginate(const PrintCanvas& canvas) {
     m_linesPerColumn = std::max(1, (page.height - 4 * m_bigHeight) / m_smallHeight - 3);
     m_columns = std::max(1, page.width / m_columnWidth);
     const std::int64_t perPage = std::int64_t{m_linesPerColumn} * m_columns;
-    m_pages = std::max<std::int64_t>(1, (m_lines.Count() + perPage - 1) / perPage);
+    m_pages = std::max<std::int64_t>(1, (Count() + perPage - 1) / perPage);
     return m_pages;
 }
 
@@ -70,11 +89,11 @@ void LinesTextDocument::DrawPage(PrintCanvas& canvas, std::int64_t page) {
     const int top = 3 * m_bigHeight;
     const std::int64_t perPage = std::int64_t{m_linesPerColumn} * m_columns;
     const std::int64_t first = (page - 1) * perPage;
-    const std::int64_t onPage = std::clamp<std::int64_t>(m_lines.Count() - first, 0, perPage);
+    const std::int64_t onPage = std::clamp<std::int64_t>(Count() - first, 0, perPage);
     for (std::int64_t i = 0; i < onPage; ++i) {
         const auto column = static_cast<int>(i / m_linesPerColumn);
         const auto row = static_cast<int>(i % m_linesPerColumn);
-        canvas.Text(column * m_columnWidth, top + row * m_smallHeight, PrintedText(m_lines.At(first + i)),
+        canvas.Text(column * m_columnWidth, top + row * m_smallHeight, PrintedRow(first + i),
                     PrintFont::SmallBold);
     }
     if (page == m_pages) {

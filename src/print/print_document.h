@@ -30,6 +30,8 @@ class PrintDocument {
     // Coupons count their pages as coupons and may be printed in either orientation; listings are
     // designed for A4 portrait.
     virtual bool IsCoupons() const { return false; }
+    // The progress dialog's label while page `page` is sent.
+    virtual std::string PageLabel(std::int64_t page) const;
 };
 
 // ---- lines as text ----
@@ -38,6 +40,9 @@ class LinesTextDocument final : public PrintDocument {
   public:
     // fromView: the lines chosen in a line view, whose first line's text sets the column width.
     LinesTextDocument(const LineSource& lines, const LineShape& shape, std::string listName, bool fromView);
+    // The rows of a result list (tabbed texts such as the "Winning Entries" rows); the first row's text
+    // sets the column width, as the first chosen line of a line view does.
+    LinesTextDocument(std::vector<std::string> texts, std::string listName);
     const std::string& Name() const override { return m_name; }
     std::int64_t Paginate(const PrintCanvas& canvas) override;
     void DrawPage(PrintCanvas& canvas, std::int64_t page) override;
@@ -51,7 +56,11 @@ class LinesTextDocument final : public PrintDocument {
     std::string SampleText() const;
 
   private:
-    const LineSource& m_lines;
+    std::int64_t Count() const;
+    std::string PrintedRow(std::int64_t i) const;
+
+    const LineSource* m_lines = nullptr;
+    std::vector<std::string> m_texts;
     LineShape m_shape;
     std::string m_name;
     std::string m_title;

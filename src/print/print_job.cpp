@@ -12,13 +12,12 @@ PrintOutcome PrintPages(PrintDocument& document, PrintCanvas& canvas, const Page
         prompt.Tell(msg::AbortProcFailed, Icon::Warning);
         return PrintOutcome::Failed;
     }
-    const char* label = document.IsCoupons() ? msg::ProgressCoupon : msg::ProgressPage;
     for (std::int64_t page = range.first; page <= range.last; ++page) {
         if (!observer.KeepGoing()) {
             canvas.AbortDocument();
             return PrintOutcome::Cancelled;
         }
-        observer.PageStarting(fmt::sprintf(label, page));
+        observer.PageStarting(document.PageLabel(page));
         canvas.BeginPage();
         document.DrawPage(canvas, page);
         canvas.EndPage();
@@ -40,6 +39,17 @@ bool ConfirmPaperSize(const std::string& documentName, const PageSize& page, Pro
     if (!NeedsA4Warning(page)) return true;
     return prompt.Ask(fmt::sprintf(msg::A4Warning, documentName), Buttons::OkCancel, Icon::Warning) ==
            Answer::Ok;
+}
+
+const char* ChartDocumentName(ChartMode mode) {
+    switch (mode) {
+        case ChartMode::Pairs:
+            return msg::DocChartPairs;
+        case ChartMode::Triads:
+            return msg::DocChartTriads;
+        default:
+            return msg::DocChartNumbers;
+    }
 }
 
 ChartPage ChartPageFor(const PageSize& page) {

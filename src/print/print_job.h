@@ -10,6 +10,7 @@
 #include "print/page_range.h"
 #include "print/print_canvas.h"
 #include "print/print_document.h"
+#include "stats/winning_numbers.h"
 
 namespace tessor {
 
@@ -47,5 +48,7 @@ struct ChartPage {
     const char* error = nullptr;  // the message when it does not fit
 };
 ChartPage ChartPageFor(const PageSize& page);
+// The bar chart's document name: "Winning Numbers" (numbers and bonus numbers), "... Pairs" or "... Triads".
+const char* ChartDocumentName(ChartMode mode);
 
 }  // namespace tessor

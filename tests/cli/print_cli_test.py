@@ -176,6 +176,27 @@ class PrintCliTest(unittest.TestCase):
             rects.append((Y - 10, W - X - 20 - EX, Y - 10 + EY, W - X - 20))
         self.check_marks(pixels, width, rects)
 
+    def test_filters_list(self):
+        self.write("tessor.f30", ("[Odd mix]6.2.0\r\nCategory 0, group 3\r\nCategory 1, group 2\r\n\r\n"
+                                  "[Empty]6.2.0\r\n\r\n").encode())
+        rc, out, err = self.run_cli("print", "pr630.lot", "filters", "tessor.f30", "--set", "Odd mix",
+                                    "--pdf", "f.pdf")
+        self.assertEqual(rc, 0, err)
+        self.assertEqual(out, "1 of 1 pages\n")
+        text = self.pdf_text("f.pdf")
+        self.assertIn("Tessor Filters : Odd mix", text)
+        self.assertIn("Filter Description Exp Every Actual Intervals", text)
+        rows = [row for row in text.split("\n") if row.startswith(("Odd - Even 3 - 3", "Low - High 2 - 4"))]
+        self.assertEqual(len(rows), 2, text)
+        self.assertIn("Total filters: 2", text)
+        self.assertLess(text.index("Total filters: 2"), text.index(BANNER))
+        self.assertNotIn("\t", text)
+        # An unknown set and a name outside the working folder are refused, and write nothing.
+        for name, title in (("tessor.f30", "Nope"), ("../tessor.f30", "Odd mix")):
+            rc, out, err = self.run_cli("print", "pr630.lot", "filters", name, "--set", title, "--pdf", "g.pdf")
+            self.assertEqual(rc, 1, (name, err))
+            self.assertFalse(os.path.exists(os.path.join(self.dir, "g.pdf")))
+
     def test_refusals(self):
         rc, out, err = self.run_cli("print", "pr630.lot", "coupons", "--set", "four", "--range", "2, 3",
                                     "--pdf", "x.pdf")

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "print/coupon_geometry.h"
+#include "print/messages.h"
 #include "print/page_range.h"
 #include "print/print_document.h"
 #include "print/print_job.h"
@@ -218,6 +219,33 @@ TEST(PrintJob, PaperChecks) {
     EXPECT_NE(std::string(ChartPageFor({2500, 1850}).error).find("landscape"), std::string::npos);
     EXPECT_EQ(std::string(ChartPageFor({1500, 2000}).error),
               "The paper size selected for the printer\nis too small to accommodate this image.");
+}
+
+TEST(PrintJob, ChartPageNamesAndLayouts) {
+    const std::pair<ChartMode, const char*> names[] = {{ChartMode::Numbers, "Winning Numbers"},
+                                                       {ChartMode::Pairs, "Winning Number Pairs"},
+                                                       {ChartMode::Triads, "Winning Number Triads"}};
+    for (const auto& [mode, name] : names) EXPECT_STREQ(ChartDocumentName(mode), name);
+    // A4 each way, and the smallest pages of each layout.
+    struct Case {
+        PageSize page;
+        ChartPageLayout layout;
+        PageRect chart;
+    };
+    const Case cases[] = {{{2870, 1990}, ChartPageLayout::Wide, {100, 100, 2770, 1890}},
+                          {{2760, 1810}, ChartPageLayout::Wide, {100, 100, 2660, 1710}},
+                          {{1990, 2870}, ChartPageLayout::Portrait, {100, 100, 1910, 1030}},
+                          {{1810, 2310}, ChartPageLayout::Portrait, {100, 100, 1910, 1030}},
+                          {{1809, 2310}, ChartPageLayout::TooSmall, {}},
+                          {{2759, 1810}, ChartPageLayout::TooSmall, {}}};
+    for (const Case& c : cases) {
+        const ChartPage page = ChartPageFor(c.page);
+        EXPECT_EQ(page.layout, c.layout) << c.page.width << "x" << c.page.height;
+        EXPECT_EQ(page.chart, c.chart) << c.page.width << "x" << c.page.height;
+        EXPECT_EQ(page.error == nullptr, c.layout != ChartPageLayout::TooSmall);
+    }
+    // A landscape sheet just short of the wide layout is told to turn.
+    EXPECT_STREQ(ChartPageFor({2759, 1810}).error, msg::ChartTooSmallLandscape);
 }
 
 }  // namespace

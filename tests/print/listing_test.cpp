@@ -68,6 +68,29 @@ TEST(LinesText, ViewSampleAndBonusSample) {
     EXPECT_EQ(fromView.LinesPerColumn(), 1);
 }
 
+TEST(LinesText, ResultRowsWithTabsAsBlanks) {
+    // "Winning Entries" rows: date, line, category and value between tabs.
+    const std::vector<std::string> rows = {
+        "19/03/2005\t 1\t 2\t 3\t14\t25\t36\t3\t\xa3"
+        "10",
+        "12/03/2005\t 7\t 8\t 9\t10\t11\t12\t4\tJackpot"};
+    LinesTextDocument doc(rows, "Untitled");
+    EXPECT_EQ(doc.Name(), "Selected Lines");
+    EXPECT_EQ(doc.SampleText(),
+              "19/03/2005  1  2  3 14 25 36 3 \xa3"
+              "10     ");
+    test::RecordingCanvas canvas;
+    ASSERT_EQ(doc.Paginate(canvas), 1);
+    EXPECT_EQ(doc.ColumnWidth(), 19 * static_cast<int>(doc.SampleText().size()));
+    canvas.BeginPage();
+    doc.DrawPage(canvas, 1);
+    const auto* second = canvas.FindText("12/03/2005  7  8  9 10 11 12 4 Jackpot     ");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->down0, 3 * 42 + 36);
+    for (const auto& item : canvas.items) EXPECT_EQ(item.text.find('\t'), std::string::npos) << item.text;
+    EXPECT_NE(canvas.FindText("Tessor : Untitled"), nullptr);
+}
+
 std::vector<std::string> TextsOnPage(const ReportDocument& doc, std::int64_t page) {
     std::vector<std::string> out;
     for (const auto& p : doc.Placements())

@@ -364,7 +364,7 @@ class ChartsTest : public QObject {
         s.Frame().Execute(cmd::WinningNumbers);
         CWinningNumbersDlg* dlg = s.Charts().Viewer();
         QVERIFY(dlg && dlg->isVisible());
-        QVERIFY(!dlg->Button(CWinningNumbersDlg::PrintId)->isEnabled());
+        QVERIFY(dlg->Button(CWinningNumbersDlg::PrintId)->isEnabled());
         QCOMPARE(dlg->StatusLine()->text(), QString::fromStdString(ViewerStatusLine()));
         GrabWidget(dlg, QStringLiteral("viewer_default"));
         dlg->ChooseDrawCount(10);

@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -22,6 +24,7 @@
 #include "app/builder_app.h"
 #include "platform/qt_settings_store.h"
 #include "support/fake_ports.h"
+#include "ui/charts/winning_numbers_dlg.h"
 #include "ui/common/line_actions.h"
 #include "ui/frame/command_ids.h"
 #include "ui/frame/main_frame.h"
@@ -30,6 +33,7 @@
 #include "ui/print/print_progress_dlg.h"
 #include "ui/print/print_range_dlg.h"
 #include "ui/print/setup_coupon_print_dlg.h"
+#include "ui/reduce/winning_dialogs.h"
 
 using namespace tessor;
 namespace fs = std::filesystem;
@@ -46,16 +50,24 @@ class PdfDevices final : public PrintDevices {
     int files = 0;
     int previews = 0;
     int couponsOrText = 1;
+    // The paper of every printer: A4 portrait without unprintable margins unless changed.
+    QPageSize paper{QPageSize::A4};
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
     std::function<void(CPrintRangeDlg&)> rangeScript;
 
     QString Next() const { return folder + QStringLiteral("/out%1.pdf").arg(files); }
     bool ChoosePrinter(QPrinter& printer, QWidget*) override {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(folder + QStringLiteral("/out%1.pdf").arg(++files));
+        printer.setPageLayout(QPageLayout(paper, orientation, QMarginsF(0, 0, 0, 0)));
         return true;
     }
-    bool Preview(QPrinter&, const QString&, std::function<void(QPrinter*)>, bool, QWidget*) override {
+    // When set, the real preview shows (to be looked at) and is answered by a timer.
+    bool realPreview = false;
+    bool Preview(QPrinter& printer, const QString& name, std::function<void(QPrinter*)> paint,
+                 bool offerPrint, QWidget* parent) override {
         ++previews;
+        if (realPreview) return PrintDevices::Preview(printer, name, std::move(paint), offerPrint, parent);
         return true;
     }
     int AskCouponsOrText(QWidget*) override { return couponsOrText; }
@@ -110,6 +122,52 @@ void Grab(QWidget& w, const char* name) {
     w.show();
     QApplication::processEvents();
     w.grab().save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
+}
+
+// What poppler reads from a PDF: its title, its text, and a grey raster at 25.4 dots per inch (one pixel a
+// millimetre) reduced to the box of the pixels that are not white.
+QString PdfTitle(const QString& path) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {path});
+    p.waitForFinished();
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("Title:"))) return line.mid(6).trimmed();
+    return {};
+}
+
+QString PdfText(const QString& path) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QRect InkBox(const QString& path) {
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("25.4"), QStringLiteral("-gray"),
+             QStringLiteral("-singlefile"), path, path + QStringLiteral(".raster")});
+    p.waitForFinished();
+    QImage image(path + QStringLiteral(".raster.pgm"));
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 250) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// Answers the next modal dialog of type T once it shows.
+template <typename T>
+void WhenModalOf(std::function<void(T*)> act) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (auto* dlg = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            act(dlg);
+        }
+    });
+    timer->start(20);
 }
 
 }  // namespace
@@ -195,6 +253,114 @@ class PrintDialogsTest : public QObject {
         f.GetLineActions().print(&f, lines);
         QVERIFY(IsPdf(s.devices.folder + "/out4.pdf"));
         QCOMPARE(s.devices.previews, 3);
+    }
+
+    // The viewer's "&Print": the document named by the chart's mode, drawn inside the layout's rectangle.
+    void chartPage() {
+        QTemporaryDir tmp;
+        Session s(tmp.path());
+        QVERIFY(s.started);
+        CMainFrame& f = s.Frame();
+        f.Execute(cmd::WinningNumbers);
+        auto* dlg = f.findChild<CWinningNumbersDlg*>();
+        QVERIFY(dlg && dlg->isVisible());
+        QAbstractButton* print = dlg->Button(CWinningNumbersDlg::PrintId);
+        QVERIFY(print->isEnabled());
+        struct Case {
+            ChartMode mode;
+            QPageLayout::Orientation orientation;
+            const char* name;
+            QRect chartMm;  // the layout's rectangle in millimetres
+        };
+        const Case cases[] = {{ChartMode::Numbers, QPageLayout::Portrait, "Winning Numbers",
+                               QRect(QPoint(10, 10), QPoint(191, 103))},
+                              {ChartMode::Pairs, QPageLayout::Landscape, "Winning Number Pairs",
+                               QRect(QPoint(10, 10), QPoint(287, 200))},
+                              {ChartMode::Triads, QPageLayout::Portrait, "Winning Number Triads",
+                               QRect(QPoint(10, 10), QPoint(191, 103))}};
+        for (const Case& c : cases) {
+            dlg->ChooseMode(c.mode);
+            s.devices.orientation = c.orientation;
+            print->click();
+            const QString pdf = s.devices.folder + QStringLiteral("/out%1.pdf").arg(s.devices.files);
+            QVERIFY2(IsPdf(pdf), c.name);
+            QCOMPARE(PdfTitle(pdf), QString::fromLatin1(c.name));
+            // Kept beside the pictures of the dialogs, to be looked at.
+            if (const QByteArray keep = qgetenv("TESSOR_GRAB_DIR"); !keep.isEmpty())
+                QFile::copy(pdf,
+                            QString::fromLocal8Bit(keep) + QStringLiteral("/chart_%1.pdf").arg(int(c.mode)));
+            const QRect ink = InkBox(pdf);
+            QVERIFY2(c.chartMm.adjusted(-1, -1, 1, 1).contains(ink), c.name);
+            // The chart fills its rectangle: bars from side to side, legend at the bottom.
+            QVERIFY2(ink.width() > c.chartMm.width() * 9 / 10 && ink.height() > c.chartMm.height() * 8 / 10,
+                     c.name);
+        }
+        QCOMPARE(s.devices.previews, 3);
+        // The preview itself, at its own size and small, and a report's for comparison.
+        s.devices.realPreview = true;
+        s.devices.orientation = QPageLayout::Portrait;
+        std::vector<Line> lines(12);
+        for (int i = 0; i < 12; ++i)
+            lines[i].bytes = {1, 5, 9, 17, 33, static_cast<std::uint8_t>(35 + i), 0, 0};
+        s.devices.couponsOrText = 0;
+        s.devices.rangeScript = [](CPrintRangeDlg& range) { range.preview(PageRange{1, 1}); };
+        const std::pair<const char*, std::function<void()>> previews[] = {
+            {"preview_chart", [print] { print->click(); }},
+            {"preview_report", [&f] { f.Execute(cmd::PrintGroupStats); }},
+            {"preview_coupon", [&f, &lines] { f.GetLineActions().print(&f, lines); }}};
+        for (const auto& [name, show] : previews) {
+            bool shown = false;
+            WhenModalOf<CPrintPreviewDlg>([name = name, &shown](CPrintPreviewDlg* preview) {
+                shown = true;
+                Grab(*preview, name);
+                preview->resize(420, 360);
+                Grab(*preview, (std::string(name) + "_small").c_str());
+                preview->reject();
+            });
+            show();
+            QVERIFY2(shown, name);
+        }
+        s.devices.realPreview = false;
+        // A5 is too small for either layout: the message, and nothing printed.
+        s.devices.paper = QPageSize(QPageSize::A5);
+        s.devices.orientation = QPageLayout::Portrait;
+        print->click();
+        QCOMPARE(
+            s.prompt.Texts().back(),
+            std::string("The paper size selected for the printer\nis too small to accommodate this image."));
+        QVERIFY(!QFile::exists(s.devices.Next()));
+        dlg->close();
+    }
+
+    // "Winning Entries" prints the rows of its list as a text listing, tabs turned into blanks.
+    void winningEntriesRows() {
+        QTemporaryDir tmp;
+        Session s(tmp.path());
+        QVERIFY(s.started);
+        CMainFrame& f = s.Frame();
+        const DrawRecord& last = s.app->GetWorkspace().History().At(1);
+        std::vector<Line> lines(1);
+        for (int i = 0; i < 6; ++i)
+            lines[0].bytes[std::size_t(i)] = static_cast<std::uint8_t>(last.numbers[std::size_t(i)]);
+        std::sort(lines[0].bytes.begin(), lines[0].bytes.begin() + 6);
+        QStringList rows;
+        bool enabled = false;
+        WhenModalOf<CWinningEntriesDlg>([&](CWinningEntriesDlg* dlg) {
+            for (int i = 0; i < dlg->List()->count(); ++i) rows << dlg->List()->item(i)->text();
+            enabled = dlg->PrintButton()->isEnabled();
+            if (enabled) dlg->PrintButton()->click();
+            dlg->accept();
+        });
+        QVERIFY(f.GetLineActions().check(&f, lines, false));
+        QVERIFY(enabled);
+        QVERIFY(!rows.isEmpty() && rows.front().contains(QLatin1Char('\t')));
+        const QString pdf = s.devices.folder + QStringLiteral("/out1.pdf");
+        QVERIFY(IsPdf(pdf));
+        QCOMPARE(PdfTitle(pdf), QStringLiteral("Selected Lines"));
+        const QString text = PdfText(pdf).simplified();
+        for (QString row : rows)
+            QVERIFY2(text.contains(row.replace(QLatin1Char('\t'), QLatin1Char(' ')).simplified()),
+                     qPrintable(row));
     }
 
     void cancelDropsThePdf() {

@@ -53,6 +53,7 @@ void CChartsFeature::LotteryOpened() {
 CWinningNumbersDlg* CChartsFeature::OpenChart(CWinningNumbersDlg::Params params, QWidget* parent) {
     auto* dlg = new CWinningNumbersDlg(m_ws, std::move(params), m_setCache, parent);
     dlg->SetCopySets([this](const std::vector<NumberSet>& sets) { CopyHotNumberSets(sets); });
+    dlg->SetPrint(m_frame.GetLineActions().printChart);
     return dlg;
 }
 

@@ -216,8 +216,14 @@ QWidget* CWinningNumbersDlg::CreateSideColumn() {
 
     if (viewer) {
         connect(button(CloseId, str::ChartClose), &QPushButton::clicked, this, &QDialog::reject);
-        // Printing belongs to the print feature; RenderChart is what it will draw with.
-        button(PrintId, str::ChartPrint)->setEnabled(false);
+        // Printing belongs to the print feature, which hands its entry in with SetPrint.
+        auto* print = button(PrintId, str::ChartPrint);
+        print->setEnabled(false);
+        connect(print, &QPushButton::clicked, this, [this] {
+            if (m_print)
+                m_print(this, static_cast<int>(m_mode),
+                        [this](QPainter& painter, const QRect& area) { RenderChart(painter, area); });
+        });
     } else {
         auto* ok = button(OkId, str::ChartOk);
         ok->setDefault(true);
@@ -971,6 +977,11 @@ void CWinningNumbersDlg::AcceptEdits() {
 }
 
 // ---- pictures ----
+
+void CWinningNumbersDlg::SetPrint(ChartPrinter print) {
+    m_print = std::move(print);
+    if (QAbstractButton* b = Button(PrintId)) b->setEnabled(bool(m_print));
+}
 
 void CWinningNumbersDlg::RenderChart(QPainter& painter, const QRect& area) const {
     painter.save();

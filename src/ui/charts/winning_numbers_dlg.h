@@ -82,6 +82,9 @@ class CWinningNumbersDlg final : public QDialog {
         m_copySets = std::move(copy);
     }
 
+    // "&Print" of the viewer hands the chart mode and RenderChart here; without it the button stays disabled.
+    using ChartPrinter = std::function<void(QWidget*, int, std::function<void(QPainter&, const QRect&)>)>;
+    void SetPrint(ChartPrinter print);
     // Paints the chart with its caption and legend into `area` (the printing of the chart reuses it).
     void RenderChart(QPainter& painter, const QRect& area) const;
     // Saves the chart as a picture: SVG for a ".svg" name, PNG otherwise. False when it could not be written.
@@ -148,6 +151,7 @@ class CWinningNumbersDlg final : public QDialog {
     WinningSetCache& m_cache;
     std::function<void(const FilterConfig&)> m_writeBack;
     std::function<void(const std::vector<NumberSet>&)> m_copySets;
+    ChartPrinter m_print;
 
     ChartMode m_mode = ChartMode::Numbers;
     int m_n = 0;

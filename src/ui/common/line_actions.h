@@ -7,11 +7,14 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "build/line.h"
 #include "lottery/draw_record.h"
 
+class QPainter;
+class QRect;
 class QWidget;
 
 namespace tessor {
@@ -36,6 +39,12 @@ struct LineActions {
     std::function<void(QWidget* parent, const std::vector<Line>& lines)> analyse;
     // "&View Draw": the read-only view of one past draw with its prizes.
     std::function<void(QWidget* parent, const DrawRecord& draw)> showDraw;
+    // "&Print" of the winning numbers viewer: prints the chart of `chartMode` (1 numbers, 2 pairs, 3 triads)
+    // that `render` paints into a rectangle.
+    std::function<void(QWidget* parent, int chartMode, std::function<void(QPainter&, const QRect&)> render)>
+        printChart;
+    // "&Print" of a result list ("Winning Entries"): prints its rows as a text listing.
+    std::function<void(QWidget* parent, const std::vector<std::string>& texts)> printTexts;
 };
 
 }  // namespace tessor

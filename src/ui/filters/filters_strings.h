@@ -32,18 +32,6 @@ inline constexpr const char* Shortened = QT_TRANSLATE_NOOP("Tessor", " ...");
 inline constexpr const char* LinesCount = QT_TRANSLATE_NOOP("Tessor", "%s Lines:");
 inline constexpr const char* FinalCount = QT_TRANSLATE_NOOP("Tessor", "(%s)");
 
-// Filter list items (after the "*" or blank mark).
-inline constexpr const char* GroupItem = "%c%s\t%s\t%s\t%s";
-inline constexpr const char* BankersItem = " %s\t%s\t%6.1f\t%s";
-inline constexpr const char* NumberSetItem = " %s\t%03d %2d (%d-%d)\t%6.1f\t%s";
-inline constexpr const char* BallPositionSetItem = " %s\t%03d %2d (%s %d)\t%6.1f\t%s";
-inline constexpr const char* CombosItem = " %s\t%02d  %2d (%d-%d)\t\t%s";
-inline constexpr const char* HistoryFilterItem = " %s\t%s ";
-inline constexpr const char* BonusBallsItem = " %s\t%02d\t%6.1f\t%s";
-inline constexpr const char* OnlyAcceptMark = "A";
-inline constexpr const char* RejectMark = "R";
-inline constexpr const char* BallPositionText = QT_TRANSLATE_NOOP("Tessor", "Ball");
-
 // The group dialog.
 inline constexpr const char* Lock = QT_TRANSLATE_NOOP("Tessor", "Lock");
 inline constexpr const char* LastDrawLabel = QT_TRANSLATE_NOOP("Tessor", "Last draw:");

@@ -27,6 +27,7 @@
 #include "filters/filter_catalogue.h"
 #include "filters/filter_file.h"
 #include "filters/messages.h"
+#include "print/filter_listing.h"
 #include "stats/draw_signature.h"
 #include "stats/hot_cold.h"
 #include "stats/statistics.h"
@@ -64,12 +65,6 @@ constexpr int TabStops[] = {0, 18, 32, 43};
 
 constexpr int ItemData(int c, int g) {
     return c * 65536 + g;
-}
-
-std::string Positions(const std::vector<int>& positions) {
-    DrawHistoryPositions h;
-    for (int p : positions) h.Append(p);
-    return HistoryString(h);
 }
 
 // Paints the filter list's lines in columns at the tab stops; the heading line in bold over a rule.
@@ -550,101 +545,11 @@ int CFiltersWindow::FilterListLines() const {
     return m_filters ? std::max(1, m_filters->count()) : 1;
 }
 
-QString CFiltersWindow::GroupItemText(int c, int g) const {
-    const FilterCatalogue& catalogue = m_frame.Catalogue();
-    const FilterConfig& config = m_set.Config();
-    const char mark = config.mustPass[std::size_t(c)] ? '*' : ' ';
-    const bool plus = IsUserCategory(c) || (c >= category::FirstSpacing && c <= category::LastSpacing);
-    const GroupStat& stat = m_frame.GetStatistics().Tables().Group(c, g);
-    return Q(fmt::sprintf(str::GroupItem, mark, std::string(plus ? "+" : " ") + catalogue.CategoryName(c),
-                          catalogue.Label(c, g), catalogue.EveryText(c, g), HistoryString(stat.history)));
-}
-
 std::vector<CFiltersWindow::Item> CFiltersWindow::BuildItems() const {
     std::vector<Item> items;
-    const FilterCatalogue& catalogue = m_frame.Catalogue();
-    if (catalogue.Empty()) return items;
-    const FilterConfig& config = m_set.Config();
-    const DrawHistory& history = m_ws.History();
-    const int n = catalogue.HighestNumber(), k = catalogue.NumbersDrawn();
-    const double total = double(catalogue.Total());
-    auto interval = [total](double passing) { return passing > 0 ? total / passing : 0.0; };
-
-    for (int c = 0; c < GroupCategoryCount; ++c) {
-        const int first = IsUserCategory(c) ? 1 : 0;
-        for (int g = first; g < first + MaxGroups; ++g) {
-            if (config.selected[std::size_t(c)][std::size_t(GroupSlot(c, g))] == 0) continue;
-            items.push_back({ItemData(c, g), GroupItemText(c, g)});
-        }
-    }
-    if (config.BankerCount() > 0) {
-        std::string bankers;
-        for (int b = 1; b <= 100; ++b) {
-            if (!config.bankerFlags[std::size_t(b)]) continue;
-            if (!bankers.empty()) bankers += ',';
-            bankers += std::to_string(b);
-        }
-        const double lines = double(LinesWithBankers(n, k, config.BankerCount()));
-        items.push_back(
-            {ItemData(category::Bankers, 0),
-             Q(" " + fmt::sprintf(str::BankersItem, catalogue.CategoryName(category::Bankers), bankers,
-                                  interval(lines), Positions(DrawsHoldingBankers(config, history, k))))});
-    }
-    for (std::size_t i = 0; i < config.numberSets.size(); ++i) {
-        const NumberSet& set = config.numberSets[i];
-        const char mark = set.locked ? '*' : ' ';
-        const double passing = double(SetPassCount(set, n, k));
-        const std::string positions = Positions(DrawsPassingSet(set, history, k));
-        const std::string& name = catalogue.CategoryName(category::NumberSets);
-        std::string text;
-        if (set.ballPosition >= 1)
-            text = fmt::sprintf(str::BallPositionSetItem, name, int(i + 1), set.MemberCount(n),
-                                str::Tr(str::BallPositionText).toStdString(), set.ballPosition,
-                                interval(passing), positions);
-        else
-            text = fmt::sprintf(str::NumberSetItem, name, int(i + 1), set.MemberCount(n), set.minCount,
-                                set.maxCount, interval(passing), positions);
-        items.push_back({ItemData(category::NumberSets, int(i + 1)), Q(std::string(1, mark) + text)});
-    }
-    for (int f = 0; f < MaxComboFilters; ++f) {
-        const PairFilter& pairs = config.pairFilters[std::size_t(f)];
-        if (!pairs.active) continue;
-        items.push_back({ItemData(category::NumberPairs, f + 1),
-                         Q(" " + fmt::sprintf(str::CombosItem, catalogue.CategoryName(category::NumberPairs),
-                                              f + 1, pairs.Count(), pairs.minCount, pairs.maxCount,
-                                              Positions(DrawsPassingPairs(pairs, history, k))))});
-    }
-    for (int f = 0; f < MaxComboFilters; ++f) {
-        const TriadFilter& triads = config.triadFilters[std::size_t(f)];
-        if (!triads.active) continue;
-        items.push_back({ItemData(category::NumberTriads, f + 1),
-                         Q(" " + fmt::sprintf(str::CombosItem, catalogue.CategoryName(category::NumberTriads),
-                                              f + 1, triads.Count(), triads.minCount, triads.maxCount,
-                                              Positions(DrawsPassingTriads(triads, history, k))))});
-    }
-    if (config.InUse(category::HistoryFilter)) {
-        std::string text =
-            fmt::sprintf(str::HistoryFilterItem, catalogue.CategoryName(category::HistoryFilter),
-                         config.historyFlags[1] ? str::OnlyAcceptMark : str::RejectMark);
-        std::string counts;
-        for (int m = 2; m <= 6; ++m) {
-            if (!config.historyFlags[std::size_t(m)]) continue;
-            if (!counts.empty()) counts += ',';
-            counts += std::to_string(m);
-        }
-        items.push_back({ItemData(category::HistoryFilter, 0), Q(" " + text + counts)});
-    }
-    if (!config.bonusChoice.empty() && catalogue.CategoryExists(category::BonusBalls)) {
-        const LotteryDef& def = m_ws.Def();
-        const double chosen = double(config.bonusChoice.size());
-        const double every = chosen > 0 ? double(def.MaxBonusNumber()) / chosen : 0.0;
-        items.push_back(
-            {ItemData(category::BonusBalls, 0),
-             Q(" " +
-               fmt::sprintf(str::BonusBallsItem, catalogue.CategoryName(category::BonusBalls),
-                            int(config.bonusChoice.size()), every,
-                            Positions(DrawsWithBonus(config.bonusChoice, history, def.BonusBallsDrawn))))});
-    }
+    for (FilterListItem& item : FilterListItems(m_frame.Catalogue(), m_set.Config(),
+                                                m_frame.GetStatistics().Tables(), m_ws.History(), m_ws.Def()))
+        items.push_back({item.data, Q(item.text)});
     return items;
 }
 

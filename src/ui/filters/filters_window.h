@@ -228,7 +228,6 @@ class CFiltersWindow final : public QWidget,
     void FillCategoryList();
     void OnCategoryChosen(QListWidgetItem* item);
     std::vector<Item> BuildItems() const;
-    QString GroupItemText(int c, int g) const;
     std::vector<GroupRow> GroupRows(int c) const;
     void OpenGroupDialog(int c);
     void CloseGroupDialog();

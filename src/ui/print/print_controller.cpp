@@ -1,5 +1,6 @@
 #include "ui/print/print_controller.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -49,6 +50,40 @@ class SilentPrompt final : public Prompt {
     void Tell(const std::string&, Icon) override {}
     Answer Ask(const std::string&, Buttons, Icon) override { return Answer::Cancel; }
     int Choose(const std::string&, const std::vector<std::string>&, int) override { return -1; }
+};
+
+// The bar-chart page. The chart is painted by its dialog at screen scale (about 96 dots to the inch), so
+// its pens, ticks and gaps keep their weight on a printer of any resolution.
+class ChartDocument final : public PrintDocument {
+  public:
+    ChartDocument(ChartMode mode, const PageRect& chart, std::function<void(QPainter&, const QRect&)> render)
+        : m_name(ChartDocumentName(mode)), m_chart(chart), m_render(std::move(render)) {}
+    const std::string& Name() const override { return m_name; }
+    std::int64_t Paginate(const PrintCanvas&) override { return 1; }
+    std::string PageLabel(std::int64_t) const override { return msg::ProgressChart; }
+    void DrawPage(PrintCanvas& canvas, std::int64_t) override {
+        auto* qt = dynamic_cast<QtPrintCanvas*>(&canvas);
+        if (!qt || !m_render) return;
+        constexpr double ScreenDpi = 96.0;
+        constexpr int FontPixels = 12;
+        QPainter& painter = qt->Painter();
+        const QRectF area = qt->ToDevice(m_chart.x0, m_chart.down0, m_chart.x1, m_chart.down1);
+        const double scale = qt->DpiX() / ScreenDpi;
+        painter.save();
+        painter.translate(area.topLeft());
+        painter.scale(scale, scale);
+        QFont font = QApplication::font();
+        font.setPixelSize(FontPixels);
+        painter.setFont(font);
+        m_render(painter, QRect(0, 0, static_cast<int>(area.width() / scale),
+                                static_cast<int>(area.height() / scale)));
+        painter.restore();
+    }
+
+  private:
+    std::string m_name;
+    PageRect m_chart;
+    std::function<void(QPainter&, const QRect&)> m_render;
 };
 
 }  // namespace
@@ -139,6 +174,12 @@ void CPrintController::PrintFiltersList() {
     PrintListing(*document, m_frame.FrameWidget());
 }
 
+bool CPrintController::PreviewAll(QPrinter& printer, PrintDocument& document, QWidget* parent) {
+    return m_devices->Preview(
+        printer, Q(document.Name()),
+        [this, &document](QPrinter* p) { PreviewPages(*p, document, std::nullopt, nullptr); }, true, parent);
+}
+
 void CPrintController::PrintListing(PrintDocument& document, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     if (!m_devices->ChoosePrinter(printer, parent)) return;
@@ -147,16 +188,42 @@ void CPrintController::PrintListing(PrintDocument& document, QWidget* parent) {
     Prompt& prompt = m_frame.GetWorkspace().GetPrompt();
     QtPrintCanvas measure(&printer);
     if (!ConfirmPaperSize(document.Name(), measure.Page(), prompt)) return;
-    if (m_devices->Preview(
-            printer, Q(document.Name()),
-            [this, &document](QPrinter* p) { PreviewPages(*p, document, std::nullopt, nullptr); }, true,
-            parent))
+    if (PreviewAll(printer, document, parent))
         RunJob(printer, document, {1, document.Paginate(measure)}, parent);
+}
+
+void CPrintController::PrintChart(QWidget* parent, ChartMode mode,
+                                  std::function<void(QPainter&, const QRect&)> render) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!m_devices->ChoosePrinter(printer, parent)) return;
+    // In colour unless the printer has none (a PDF file always has colour).
+    const QPrinterInfo info(printer);
+    printer.setColorMode(info.isNull() || info.supportedColorModes().contains(QPrinter::Color)
+                             ? QPrinter::Color
+                             : QPrinter::GrayScale);
+    // The chart takes the paper as the printer holds it, in either orientation.
+    const ChartPage page = ChartPageFor(QtPrintCanvas(&printer).Page());
+    if (page.layout == ChartPageLayout::TooSmall) {
+        m_frame.GetWorkspace().GetPrompt().Tell(page.error, Icon::Warning);
+        return;
+    }
+    ChartDocument document(mode, page.chart, std::move(render));
+    if (PreviewAll(printer, document, parent)) RunJob(printer, document, {1, 1}, parent);
 }
 
 void CPrintController::PrintLinesAsText(const LineSource& lines, bool fromView, QWidget* parent) {
     LinesTextDocument document(lines, LineShape::Of(m_frame.GetWorkspace().Def()), CurrentListName(),
                                fromView);
+    PrintText(document, parent);
+}
+
+void CPrintController::PrintTexts(const std::vector<std::string>& texts, QWidget* parent) {
+    if (texts.empty()) return;
+    LinesTextDocument document(texts, CurrentListName());
+    PrintText(document, parent);
+}
+
+void CPrintController::PrintText(LinesTextDocument& document, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     if (!m_devices->ChoosePrinter(printer, parent)) return;
     printer.setPageOrientation(QPageLayout::Portrait);
@@ -165,11 +232,7 @@ void CPrintController::PrintLinesAsText(const LineSource& lines, bool fromView, 
     if (!ConfirmPaperSize(document.Name(), measure.Page(), prompt)) return;
     const std::int64_t pages = document.Paginate(measure);
     if (pages == 1) {
-        if (m_devices->Preview(
-                printer, Q(document.Name()),
-                [this, &document](QPrinter* p) { PreviewPages(*p, document, std::nullopt, nullptr); }, true,
-                parent))
-            RunJob(printer, document, {1, 1}, parent);
+        if (PreviewAll(printer, document, parent)) RunJob(printer, document, {1, 1}, parent);
         return;
     }
     CPrintRangeDlg dialog(CPrintRangeDlg::Kind::Lines, pages, prompt, parent);
@@ -213,13 +276,7 @@ void CPrintController::PrintCoupons(const LineSource& lines, QWidget* parent) {
 PrintOutcome CPrintController::PrintSinglePage(PrintDocument& document, bool preview, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     if (!m_devices->ChoosePrinter(printer, parent)) return PrintOutcome::Failed;
-    if (preview) {
-        const bool go = m_devices->Preview(
-            printer, Q(document.Name()),
-            [this, &document](QPrinter* p) { PreviewPages(*p, document, std::nullopt, nullptr); }, true,
-            parent);
-        if (!go) return PrintOutcome::Cancelled;
-    }
+    if (preview && !PreviewAll(printer, document, parent)) return PrintOutcome::Cancelled;
     return RunJob(printer, document, {1, 1}, parent);
 }
 
@@ -272,6 +329,13 @@ CPrintController* InstallPrinting(FrameHooks& frame) {
     frame.ConnectCommand(cmd::FiltersPrint, [controller] { controller->PrintFiltersList(); });
     frame.GetLineActions().print = [controller](QWidget* parent, const std::vector<Line>& lines) {
         controller->PrintChosenLines(parent, lines);
+    };
+    frame.GetLineActions().printChart = [controller](QWidget* parent, int mode,
+                                                     std::function<void(QPainter&, const QRect&)> render) {
+        controller->PrintChart(parent, static_cast<ChartMode>(mode), std::move(render));
+    };
+    frame.GetLineActions().printTexts = [controller](QWidget* parent, const std::vector<std::string>& texts) {
+        controller->PrintTexts(texts, parent);
     };
     return controller;
 }

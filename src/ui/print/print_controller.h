@@ -1,8 +1,9 @@
 #pragma once
 // Printing from the windowed program: "Send to &Printer" of the lines menu and of the five statistics
-// menus, the filters window's "&Print", "&Print" of the line views, and "Setup Coupon Print". Every job
-// chooses its printer first, shows its pages in a preview (or from the range dialog) before paper is used,
-// and runs page by page under a progress dialog whose Cancel stops it.
+// menus, the filters window's "&Print", "&Print" of the line views, of the winning numbers viewer and of
+// "Winning Entries", and "Setup Coupon Print". Every job chooses its printer first, shows its pages in a
+// preview (or from the range dialog) before paper is used, and runs page by page under a progress dialog
+// whose Cancel stops it.
 
 #include <QObject>
 #include <QString>
@@ -15,8 +16,11 @@
 #include "print/print_document.h"
 #include "print/print_job.h"
 #include "stats/statistics_lists.h"
+#include "stats/winning_numbers.h"
 
+class QPainter;
 class QPrinter;
+class QRect;
 class QWidget;
 
 namespace tessor {
@@ -55,9 +59,16 @@ class CPrintController final : public QObject {
     void PrintStatistics(StatisticsKind kind);
     void PrintFiltersList();
     void SetupCouponPrint(QWidget* parent);
+    // "&Print" of the winning numbers viewer: one page on whatever paper the printer holds, the chart
+    // painted by `render` into the page's chart rectangle.
+    void PrintChart(QWidget* parent, ChartMode mode, std::function<void(QPainter&, const QRect&)> render);
 
     // The steps, also used by the setup dialog.
     void PrintLinesAsText(const LineSource& lines, bool fromView, QWidget* parent);
+    // "&Print" of "Winning Entries": the rows of its list as a text listing, tabs turned into blanks.
+    void PrintTexts(const std::vector<std::string>& texts, QWidget* parent);
+    // A text listing: printer, portrait, A4 question, then the preview (one page) or "Printing Lines".
+    void PrintText(LinesTextDocument& document, QWidget* parent);
     void PrintCoupons(const LineSource& lines, QWidget* parent);
     // A listing (kinds 1..6, or text on one page): printer, portrait, A4 question, preview, job.
     void PrintListing(PrintDocument& document, QWidget* parent);
@@ -71,6 +82,8 @@ class CPrintController final : public QObject {
     std::optional<PrintOutcome> LastOutcome() const { return m_lastOutcome; }
 
   private:
+    // The whole document in the preview; true when the user went on to print.
+    bool PreviewAll(QPrinter& printer, PrintDocument& document, QWidget* parent);
     CFiltersWindow* FiltersWindow() const;
     std::string CurrentListName() const;
 

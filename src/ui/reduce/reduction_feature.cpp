@@ -310,6 +310,7 @@ std::optional<LineCheckOutcome> CReductionFeature::Check(QWidget* parent, const 
                 if (draw >= 1 && draw <= history.Count()) show(parent, history.At(draw));
             };
         CWinningEntriesDlg entries(def, history, totals, check.LinesChecked(), std::move(showDraw), parent);
+        entries.SetPrint(m_frame.GetLineActions().printTexts);
         entries.exec();
     } else {
         prompt.Tell(msg::NoWinningLines, Icon::Information);

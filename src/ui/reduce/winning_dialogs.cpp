@@ -185,6 +185,12 @@ CWinningEntriesDlg::CWinningEntriesDlg(const LotteryDef& def, const DrawHistory&
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     m_print = new QPushButton(str::Tr(str::PrintText), this);
+    connect(m_print, &QPushButton::clicked, this, [this] {
+        if (m_tooMany || !m_printRows) return;
+        std::vector<std::string> rows;
+        for (int i = 0; i < m_list->count(); ++i) rows.push_back(m_list->item(i)->text().toStdString());
+        m_printRows(this, rows);
+    });
     m_viewDraw = new QPushButton(str::Tr(str::ViewDrawText), this);
     connect(m_viewDraw, &QPushButton::clicked, this, [this] { ViewDraw(); });
     auto* buttons = new QVBoxLayout;
@@ -230,9 +236,13 @@ void CWinningEntriesDlg::ChooseItem(int index) {
         if (m_list->count() > 0) m_list->setCurrentRow(0);
     }
     const bool any = !view.tooMany && m_list->count() > 0;
-    // Printing the wins belongs to the printing feature, which has no way in here yet.
-    m_print->setEnabled(false);
+    m_print->setEnabled(any && bool(m_printRows));
     m_viewDraw->setEnabled(any && bool(m_showDraw));
+}
+
+void CWinningEntriesDlg::SetPrint(std::function<void(QWidget*, const std::vector<std::string>&)> print) {
+    m_printRows = std::move(print);
+    m_print->setEnabled(!m_tooMany && m_list->count() > 0 && bool(m_printRows));
 }
 
 void CWinningEntriesDlg::ViewDraw() {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "reduce/winning_check.h"
@@ -51,6 +52,9 @@ class CWinningEntriesDlg final : public QDialog {
                        std::int64_t linesChecked, std::function<void(std::size_t)> showDraw,
                        QWidget* parent = nullptr);
 
+    // "&Print" hands the rows of the list here; without it the button stays disabled.
+    void SetPrint(std::function<void(QWidget*, const std::vector<std::string>&)> print);
+
     // Chooses a "Display:" item by its position.
     void ChooseItem(int index);
 
@@ -72,6 +76,7 @@ class CWinningEntriesDlg final : public QDialog {
     const DrawHistory& m_history;
     const CheckTotals& m_totals;
     std::function<void(std::size_t)> m_showDraw;
+    std::function<void(QWidget*, const std::vector<std::string>&)> m_printRows;
     std::vector<DisplayItem> m_items;
     std::vector<std::array<QLabel*, 4>> m_table;
     QComboBox* m_display = nullptr;
