@@ -28,6 +28,7 @@
 #include "ui/common/line_actions.h"
 #include "ui/frame/command_ids.h"
 #include "ui/frame/main_frame.h"
+#include "ui/history/coupon_layout_dlg.h"
 #include "ui/print/print_controller.h"
 #include "ui/print/print_preview_dlg.h"
 #include "ui/print/print_progress_dlg.h"
@@ -383,6 +384,27 @@ class PrintDialogsTest : public QObject {
         s.Frame().GetLineActions().print(&s.Frame(), lines);
         QCOMPARE(*s.Controller()->LastOutcome(), PrintOutcome::Cancelled);
         QVERIFY(!QFile::exists(s.devices.folder + "/out1.pdf"));
+    }
+
+    // "&Print" of "Coupon Layout" previews and prints the test coupon of the layout as edited.
+    void couponLayoutPrintsItsTestCoupon() {
+        QTemporaryDir tmp;
+        Session s(tmp.path());
+        QVERIFY(s.started);
+        CCouponLayoutDlg plain(s.app->GetWorkspace().Def(), s.prompt);
+        QPushButton* print = nullptr;
+        for (QPushButton* b : plain.findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("&Print")) print = b;
+        QVERIFY(print && !print->isEnabled());  // nothing to print with
+
+        CCouponLayoutDlg dlg(s.app->GetWorkspace().Def(), s.prompt);
+        dlg.SetPrint(s.Frame().GetLineActions().printTestCoupon);
+        for (QPushButton* b : dlg.findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("&Print")) print = b;
+        QVERIFY(print->isEnabled());
+        print->click();
+        QCOMPARE(s.devices.previews, 1);
+        QVERIFY(IsPdf(s.devices.folder + "/out1.pdf"));
     }
 
     void setupWritesSettingsAndMargins() {

@@ -17,9 +17,13 @@ namespace tessor {
 
 namespace {
 
-const QColor Background(24, 24, 56);
-const QColor Axis(160, 160, 192);
-const QColor Label(224, 224, 224);
+// The screen's dark ground, and the white ground of paper and saved pictures (which would otherwise
+// spend a page of ink on it).
+struct ChartInks {
+    QColor background, axis, label, expected;
+};
+const ChartInks ScreenInks{QColor(24, 24, 56), QColor(160, 160, 192), QColor(224, 224, 224), QColor(255, 255, 0)};
+const ChartInks PaperInks{Qt::white, QColor(96, 96, 96), Qt::black, QColor(200, 110, 0)};
 
 QColor Q(const Rgb& c) {
     return QColor(c.r, c.g, c.b);
@@ -73,10 +77,13 @@ CBarChart::Layout CBarChart::LayoutFor(const QRect& area, const QFontMetrics& fm
     return l;
 }
 
-void CBarChart::Render(QPainter& p, const QRect& area, bool withFocus) const {
+void CBarChart::Render(QPainter& p, const QRect& area, bool withFocus, bool onPaper) const {
+    const ChartInks& ink = onPaper ? PaperInks : ScreenInks;
+    const QColor& Axis = ink.axis;
+    const QColor& Label = ink.label;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(area, Background);
+    p.fillRect(area, ink.background);
     const QFontMetrics fm(p.font());
     const Layout l = LayoutFor(area, fm);
     const QRect& plot = l.plot;
@@ -152,7 +159,7 @@ void CBarChart::Render(QPainter& p, const QRect& area, bool withFocus) const {
     // The expected count: a dotted yellow line, or a polyline through each number's expectation.
     if (!m_data.expected.empty()) {
         p.setRenderHint(QPainter::Antialiasing, true);
-        p.setPen(QPen(QColor(255, 255, 0), 1, Qt::DotLine));
+        p.setPen(QPen(ink.expected, 1, Qt::DotLine));
         if (m_data.expected.size() == 1) {
             const int y = base - heightOf(m_data.expected[0]);
             p.drawLine(plot.left(), y, plot.right(), y);

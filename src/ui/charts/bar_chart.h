@@ -40,8 +40,8 @@ class CBarChart final : public QWidget {
     void SetPickable(bool pickable) { m_pickable = pickable; }
 
     // Paints the chart into `area` of any device (the window, an image, a printed page); the keyboard's
-    // bar is marked only on the screen.
-    void Render(QPainter& painter, const QRect& area, bool withFocus = false) const;
+    // bar is marked only on the screen. On paper the ground is white and the scale dark.
+    void Render(QPainter& painter, const QRect& area, bool withFocus = false, bool onPaper = false) const;
     // The bar under a point of the widget, -1 for none.
     int BarAt(const QPoint& pos) const;
     // The rectangle of a bar's front face in the widget (for tests and the keyboard focus).

@@ -995,7 +995,7 @@ void CWinningNumbersDlg::RenderChart(QPainter& painter, const QRect& area) const
     const int legendHeight = 2 * (line + 4);
     const QRect bars(area.left(), area.top() + line + 4, area.width(),
                      area.height() - line - 8 - legendHeight);
-    m_chart->Render(painter, bars);
+    m_chart->Render(painter, bars, false, true);
     const int columnWidth = area.width() / 3;
     for (int c = 0; c < 6; ++c) {
         const int x = area.left() + (c % 3) * columnWidth;

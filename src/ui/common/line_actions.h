@@ -12,6 +12,7 @@
 
 #include "build/line.h"
 #include "lottery/draw_record.h"
+#include "lottery/lottery_def.h"
 
 class QPainter;
 class QRect;
@@ -45,6 +46,8 @@ struct LineActions {
         printChart;
     // "&Print" of a result list ("Winning Entries"): prints its rows as a text listing.
     std::function<void(QWidget* parent, const std::vector<std::string>& texts)> printTexts;
+    // "&Print" of "Coupon Layout": the test coupon of a layout being edited, after a preview.
+    std::function<void(QWidget* parent, const LotteryDef& def)> printTestCoupon;
 };
 
 }  // namespace tessor

@@ -153,7 +153,8 @@ CCouponLayoutDlg::CCouponLayoutDlg(const LotteryDef& def, Prompt& prompt, QWidge
     auto* view = new QPushButton(str::Tr(str::ViewButton), this);
     auto* print = new QPushButton(str::Tr(str::PrintButton), this);
     auto* help = new QPushButton(str::Tr(str::HelpButton), this);
-    // Printing a test coupon belongs to the print setup; the button waits for it.
+    // Printing belongs to the print feature, which hands its test coupon over through SetPrint.
+    m_printButton = print;
     print->setEnabled(false);
     ConnectHelpButton(help);
     close->setDefault(true);
@@ -166,12 +167,20 @@ CCouponLayoutDlg::CCouponLayoutDlg(const LotteryDef& def, Prompt& prompt, QWidge
         if (Apply()) accept();
     });
     connect(view, &QPushButton::clicked, this, &CCouponLayoutDlg::ShowPreview);
+    connect(print, &QPushButton::clicked, this, [this] {
+        if (m_print && Apply()) m_print(this, m_def);
+    });
     connect(m_bonusBoard, &QRadioButton::toggled, this, [this](bool bonus) {
         if (bonus == m_showingBonus) return;
         TakeBoard(false);
         ShowBoard(bonus);
     });
     ShowBoard(false);
+}
+
+void CCouponLayoutDlg::SetPrint(TestCouponPrinter print) {
+    m_print = std::move(print);
+    m_printButton->setEnabled(bool(m_print));
 }
 
 void CCouponLayoutDlg::ShowBoard(bool bonus) {

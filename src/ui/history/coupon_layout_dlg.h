@@ -6,12 +6,14 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 
 #include "lottery/lottery_def.h"
 
 class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace tessor {
@@ -27,6 +29,9 @@ class CCouponLayoutDlg final : public QDialog {
     // message is shown and false returned.
     bool Apply();
     const LotteryDef& Result() const { return m_def; }
+    // "&Print": a test coupon of the layout as it stands in the dialog; the button is enabled once set.
+    using TestCouponPrinter = std::function<void(QWidget* parent, const LotteryDef& def)>;
+    void SetPrint(TestCouponPrinter print);
 
     QPlainTextEdit* NumberText(int column) const { return m_numberTexts[static_cast<std::size_t>(column)]; }
     QCheckBox* Outer(int number) const { return m_outer[static_cast<std::size_t>(number - 1)]; }
@@ -50,6 +55,8 @@ class CCouponLayoutDlg final : public QDialog {
 
     LotteryDef m_def;
     Prompt& m_prompt;
+    TestCouponPrinter m_print;
+    QPushButton* m_printButton = nullptr;
     bool m_showingBonus = false;
     std::array<QPlainTextEdit*, 3> m_numberTexts{};
     std::array<QCheckBox*, 60> m_outer{};

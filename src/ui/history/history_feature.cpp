@@ -72,6 +72,7 @@ void RunEditLottery(FrameHooks& frame) {
     const std::string lotteryFile = current.LotteryFileName();
     const std::string stem = fs::path(lotteryFile).stem().string();
     CLotterySettingsDlg dlg(current, stem, false, ws.Dir(), ws.GetPrompt(), frame.FrameWidget());
+    dlg.SetCouponPrint(frame.GetLineActions().printTestCoupon);
     for (;;) {
         if (dlg.exec() != QDialog::Accepted) return;
         const LotteryDef& edited = dlg.Result();
@@ -96,6 +97,7 @@ void RunEditLottery(FrameHooks& frame) {
 void RunNewLottery(FrameHooks& frame) {
     Workspace& ws = frame.GetWorkspace();
     CLotterySettingsDlg dlg(NewLotteryDefaults(), {}, true, ws.Dir(), ws.GetPrompt(), frame.FrameWidget());
+    dlg.SetCouponPrint(frame.GetLineActions().printTestCoupon);
     if (dlg.exec() != QDialog::Accepted) return;
     const LotteryDef previous = ws.Def();
     const UserGroupRanges previousRanges = ws.Ranges();

@@ -170,6 +170,7 @@ CLotterySettingsDlg::CLotterySettingsDlg(const LotteryDef& def, const std::strin
     connect(m_coupon, &QPushButton::clicked, this, [this] {
         Take();
         CCouponLayoutDlg dlg(m_def, m_prompt, this);
+        if (m_couponPrint) dlg.SetPrint(m_couponPrint);
         if (dlg.exec() == QDialog::Accepted) m_def.Coupon = dlg.Result().Coupon;
     });
     connect(m_days, &QPushButton::clicked, this, [this] {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "lottery/lottery_def.h"
+#include "ui/history/coupon_layout_dlg.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -55,6 +56,8 @@ class CLotterySettingsDlg final : public QDialog {
     QLabel* Example() const { return m_example; }
     QPushButton* CouponButton() const { return m_coupon; }
     QPushButton* DaysButton() const { return m_days; }
+    // Handed on to "Coupon Layout" for its "&Print".
+    void SetCouponPrint(CCouponLayoutDlg::TestCouponPrinter print) { m_couponPrint = std::move(print); }
 
   private:
     void Take();
@@ -72,6 +75,7 @@ class CLotterySettingsDlg final : public QDialog {
     QComboBox* m_highest = nullptr;
     QCheckBox* m_multiple = nullptr;
     QPushButton* m_days = nullptr;
+    CCouponLayoutDlg::TestCouponPrinter m_couponPrint;
     QSpinBox* m_bonusDrawn = nullptr;
     QRadioButton* m_same = nullptr;
     QRadioButton* m_separate = nullptr;

@@ -337,6 +337,10 @@ CPrintController* InstallPrinting(FrameHooks& frame) {
     frame.GetLineActions().printTexts = [controller](QWidget* parent, const std::vector<std::string>& texts) {
         controller->PrintTexts(texts, parent);
     };
+    frame.GetLineActions().printTestCoupon = [controller, &frame](QWidget* parent, const LotteryDef& def) {
+        TestCouponDocument document(def, ReadCouponPrintSettings(frame.GetWorkspace().Settings()));
+        controller->PrintSinglePage(document, true, parent);
+    };
     return controller;
 }
 

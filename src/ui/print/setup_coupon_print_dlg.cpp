@@ -1,3 +1,4 @@
+#include "ui/common/help_button.h"
 #include "ui/print/setup_coupon_print_dlg.h"
 
 #include <QCheckBox>
@@ -84,7 +85,7 @@ CSetupCouponPrintDlg::CSetupCouponPrintDlg(Workspace& ws, CPrintController& prin
     auto* test = buttons->addButton(str::Tr(str::TestPrint), QDialogButtonBox::ActionRole);
     auto* testPreview = buttons->addButton(str::Tr(str::TestPreview), QDialogButtonBox::ActionRole);
     auto* help = buttons->addButton(str::Tr(str::HelpButton), QDialogButtonBox::HelpRole);
-    help->setEnabled(false);  // no help page describes this dialog yet
+    ConnectHelpButton(help);
     connect(buttons, &QDialogButtonBox::accepted, this, &CSetupCouponPrintDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(test, &QPushButton::clicked, this, [this] { TestPrint(false); });
