@@ -1384,6 +1384,14 @@ Line FastEnumerator::PrefixLine(const std::uint8_t* prefix) const {
 }
 
 bool FastEnumerator::Visit(int firstMin, bool rejected, LineSink& sink) const {
+    if (m_plan->Lean()) {
+        if (rejected) {
+            Walker<Mode::Reject, true> walker(*m_plan, &sink, firstMin);
+            return walker.Run();
+        }
+        Walker<Mode::Accept, true> walker(*m_plan, &sink, firstMin);
+        return walker.Run();
+    }
     if (rejected) {
         Walker<Mode::Reject> walker(*m_plan, &sink, firstMin);
         return walker.Run();
