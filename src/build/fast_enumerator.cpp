@@ -1402,6 +1402,23 @@ bool FastEnumerator::Visit(int firstMin, bool rejected, LineSink& sink) const {
 
 namespace {
 
+template <bool Lean>
+bool VisitShare(const Plan& plan, int first, LineSink& sink) {
+    Walker<Mode::Accept, Lean> walker(plan, &sink, first);
+    if ((walker.Roots() >> first) & 1) return walker.Subtree(first);
+    return sink.Passed(plan.binom[std::size_t(plan.N - first)][std::size_t(plan.k - 1)]);
+}
+
+}  // namespace
+
+bool FastEnumerator::VisitFirst(int first, LineSink& sink) const {
+    const Plan& plan = *m_plan;
+    if (first < 1 || first > plan.N - (plan.k - 1)) return true;
+    return plan.Lean() ? VisitShare<true>(plan, first, sink) : VisitShare<false>(plan, first, sink);
+}
+
+namespace {
+
 // Shares the count out: each thread takes the next first number not yet taken, largest subtrees first.
 struct SharedCount {
     std::atomic<int> next{0};
