@@ -279,6 +279,7 @@ struct FastEnumerator::Plan {
         }
         plainKernel = Lean() && int(counts.size()) <= signatureChecks && sums.size() <= 1 && cons.empty() &&
                       patterns.empty() && !lastGap;
+        for (const auto& check : decided) plainKernel &= check.level < k - 2;
     }
 
     std::array<std::array<std::int64_t, MaxK + 1>, 64> binom{};
@@ -481,7 +482,8 @@ class Walker {
         const std::uint64_t range = RangeMask(lo, N - r);
         if (!range) return true;
         Sliced dm, ds;
-        const std::uint64_t acc = Candidates(j, range, dm, ds);
+        // The plain kernel checks every number before the last exactly: nothing to rule out first.
+        const std::uint64_t acc = Lean && p.plainKernel && j == k - 2 ? range : Candidates(j, range, dm, ds);
         if (j == k - 2 && j > progressLevel) return Kernel(j, range, acc, dm, ds);
         if (j == k - 1) {
             if constexpr (M == Mode::Count) {
