@@ -6,6 +6,7 @@
 //   build_bench --benchmark_counters_tabular=true
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <fmt/format.h>
 
@@ -346,6 +347,11 @@ void BM_FirstBuild(benchmark::State& state, int shape, int selection) {
         state.ResumeTiming();
     }
     SetCounters(state, l.catalogue.Total(), accepted);
+    // The peak memory of the process over the stored lines (run this benchmark alone to read it).
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak bytes/line"] =
+        double(usage.ru_maxrss) * 1024.0 / double(std::max<std::int64_t>(accepted, 1));
 }
 
 const bool registered = [] {
