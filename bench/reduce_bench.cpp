@@ -100,8 +100,9 @@ class OneThreadAssessment final : public LineAssessment {
     LineSetAssessment& m_inner;
 };
 
-// "Line S&tats" without filters: every 6/49 line (13,983,816) against the current list, on all cores
-// (threads 0) or line by line on the build thread (threads 1). CPU is that of the whole process.
+// "Line S&tats": every 6/49 line (13,983,816), or with filters 1 every line they accept (odd/even and
+// low/high 2 to 4: 8,2 million lines), against the current list, on all cores (threads 0) or line by line on
+// the build thread (threads 1). CPU is that of the whole process.
 void BM_LineSetStatisticsAllLines(benchmark::State& state) {
     LotteryDef def{};
     def.HistoryFileName.Set("bench.hst");
@@ -113,6 +114,13 @@ void BM_LineSetStatisticsAllLines(benchmark::State& state) {
     engine.SetLottery(def, catalogue);
     LineList list = RandomList(49, 6, std::size_t(state.range(0)), 4);
     engine.Lines().TakeOver(list);
+    const bool filtered = state.range(2) == 1;
+    if (filtered) {
+        for (int c : {0, 1}) {
+            for (int g : {2, 3, 4}) engine.Config().selected[std::size_t(c)][std::size_t(g)] = 1;
+        }
+    }
+    const BuildMode mode = filtered ? BuildMode::AssessFilteredLines : BuildMode::AssessAllLines;
     SilentPrompt prompt;
     LineSetAssessment assessment;
     OneThreadAssessment oneThread(assessment);
@@ -120,8 +128,8 @@ void BM_LineSetStatisticsAllLines(benchmark::State& state) {
         if (state.range(1) == 1) {
             assessment.Prepare(engine.Lines());
             engine.SetAssessment(&oneThread);
-            if (!engine.StartBuild(BuildMode::AssessAllLines, 0)) state.SkipWithError("nothing ran");
-        } else if (!StartLineSetStatistics(engine, assessment, false, prompt)) {
+            if (!engine.StartBuild(mode, 0)) state.SkipWithError("nothing ran");
+        } else if (!StartLineSetStatistics(engine, assessment, filtered, prompt)) {
             state.SkipWithError("nothing ran");
         }
         engine.WaitForBuild();
@@ -132,8 +140,8 @@ void BM_LineSetStatisticsAllLines(benchmark::State& state) {
         benchmark::Counter(double(engine.Found()), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_LineSetStatisticsAllLines)
-    ->ArgsProduct({{100, 1000}, {0, 1}})
-    ->ArgNames({"lines", "threads"})
+    ->ArgsProduct({{100, 1000}, {0, 1}, {0, 1}})
+    ->ArgNames({"lines", "threads", "filtered"})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();

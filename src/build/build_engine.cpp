@@ -310,7 +310,7 @@ void BuildEngine::WaitForBuild() {
 void BuildEngine::BuildThread() {
     if (m_buildRunning.load()) {
         try {
-            if (m_mode == BuildMode::AssessAllLines && m_assessment && RunSharedAssessment()) {
+            if (IsAssessment(m_mode) && m_assessment && RunSharedAssessment()) {
             } else if (EffectivePath(m_path) == EnumerationPath::Fast)
                 RunFast();
             else
@@ -414,44 +414,96 @@ void BuildEngine::RunPlain() {
     }
 }
 
+namespace {
+
+// One share of the filtered lines as the fast walk gives them: each run of lines with the same numbers but
+// the highest goes to measure(prefix, lasts) as number masks; the lines passed over go to advance.
+template <class Measure, class Advance>
+class ShareSink final : public LineSink {
+  public:
+    ShareSink(int drawn, Measure measure, Advance& advance)
+        : m_drawn(drawn), m_measure(measure), m_advance(advance) {}
+    bool Lines(const std::uint8_t* prefix, std::uint64_t last) override {
+        std::uint64_t mask = 0;
+        for (int i = 0; i < m_drawn - 1; ++i) mask |= std::uint64_t{1} << prefix[i];
+        return m_measure(mask, last);
+    }
+    bool Passed(std::int64_t lines) override { return m_advance(lines); }
+
+  private:
+    int m_drawn;
+    Measure m_measure;
+    Advance& m_advance;
+};
+
+}  // namespace
+
 bool BuildEngine::RunSharedAssessment() {
     const int n = m_record.tables.drawn, max = m_record.tables.highest;
     if (n < 2 || n > 6 || max < n || max > 63) return false;
+    // The lines the filters accept come from the fast walk, cut at the same places.
+    const bool filtered = m_mode == BuildMode::AssessFilteredLines;
+    std::optional<FastEnumerator> walk;
+    if (filtered) {
+        if (EffectivePath(m_path) != EnumerationPath::Fast) return false;
+        walk.emplace(m_record, false);
+        if (!walk->Usable()) return false;
+    }
     const int shares = max - n + 1;  // one per first number
     const int workers = std::clamp(int(std::thread::hardware_concurrency()), 1, std::min(shares, 8));
     if (!m_assessment->PrepareShares(workers, shares, m_lines)) return false;
 
     std::atomic<int> nextShare{0};
-    std::atomic<std::int64_t> done{0};
+    std::atomic<std::int64_t> done{0};    // lines measured
+    std::atomic<std::int64_t> passed{0};  // lines passed over, measured or not (the progress)
     std::atomic<int> working{0};
     // Nothing more is reported once a stop is asked.
     const auto report = [&] {
-        const std::int64_t total = done.load(std::memory_order_relaxed);
+        const std::int64_t total = passed.load(std::memory_order_relaxed);
         while ((std::int64_t(m_percent) + 1) * m_step <= total &&
                m_buildRunning.load(std::memory_order_relaxed)) {
             ++m_percent;
-            m_listener->BuildProgress(m_percent, total);
+            m_listener->BuildProgress(m_percent, done.load(std::memory_order_relaxed));
         }
     };
     // The first worker is this thread, which alone talks to the listener.
     const auto work = [&](int worker) {
-        std::int64_t unposted =
-            0;  // lines measured here and not yet added to done (one shared add per batch)
+        // Lines measured and passed over here and not yet added up (one shared add per batch).
+        std::int64_t unposted = 0, unpassed = 0;
+        const auto post = [&] {
+            done.fetch_add(std::exchange(unposted, 0), std::memory_order_relaxed);
+            passed.fetch_add(std::exchange(unpassed, 0), std::memory_order_relaxed);
+        };
+        const auto advance = [&](std::int64_t over) {
+            unpassed += over;
+            if (unpassed >= 4096) {
+                post();
+                if (worker == 0) report();
+            }
+            return m_buildRunning.load(std::memory_order_relaxed);
+        };
+        const auto measure = [&](int share, std::uint64_t prefix, std::uint64_t lasts) {
+            if (!m_buildRunning.load(std::memory_order_relaxed)) return false;
+            m_assessment->AssessLines(worker, share, prefix, lasts);
+            unposted += std::popcount(lasts);
+            return true;
+        };
         for (int share; (share = nextShare.fetch_add(1)) < shares;) {
-            const bool whole =
-                ForEachPrefix(share + 1, n, max, [&](std::uint64_t prefix, std::uint64_t lasts) {
-                    if (!m_buildRunning.load(std::memory_order_relaxed)) return false;
-                    m_assessment->AssessLines(worker, share, prefix, lasts);
-                    unposted += std::popcount(lasts);
-                    if (unposted >= 4096) {
-                        done.fetch_add(std::exchange(unposted, 0), std::memory_order_relaxed);
-                        if (worker == 0) report();
-                    }
-                    return true;
+            bool whole;
+            if (filtered) {
+                ShareSink sink(
+                    n,
+                    [&](std::uint64_t prefix, std::uint64_t lasts) { return measure(share, prefix, lasts); },
+                    advance);
+                whole = walk->VisitFirst(share + 1, sink);
+            } else {
+                whole = ForEachPrefix(share + 1, n, max, [&](std::uint64_t prefix, std::uint64_t lasts) {
+                    return measure(share, prefix, lasts) && advance(std::popcount(lasts));
                 });
+            }
             if (!whole) break;
         }
-        done.fetch_add(unposted, std::memory_order_relaxed);
+        post();
         working.fetch_sub(1);
     };
     std::vector<std::thread> helpers;

@@ -24,6 +24,11 @@ constexpr int MaxK = 6;
 constexpr int SumSpan = 346;  // sums 0..345, as the group tables index them
 constexpr int MaxFoldedSets = 64;
 constexpr std::int64_t SharedCountLines = 1000000;  // a count of fewer lines runs on one thread
+constexpr std::array<std::uint64_t, 64> AllNumbers = [] {
+    std::array<std::uint64_t, 64> a{};
+    a.fill(~0ull);
+    return a;
+}();
 
 inline int Pop(std::uint64_t v) {
     return __builtin_popcountll(v);
@@ -250,6 +255,15 @@ struct FastEnumerator::Plan {
     std::array<std::uint8_t, 64> signature{};
     std::optional<DecidedCheck> lastGap;
 
+    // Every check a hard mask and nothing else to decide: the lean walk does.
+    bool Lean() const {
+        return possible && !countMisses && !countSetFails && combos.empty() && !hasHistory &&
+               residual.empty();
+    }
+    // Lean, and at the last number nothing but the signature, the width and one sum: the counts, sums and
+    // widths most selections are made of.
+    bool plainKernel = false;
+
     // The signatures and the last spacing.
     void Finish() {
         signatureChecks = std::min(int(counts.size()), 4);
@@ -263,6 +277,9 @@ struct FastEnumerator::Plan {
                 break;
             }
         }
+        plainKernel = Lean() && int(counts.size()) <= signatureChecks && sums.size() <= 1 && cons.empty() &&
+                      patterns.empty() && !lastGap;
+        for (const auto& check : decided) plainKernel &= check.level < k - 2;
     }
 
     std::array<std::array<std::int64_t, MaxK + 1>, 64> binom{};
@@ -408,7 +425,10 @@ void PlanNumbersOf(const Plan& p, const std::uint8_t* prefix, int x, LineBytes& 
 // Progress is reported for the subtrees below the first three numbers: small enough for 1 % steps.
 constexpr int ProgressLevel = 2;
 
-template <Mode M>
+// Lean: every check is a hard one and nothing but the masks decides (no failures counted, no pair, triad
+// or history filters, no residual tests), as with the common strict selections; the walk then leaves out
+// all it would not use.
+template <Mode M, bool Lean = false>
 class Walker {
   public:
     Walker(const Plan& plan, LineSink* sink, int firstMin)
@@ -462,7 +482,8 @@ class Walker {
         const std::uint64_t range = RangeMask(lo, N - r);
         if (!range) return true;
         Sliced dm, ds;
-        const std::uint64_t acc = Candidates(j, range, dm, ds);
+        // The plain kernel checks every number before the last exactly: nothing to rule out first.
+        const std::uint64_t acc = Lean && p.plainKernel && j == k - 2 ? range : Candidates(j, range, dm, ds);
         if (j == k - 2 && j > progressLevel) return Kernel(j, range, acc, dm, ds);
         if (j == k - 1) {
             if constexpr (M == Mode::Count) {
@@ -504,7 +525,9 @@ class Walker {
     // of last numbers is worked out from the prefix before y, without a descent: what does not depend on
     // y is taken once, the rest per y.
     bool Kernel(int j, std::uint64_t range, std::uint64_t acc, const Sliced& dm, const Sliced& ds) {
-        if (!p.countMisses && !p.countSetFails) return KernelOf<false, 2, false>(j, range, acc, dm, ds);
+        if (Lean && p.plainKernel) return KernelOf<false, 2, false, true>(j, range, acc, dm, ds);
+        if (Lean || (!p.countMisses && !p.countSetFails))
+            return KernelOf<false, 2, false>(j, range, acc, dm, ds);
         if (p.countSetFails) return KernelOf<true, 5, true>(j, range, acc, dm, ds);
         switch (SaturatingPlanes(p.allow)) {
             case 2:
@@ -517,8 +540,9 @@ class Walker {
     }
 
     // Soft: some checks only count misses (failures allowed) into counters of P planes; otherwise every
-    // check is a hard one. Sets: number sets may fail too.
-    template <bool Soft, int P, bool Sets>
+    // check is a hard one. Sets: number sets may fail too. Plain: the last number's mask is that of its
+    // signature and at most one sum, nothing else (the plan's plainKernel).
+    template <bool Soft, int P, bool Sets, bool Plain = false>
     bool KernelOf(int j, std::uint64_t range, std::uint64_t acc, const Sliced& dm, const Sliced& ds) {
         const Depth& s = d[std::size_t(j)];
         const int N = p.N, k = p.k;
@@ -605,9 +629,28 @@ class Walker {
         const std::uint64_t* const sum1 = p.sums.size() > 1 ? p.sums[1].feas.data() + s.S : nullptr;
 
         bool decidedHere = false;  // misses decided by y itself (a spacing or ball position at k - 2)
-        for (int i = 0; i < dm.n; ++i) decidedHere |= dm.p[std::size_t(i)] != 0;
+        if constexpr (Soft) {
+            for (int i = 0; i < dm.n; ++i) decidedHere |= dm.p[std::size_t(i)] != 0;
+        }
         const std::uint64_t walk = M == Mode::Reject ? range : acc;
         std::int64_t found = 0;
+        if constexpr (Plain) {
+            const std::uint64_t* const sum = sum0 ? sum0 : AllNumbers.data();
+            for (std::uint64_t w = walk; w; w &= w - 1) {
+                const int y = Low(w);
+                const std::uint64_t after = numbers & ~((Bit(y) << 1) - 1);
+                const std::uint64_t m = bySignature[p.signature[std::size_t(y)]] & sum[y] & after;
+                if constexpr (M == Mode::Count) {
+                    found += Pop(m);
+                } else {
+                    prefix[std::size_t(j)] = std::uint8_t(y);
+                    const std::uint64_t lines = M == Mode::Accept ? m : ((acc >> y) & 1) ? after & ~m : after;
+                    if (lines && !m_sink->Lines(prefix.data(), lines)) return false;
+                }
+            }
+            count += found;
+            return true;
+        }
         for (std::uint64_t w = walk; w; w &= w - 1) {
             const int y = Low(w);
             if constexpr (M != Mode::Count) prefix[std::size_t(j)] = std::uint8_t(y);
@@ -666,11 +709,13 @@ class Walker {
                         m &= sets.AtMost(p.setHi - before) & sets.AtLeast(p.setLo - before);
                     }
                 }
-                if (m && nco) m &= CombosAfter(j, y);
-                if (m && p.hasHistory) m &= HistoryAfter(j, y);
-                if (m && !p.residual.empty()) {
-                    prefix[std::size_t(j)] = std::uint8_t(y);
-                    m = Residual(m);
+                if constexpr (!Lean) {
+                    if (m && nco) m &= CombosAfter(j, y);
+                    if (m && p.hasHistory) m &= HistoryAfter(j, y);
+                    if (m && !p.residual.empty()) {
+                        prefix[std::size_t(j)] = std::uint8_t(y);
+                        m = Residual(m);
+                    }
                 }
             }
             if constexpr (M == Mode::Count) {
@@ -738,6 +783,7 @@ class Walker {
     // at the others a superset of the numbers below which some line is accepted. dm and ds receive the
     // misses and set failures decided at this position, for the prefix of the next depth.
     std::uint64_t Candidates(int j, std::uint64_t range, Sliced& dm, Sliced& ds) {
+        if constexpr (Lean) return LeanCandidates(j, range);
         if (!p.possible) return 0;
         const Depth& s = d[std::size_t(j)];
         const int k = p.k, r = k - 1 - j;
@@ -811,6 +857,39 @@ class Walker {
         return acc & range;
     }
 
+    // Candidates with every check a hard one.
+    [[gnu::always_inline]] std::uint64_t LeanCandidates(int j, std::uint64_t range) const {
+        const Depth& s = d[std::size_t(j)];
+        const int r = p.k - 1 - j;
+        std::uint64_t acc = range;
+        const std::uint8_t* c = &cnt[std::size_t(j * nc)];
+        for (int i = 0; i < nc; ++i) acc &= p.counts[std::size_t(i)].feas[std::size_t(c[i] * 6 + r)];
+        for (const auto& check : p.sums) acc &= check.feas[std::size_t(r * SumSpan + s.S)];
+        for (const auto& check : p.widths)
+            acc &= j == 0 ? check.first : check.feas[std::size_t(r * 64 + s.a0)];
+        for (const auto& check : p.cons) {
+            if (j == 0) {
+                if (!check.feas[0][0]) acc = 0;
+            } else {
+                const std::uint64_t next = Bit(s.prev + 1);
+                acc &= (check.feas[std::size_t(j)][s.cons | (1u << (j - 1))] ? next : 0) |
+                       (check.feas[std::size_t(j)][s.cons] ? ~next : 0);
+            }
+        }
+        for (int i = 0; i < np; ++i) {
+            const auto& check = p.patterns[std::size_t(i)];
+            const PatState& ps = pat[std::size_t(j * np + i)];
+            acc &= (check.F(ps.p1 + 1, ps.p2, ps.p3, r) ? ~ps.m1 : 0) |
+                   (check.F(ps.p1, ps.p2 + 1, ps.p3, r) ? ps.m1 & ~ps.m2 : 0) |
+                   (check.F(ps.p1, ps.p2, ps.p3 + 1, r) ? ps.m2 & ~ps.m3 : 0) |
+                   (check.F(ps.p1, ps.p2, ps.p3, r) ? ps.m3 : 0);
+        }
+        for (const auto& check : p.decided) {
+            if (check.level == j) acc &= check.shifted ? check.mask << s.prev : check.mask;
+        }
+        return acc;
+    }
+
     std::uint64_t HistoryPasses(const std::uint64_t* planes) const {
         const auto& h = p.history;
         std::uint64_t match = 0, inAll = ~0ull;
@@ -854,7 +933,7 @@ class Walker {
         return acc;
     }
 
-    void Descend(int j, int y, const Sliced& dm, const Sliced& ds) {
+    [[gnu::always_inline]] void Descend(int j, int y, const Sliced& dm, const Sliced& ds) {
         const Depth& s = d[std::size_t(j)];
         Depth& c = d[std::size_t(j + 1)];
         c.prev = y;
@@ -862,8 +941,10 @@ class Walker {
         c.S = s.S + y;
         c.chosen = s.chosen | Bit(y);
         c.cons = j == 0 ? 0 : s.cons | (std::uint32_t(y == s.prev + 1) << (j - 1));
-        c.misses = s.misses + dm.At(y);
-        c.setFails = s.setFails + ds.At(y);
+        if constexpr (!Lean) {
+            c.misses = s.misses + dm.At(y);
+            c.setFails = s.setFails + ds.At(y);
+        }
         prefix[std::size_t(j)] = std::uint8_t(y);
 
         const std::uint8_t* from = &cnt[std::size_t(j * nc)];
@@ -890,6 +971,7 @@ class Walker {
             pat[std::size_t((j + 1) * np + i)] = ps;
         }
 
+        if constexpr (Lean) return;
         for (int i = 0; i < nco; ++i) {
             const auto& check = p.combos[std::size_t(i)];
             ComboState cs = combo[std::size_t(j * nco + i)];
@@ -1304,12 +1386,37 @@ Line FastEnumerator::PrefixLine(const std::uint8_t* prefix) const {
 }
 
 bool FastEnumerator::Visit(int firstMin, bool rejected, LineSink& sink) const {
+    if (m_plan->Lean()) {
+        if (rejected) {
+            Walker<Mode::Reject, true> walker(*m_plan, &sink, firstMin);
+            return walker.Run();
+        }
+        Walker<Mode::Accept, true> walker(*m_plan, &sink, firstMin);
+        return walker.Run();
+    }
     if (rejected) {
         Walker<Mode::Reject> walker(*m_plan, &sink, firstMin);
         return walker.Run();
     }
     Walker<Mode::Accept> walker(*m_plan, &sink, firstMin);
     return walker.Run();
+}
+
+namespace {
+
+template <bool Lean>
+bool VisitShare(const Plan& plan, int first, LineSink& sink) {
+    Walker<Mode::Accept, Lean> walker(plan, &sink, first);
+    if ((walker.Roots() >> first) & 1) return walker.Subtree(first);
+    return sink.Passed(plan.binom[std::size_t(plan.N - first)][std::size_t(plan.k - 1)]);
+}
+
+}  // namespace
+
+bool FastEnumerator::VisitFirst(int first, LineSink& sink) const {
+    const Plan& plan = *m_plan;
+    if (first < 1 || first > plan.N - (plan.k - 1)) return true;
+    return plan.Lean() ? VisitShare<true>(plan, first, sink) : VisitShare<false>(plan, first, sink);
 }
 
 namespace {
@@ -1323,9 +1430,9 @@ struct SharedCount {
 
 class CountSink final : public LineSink {
   public:
-    CountSink(SharedCount& shared, const CountControl& control, const Walker<Mode::Count>*& walker,
-              bool reports, std::int64_t every)
-        : m_shared(shared), m_control(control), m_walker(walker), m_reports(reports), m_every(every) {}
+    CountSink(SharedCount& shared, const CountControl& control, const std::int64_t*& count, bool reports,
+              std::int64_t every)
+        : m_shared(shared), m_control(control), m_count(count), m_reports(reports), m_every(every) {}
     bool Lines(const std::uint8_t*, std::uint64_t) override { return true; }
     // Published (and the stop flag read) once per `every` lines passed, and at the end (Passed(0)).
     bool Passed(std::int64_t lines) override {
@@ -1333,7 +1440,7 @@ class CountSink final : public LineSink {
         if (lines != 0 && m_pending < m_every) return true;
         lines = m_pending;
         m_pending = 0;
-        const std::int64_t count = m_walker->count;
+        const std::int64_t count = *m_count;
         const std::int64_t passed = m_shared.passed.fetch_add(lines, std::memory_order_relaxed) + lines;
         const std::int64_t accepted =
             m_shared.accepted.fetch_add(count - m_published, std::memory_order_relaxed) + count - m_published;
@@ -1349,21 +1456,22 @@ class CountSink final : public LineSink {
   private:
     SharedCount& m_shared;
     const CountControl& m_control;
-    const Walker<Mode::Count>*& m_walker;
+    const std::int64_t*& m_count;
     bool m_reports;
     std::int64_t m_every;
     std::int64_t m_pending = 0;
     std::int64_t m_published = 0;
 };
 
+template <bool Lean>
 std::int64_t CountPart(const Plan& plan, SharedCount& shared, const CountControl& control, bool owner) {
-    const Walker<Mode::Count>* self = nullptr;
+    const std::int64_t* self = nullptr;
     // About a thousand reports over the whole count: progress and the stop flag stay prompt.
     const std::int64_t every =
         std::max<std::int64_t>(1, plan.binom[std::size_t(plan.N)][std::size_t(plan.k)] / 1000);
     CountSink sink(shared, control, self, owner, every);
-    Walker<Mode::Count> walker(plan, &sink, 1);
-    self = &walker;
+    Walker<Mode::Count, Lean> walker(plan, &sink, 1);
+    self = &walker.count;
     const std::uint64_t roots = walker.Roots();
     if (owner) {
         std::int64_t skipped = 0;
@@ -1392,14 +1500,15 @@ std::int64_t FastEnumerator::Count(const CountControl& control) const {
     std::thread helper;
     // A second thread pays for itself only on the larger lotteries.
     const bool share = plan.binom[std::size_t(plan.N)][std::size_t(plan.k)] >= SharedCountLines;
+    const auto part = plan.Lean() ? &CountPart<true> : &CountPart<false>;
     if (control.threads > 1 && plan.possible && share) {
         try {
-            helper = std::thread([&] { helperCount = CountPart(plan, shared, control, false); });
+            helper = std::thread([&] { helperCount = part(plan, shared, control, false); });
         } catch (const std::system_error&) {
             // One thread does it all.
         }
     }
-    const std::int64_t own = CountPart(plan, shared, control, true);
+    const std::int64_t own = part(plan, shared, control, true);
     if (helper.joinable()) helper.join();
     if (shared.stopped) return -1;
     if (control.progress) control.progress(shared.passed.load(), own + helperCount);

@@ -83,6 +83,10 @@ class FastEnumerator {
     // The accepted lines (or, with rejected, the lines that are not accepted) whose first number is at
     // least firstMin, in ascending order. False when the sink stopped the walk.
     bool Visit(int firstMin, bool rejected, LineSink& sink) const;
+    // The accepted lines whose first number is `first` (one share of a walk split by first number, for
+    // several threads), in ascending order; every line of the share is passed over. False when the sink
+    // stopped the walk.
+    bool VisitFirst(int first, LineSink& sink) const;
     // How many lines are accepted; -1 when control.running turned false first.
     std::int64_t Count(const CountControl& control) const;
 

@@ -4,15 +4,29 @@
 #include <climits>
 #include <cstring>
 
+#include "lottery/popcount.h"
+
 namespace tessor {
 
-// The kernels are built for the processor at hand (population count instruction, wider vectors) and
-// chosen when the program loads.
+// Each kernel is written once (NameBody) and built twice: NameFast for processors with the population count
+// instruction, one copy per processor level (wider vectors too) picked when the program loads, and
+// NamePortable for the baseline. Name takes the one the popcount module chooses, so forcing the portable
+// popcount reaches these loops as well.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define TESSOR_COVERAGE_KERNEL __attribute__((target_clones("arch=x86-64-v3", "popcnt", "default")))
 #else
 #define TESSOR_COVERAGE_KERNEL
 #endif
+#define TESSOR_POPCOUNT_KERNEL(ret, name, params, args)                       \
+    TESSOR_COVERAGE_KERNEL ret name##Fast params {                            \
+        return name##Body args;                                               \
+    }                                                                         \
+    [[gnu::noinline]] ret name##Portable params {                             \
+        return name##Body args;                                               \
+    }                                                                         \
+    ret name params {                                                         \
+        return PopcountInstruction() ? name##Fast args : name##Portable args; \
+    }
 
 namespace {
 
@@ -87,9 +101,9 @@ template <int K>
     return p.b2 & p.b1;
 }
 
-TESSOR_COVERAGE_KERNEL
-void HistogramKernel(const std::uint64_t* bits, std::size_t stride, std::uint64_t packed, std::size_t words,
-                     MatchHistogram& hist, int& best) {
+[[gnu::always_inline]] inline void HistogramKernelBody(const std::uint64_t* bits, std::size_t stride,
+                                                       std::uint64_t packed, std::size_t words,
+                                                       MatchHistogram& hist, int& best) {
     Counts c;
     const LineRows rows = Unpack(bits, stride, packed);
     const std::uint64_t *r0 = rows.r0, *r1 = rows.r1, *r2 = rows.r2, *r3 = rows.r3, *r4 = rows.r4,
@@ -97,10 +111,14 @@ void HistogramKernel(const std::uint64_t* bits, std::size_t stride, std::uint64_
     for (std::size_t w = 0; w < words; ++w) Count(AddSix(r0[w], r1[w], r2[w], r3[w], r4[w], r5[w]), c);
     Finish(c, hist, best);
 }
+TESSOR_POPCOUNT_KERNEL(void, HistogramKernel,
+                       (const std::uint64_t* bits, std::size_t stride, std::uint64_t packed,
+                        std::size_t words, MatchHistogram& hist, int& best),
+                       (bits, stride, packed, words, hist, best))
 
-TESSOR_COVERAGE_KERNEL
-void PrefixKernel(const std::uint64_t* bits, std::size_t stride, std::uint64_t packed, std::size_t words,
-                  std::uint64_t* planes) {
+[[gnu::always_inline]] inline void PrefixKernelBody(const std::uint64_t* bits, std::size_t stride,
+                                                    std::uint64_t packed, std::size_t words,
+                                                    std::uint64_t* planes) {
     const LineRows rows = Unpack(bits, stride, packed);
     const std::uint64_t *r0 = rows.r0, *r1 = rows.r1, *r2 = rows.r2, *r3 = rows.r3, *r4 = rows.r4,
                         *r5 = rows.r5;
@@ -112,15 +130,23 @@ void PrefixKernel(const std::uint64_t* bits, std::size_t stride, std::uint64_t p
         p2[w] = p.b2;
     }
 }
+TESSOR_POPCOUNT_KERNEL(void, PrefixKernel,
+                       (const std::uint64_t* bits, std::size_t stride, std::uint64_t packed,
+                        std::size_t words, std::uint64_t* planes),
+                       (bits, stride, packed, words, planes))
 
-TESSOR_COVERAGE_KERNEL
-void WithLastKernel(const std::uint64_t* planes, std::size_t stride, const std::uint64_t* last,
-                    std::size_t words, MatchHistogram& hist, int& best) {
+[[gnu::always_inline]] inline void WithLastKernelBody(const std::uint64_t* planes, std::size_t stride,
+                                                      const std::uint64_t* last, std::size_t words,
+                                                      MatchHistogram& hist, int& best) {
     Counts c;
     const std::uint64_t *p0 = planes, *p1 = planes + stride, *p2 = planes + 2 * stride;
     for (std::size_t w = 0; w < words; ++w) Count(AddOne({p0[w], p1[w], p2[w]}, last[w]), c);
     Finish(c, hist, best);
 }
+TESSOR_POPCOUNT_KERNEL(void, WithLastKernel,
+                       (const std::uint64_t* planes, std::size_t stride, const std::uint64_t* last,
+                        std::size_t words, MatchHistogram& hist, int& best),
+                       (planes, stride, last, words, hist, best))
 
 template <int K>
 [[gnu::always_inline]] inline std::int64_t CountAtLeastK(const std::uint64_t* bits, std::size_t stride,
@@ -134,9 +160,9 @@ template <int K>
     return n;
 }
 
-TESSOR_COVERAGE_KERNEL
-std::int64_t CountAtLeastKernel(const std::uint64_t* bits, std::size_t stride, std::uint64_t packed,
-                                std::size_t words, int k) {
+[[gnu::always_inline]] inline std::int64_t CountAtLeastKernelBody(const std::uint64_t* bits,
+                                                                  std::size_t stride, std::uint64_t packed,
+                                                                  std::size_t words, int k) {
     switch (k) {
         case 1:
             return CountAtLeastK<1>(bits, stride, packed, words);
@@ -152,6 +178,10 @@ std::int64_t CountAtLeastKernel(const std::uint64_t* bits, std::size_t stride, s
             return CountAtLeastK<6>(bits, stride, packed, words);
     }
 }
+TESSOR_POPCOUNT_KERNEL(std::int64_t, CountAtLeastKernel,
+                       (const std::uint64_t* bits, std::size_t stride, std::uint64_t packed,
+                        std::size_t words, int k),
+                       (bits, stride, packed, words, k))
 
 template <int K>
 [[gnu::always_inline]] inline void AtLeastBitsK(const std::uint64_t* bits, std::size_t stride,
@@ -163,9 +193,9 @@ template <int K>
         out[w] = AtLeast<K>(AddSix(r0[w], r1[w], r2[w], r3[w], r4[w], r5[w]));
 }
 
-TESSOR_COVERAGE_KERNEL
-void AtLeastBitsKernel(const std::uint64_t* bits, std::size_t stride, std::uint64_t packed, std::size_t words,
-                       int k, std::uint64_t* out) {
+[[gnu::always_inline]] inline void AtLeastBitsKernelBody(const std::uint64_t* bits, std::size_t stride,
+                                                         std::uint64_t packed, std::size_t words, int k,
+                                                         std::uint64_t* out) {
     switch (k) {
         case 1:
             return AtLeastBitsK<1>(bits, stride, packed, words, out);
@@ -181,6 +211,10 @@ void AtLeastBitsKernel(const std::uint64_t* bits, std::size_t stride, std::uint6
             return AtLeastBitsK<6>(bits, stride, packed, words, out);
     }
 }
+TESSOR_POPCOUNT_KERNEL(void, AtLeastBitsKernel,
+                       (const std::uint64_t* bits, std::size_t stride, std::uint64_t packed,
+                        std::size_t words, int k, std::uint64_t* out),
+                       (bits, stride, packed, words, k, out))
 
 // Counters of exactly k (0..6).
 template <int K>
@@ -207,9 +241,9 @@ template <int G>
     return true;
 }
 
-TESSOR_COVERAGE_KERNEL
-bool IndexReduceCheckKernel(const std::uint64_t* bits, std::size_t stride, std::uint64_t packed,
-                            std::size_t words, int g, int m) {
+[[gnu::always_inline]] inline bool IndexReduceCheckKernelBody(const std::uint64_t* bits, std::size_t stride,
+                                                              std::uint64_t packed, std::size_t words, int g,
+                                                              int m) {
     switch (g) {
         case 1:
             return ReduceCheckG<1>(bits, stride, packed, words, m);
@@ -225,9 +259,13 @@ bool IndexReduceCheckKernel(const std::uint64_t* bits, std::size_t stride, std::
             return ReduceCheckG<6>(bits, stride, packed, words, m);
     }
 }
+TESSOR_POPCOUNT_KERNEL(bool, IndexReduceCheckKernel,
+                       (const std::uint64_t* bits, std::size_t stride, std::uint64_t packed,
+                        std::size_t words, int g, int m),
+                       (bits, stride, packed, words, g, m))
 
-TESSOR_COVERAGE_KERNEL
-bool ReduceCheckKernel(const std::uint64_t* reduced, std::size_t count, std::uint64_t c, int g, int m) {
+[[gnu::always_inline]] inline bool ReduceCheckKernelBody(const std::uint64_t* reduced, std::size_t count,
+                                                         std::uint64_t c, int g, int m) {
     int sharing = 0;
     for (std::size_t i = count; i-- > 0;) {
         const int common = std::popcount(reduced[i] & c);
@@ -236,6 +274,9 @@ bool ReduceCheckKernel(const std::uint64_t* reduced, std::size_t count, std::uin
     }
     return true;
 }
+TESSOR_POPCOUNT_KERNEL(bool, ReduceCheckKernel,
+                       (const std::uint64_t* reduced, std::size_t count, std::uint64_t c, int g, int m),
+                       (reduced, count, c, g, m))
 
 }  // namespace
 

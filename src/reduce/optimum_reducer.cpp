@@ -9,12 +9,14 @@
 #include <random>
 
 #include "lottery/messages.h"
+#include "lottery/popcount.h"
 #include "lottery/std_ports.h"
 
 namespace tessor {
 
-// The search loop is built for the processor at hand (population count instruction) and chosen when the
-// program loads.
+// The search loop is built twice: for processors with the population count instruction (one copy per
+// processor level, picked when the program loads) and for the baseline; RunSearch takes the one the
+// popcount module chooses, so forcing the portable popcount reaches it as well.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define TESSOR_SEARCH_KERNEL __attribute__((target_clones("arch=x86-64-v3", "popcnt", "default")))
 #else
@@ -413,9 +415,10 @@ struct LocalSearch {
 // Runs one search until go turns false or after maxSteps steps (0: no limit); its shortest cover is kept
 // in s.best, and publish receives every cover shorter than the shortest of all threads.
 template <class Publish>
-TESSOR_SEARCH_KERNEL std::int64_t RunSearch(LocalSearch& s, const std::atomic<bool>& go,
-                                            std::int64_t maxSteps,
-                                            const std::atomic<std::int64_t>& globalBest, Publish&& publish) {
+[[gnu::always_inline]] inline std::int64_t SearchLoop(LocalSearch& s, const std::atomic<bool>& go,
+                                                      std::int64_t maxSteps,
+                                                      const std::atomic<std::int64_t>& globalBest,
+                                                      Publish& publish) {
     std::int64_t steps = 0;
     while (go.load(std::memory_order_relaxed) && (maxSteps == 0 || steps < maxSteps)) {
         if (s.deficient.empty()) {
@@ -431,6 +434,27 @@ TESSOR_SEARCH_KERNEL std::int64_t RunSearch(LocalSearch& s, const std::atomic<bo
         ++steps;
     }
     return steps;
+}
+
+template <class Publish>
+TESSOR_SEARCH_KERNEL std::int64_t SearchFast(LocalSearch& s, const std::atomic<bool>& go,
+                                             std::int64_t maxSteps,
+                                             const std::atomic<std::int64_t>& globalBest, Publish& publish) {
+    return SearchLoop(s, go, maxSteps, globalBest, publish);
+}
+
+template <class Publish>
+[[gnu::noinline]] std::int64_t SearchPortable(LocalSearch& s, const std::atomic<bool>& go,
+                                              std::int64_t maxSteps,
+                                              const std::atomic<std::int64_t>& globalBest, Publish& publish) {
+    return SearchLoop(s, go, maxSteps, globalBest, publish);
+}
+
+template <class Publish>
+std::int64_t RunSearch(LocalSearch& s, const std::atomic<bool>& go, std::int64_t maxSteps,
+                       const std::atomic<std::int64_t>& globalBest, Publish&& publish) {
+    return PopcountInstruction() ? SearchFast(s, go, maxSteps, globalBest, publish)
+                                 : SearchPortable(s, go, maxSteps, globalBest, publish);
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ struct Mix {
     bool tolerant = false;      // categories may fail, with must-pass categories and a minimum
     bool numberFilters = true;  // bankers, sets (also tolerant ones), pairs, triads, History Filter
     double categoryChance = 0.3;
+    std::vector<int> categories;  // the group categories drawn from (empty: all of them)
 };
 
 inline std::vector<int> RandomNumbers(std::mt19937& rng, int n, int count) {
@@ -75,6 +76,9 @@ inline FilterConfig RandomConfig(std::mt19937& rng, const TestLottery& l, const 
     const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     FilterConfig c;
     for (int cat = 0; cat < 22; ++cat) {
+        if (!mix.categories.empty() &&
+            std::find(mix.categories.begin(), mix.categories.end(), cat) == mix.categories.end())
+            continue;
         if (!l.catalogue.CategoryExists(cat) || !chance(mix.categoryChance)) continue;
         for (int g = 0; g < 11; ++g) {
             if ((l.catalogue.HasLabel(cat, g) || chance(0.05)) && chance(0.55)) c.selected[cat][g] = 1;

@@ -85,15 +85,18 @@ struct RandomCase {
 
 TEST(FastPath, RandomSelectionsMatchThePlainEnumeration) {
     const RandomCase cases[] = {
-        {26, 6, 40, {false, false, 0.35}, "6/26 groups"},
-        {26, 6, 40, {true, false, 0.35}, "6/26 groups, failures allowed"},
-        {26, 6, 60, {false, true, 0.25}, "6/26 groups and number filters"},
-        {26, 6, 60, {true, true, 0.25}, "6/26 everything, failures allowed"},
-        {26, 5, 40, {false, true, 0.3}, "5/26 groups and number filters"},
-        {26, 5, 40, {true, true, 0.3}, "5/26 everything, failures allowed"},
-        {30, 6, 10, {true, true, 0.3}, "6/30 everything, failures allowed"},
-        {35, 5, 10, {true, true, 0.3}, "5/35 everything, failures allowed"},
-        {37, 6, 3, {true, true, 0.3}, "6/37 (its odd low numbers)"},
+        {26, 6, 40, {false, false, 0.35, {}}, "6/26 groups"},
+        // Counts, widths and sums alone: the lean walk with its plain last-number masks.
+        {26, 6, 40, {false, false, 0.6, {0, 1, 2, 4, 5, 20, 21}}, "6/26 counts, widths and sums"},
+        {26, 5, 30, {false, false, 0.6, {0, 1, 2, 4, 5, 8}}, "5/26 counts, widths and sums"},
+        {26, 6, 40, {true, false, 0.35, {}}, "6/26 groups, failures allowed"},
+        {26, 6, 60, {false, true, 0.25, {}}, "6/26 groups and number filters"},
+        {26, 6, 60, {true, true, 0.25, {}}, "6/26 everything, failures allowed"},
+        {26, 5, 40, {false, true, 0.3, {}}, "5/26 groups and number filters"},
+        {26, 5, 40, {true, true, 0.3, {}}, "5/26 everything, failures allowed"},
+        {30, 6, 10, {true, true, 0.3, {}}, "6/30 everything, failures allowed"},
+        {35, 5, 10, {true, true, 0.3, {}}, "5/35 everything, failures allowed"},
+        {37, 6, 3, {true, true, 0.3, {}}, "6/37 (its odd low numbers)"},
     };
     for (const RandomCase& c : cases) {
         const auto l = MakeLottery(c.n, c.k);
@@ -112,7 +115,7 @@ TEST(FastPath, LargeLotteriesForward) {
         const auto l = MakeLottery(n, 6);
         std::mt19937 rng{unsigned(n)};
         SCOPED_TRACE(fmt::format("6/{}", n));
-        FilterRecord r = Prepared(*l, RandomConfig(rng, *l, {tolerant, true, 0.3}));
+        FilterRecord r = Prepared(*l, RandomConfig(rng, *l, {tolerant, true, 0.3, {}}));
         Compare(*l, r, true);
     }
 }
