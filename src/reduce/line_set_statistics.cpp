@@ -123,8 +123,8 @@ void LineSetAssessment::Assess(const Line& line, const LineList& lines) {
 bool LineSetAssessment::PrepareShares(int workers, int shares, const LineList& lines) {
     try {
         if (m_prepared != &lines || m_preparedCount != lines.Count()) Prepare(lines);
-        m_workerIndex.assign(std::size_t(workers), m_index);
-        m_runs.assign(std::size_t(shares), CoverageRun());
+        m_workerIndex.assign(std::size_t(workers), WorkerIndex{m_index});
+        m_runs.assign(std::size_t(shares), ShareRun{});
     } catch (const std::bad_alloc&) {
         m_workerIndex.clear();
         m_runs.clear();
@@ -134,8 +134,8 @@ bool LineSetAssessment::PrepareShares(int workers, int shares, const LineList& l
 }
 
 void LineSetAssessment::AssessLines(int worker, int share, std::uint64_t prefix, std::uint64_t lasts) {
-    CoverageIndex& index = m_workerIndex[std::size_t(worker)];
-    CoverageRun& run = m_runs[std::size_t(share)];
+    CoverageIndex& index = m_workerIndex[std::size_t(worker)].index;
+    CoverageRun& run = m_runs[std::size_t(share)].run;
     if (prefix != index.Prefix()) index.SetPrefix(prefix);
     MatchHistogram hist;
     int best;
@@ -147,7 +147,7 @@ void LineSetAssessment::AssessLines(int worker, int share, std::uint64_t prefix,
 
 void LineSetAssessment::JoinShares() {
     CoverageRun all;
-    for (const CoverageRun& run : m_runs) all.Join(run);
+    for (const ShareRun& share : m_runs) all.Join(share.run);
     m_stats = all.Stats();
     m_runs.clear();
     m_workerIndex.clear();

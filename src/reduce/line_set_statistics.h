@@ -60,8 +60,16 @@ class LineSetAssessment final : public LineAssessment {
     std::int64_t m_preparedCount = -1;
     bool m_failed = false;
     CoverageStats m_stats;
-    std::vector<CoverageIndex> m_workerIndex;
-    std::vector<CoverageRun> m_runs;
+    // Each on cache lines of its own: the workers write them at every line, and a neighbour's writes would
+    // pull the line away from the other core.
+    struct alignas(64) WorkerIndex {
+        CoverageIndex index;
+    };
+    struct alignas(64) ShareRun {
+        CoverageRun run;
+    };
+    std::vector<WorkerIndex> m_workerIndex;
+    std::vector<ShareRun> m_runs;
 };
 
 // The "Line Set Statistics" question: with filtersLoaded the assessment is against the lines the filters
