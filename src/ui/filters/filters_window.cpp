@@ -1163,7 +1163,9 @@ void CFiltersWindow::FinishRun() {
         m_lineCount = m_engine->Lines().Count();
         if (out.untitled) m_lineSetTitle = msg::UntitledLines;
     }
+    // The engine let the controls go before the new count was known: the list's buttons follow it now.
     SetBuilding(false);
+    UpdateControls();
     m_heading->update();
     emit LinesChanged();
     if (out.showAssessment) emit AssessmentFinished();
