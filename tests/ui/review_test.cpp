@@ -3,10 +3,15 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 #include "ui/charts/charts_feature.h"
 #include "ui/charts/winning_numbers_dlg.h"
 #include "ui/filters/filters_window.h"
+#include "ui/frame/command_ids.h"
+#include "ui/history/history_dlg.h"
+#include "ui/reduce/line_analyser_dlg.h"
+#include "ui/reduce/reduction_feature.h"
 #include "ui_session.h"
 
 using namespace tessor;
@@ -53,6 +58,27 @@ class ReviewTest : public QObject {
             QCOMPARE(int(line[6]), 2);
             QCOMPARE(int(line[7]), 12);
         }
+        s.app.reset();
+    }
+
+    // "A&nalyse" in the history list opens the line analyser on the selected draw's numbers.
+    void historyAnalyseOpensTheLineAnalyser() {
+        TempWork t;
+        Session s(t.work, t.ini);
+        QVERIFY(s.Start());
+        const DrawRecord& draw = s.Ws().History().At(2);
+        WhenModal<CHistoryDlg>([](CHistoryDlg* history) {
+            history->List()->setCurrentItem(history->List()->topLevelItem(1));
+            QVERIFY(history->AnalyseButton()->isEnabled());
+            history->AnalyseButton()->click();
+            history->accept();
+        });
+        s.Frame().Execute(cmd::History);
+        CLineAnalyserDlg* analyser = s.Window().findChild<CReductionFeature*>()->Analyser();
+        QVERIFY(analyser);
+        std::array<int, 6> values{};
+        QVERIFY(analyser->ReadValues(values));
+        for (int i = 0; i < 6; ++i) QCOMPARE(values[std::size_t(i)], int(draw.numbers[std::size_t(i)]));
         s.app.reset();
     }
 };
