@@ -10,6 +10,7 @@
 #include "ui/filters/filters_window.h"
 #include "ui/frame/command_ids.h"
 #include "ui/history/history_dlg.h"
+#include "ui/lines/selected_lines_dlg.h"
 #include "ui/reduce/line_analyser_dlg.h"
 #include "ui/reduce/reduction_feature.h"
 #include "ui_session.h"
@@ -79,6 +80,24 @@ class ReviewTest : public QObject {
         std::array<int, 6> values{};
         QVERIFY(analyser->ReadValues(values));
         for (int i = 0; i < 6; ++i) QCOMPARE(values[std::size_t(i)], int(draw.numbers[std::size_t(i)]));
+        s.app.reset();
+    }
+
+    // "&View Lines" on an empty list offers no command that would do nothing.
+    void emptyLineViewOffersOnlyClose() {
+        TempWork t;
+        Session s(t.work, t.ini);
+        QVERIFY(s.Start());
+        QCOMPARE(s.Window().CurrentLineCount(), 0);
+        WhenModal<CSelectedLinesDlg>([](CSelectedLinesDlg* dlg) {
+            QVERIFY(dlg->Button(CSelectedLinesDlg::CloseId)->isEnabled());
+            for (auto id : {CSelectedLinesDlg::CheckLinesId, CSelectedLinesDlg::AnalyseId,
+                            CSelectedLinesDlg::SelectAllId, CSelectedLinesDlg::SaveId,
+                            CSelectedLinesDlg::PrintId, CSelectedLinesDlg::SortListId})
+                QVERIFY2(!dlg->Button(id)->isEnabled(), qPrintable(dlg->Button(id)->text()));
+            dlg->reject();
+        });
+        s.Window().Button(CFiltersWindow::ViewLinesButtonId)->click();
         s.app.reset();
     }
 };
