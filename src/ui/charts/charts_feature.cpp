@@ -184,10 +184,12 @@ void CChartsFeature::WriteBack(int templ, ChartMode mode, const FilterConfig& ed
     m_filters.RefreshItems();
     m_filters.SelectItem(item);
     // The bonus choice only numbers the lines built; the count does not depend on it.
-    if (templ == CWinningNumbersDlg::BonusBalls)
+    if (templ == CWinningNumbersDlg::BonusBalls) {
+        m_filters.BonusChoiceChanged();
         m_filters.RepaintFilters();
-    else
+    } else {
         m_filters.RestartCount();
+    }
 }
 
 // ---- loading whole filter sets ----

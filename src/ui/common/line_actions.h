@@ -3,6 +3,7 @@
 // against past draws, printing them and analysing them. Each feature fills its own entry when the frame is
 // made; a view's button whose entry is empty stays disabled.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -38,6 +39,8 @@ struct LineActions {
     std::function<void(QWidget* parent, const std::vector<Line>& lines)> print;
     // "Analyse": the line set analysis chart over `lines`.
     std::function<void(QWidget* parent, const std::vector<Line>& lines)> analyse;
+    // "A&nalyse" of the history list: the line analyser opened on one draw's main numbers.
+    std::function<void(const std::array<int, 6>& numbers)> analyseDraw;
     // "&View Draw": the read-only view of one past draw with its prizes.
     std::function<void(QWidget* parent, const DrawRecord& draw)> showDraw;
     // "&Print" of the winning numbers viewer: prints the chart of `chartMode` (1 numbers, 2 pairs, 3 triads)

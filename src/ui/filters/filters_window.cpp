@@ -996,6 +996,7 @@ bool CFiltersWindow::RunBuild(BuildMode mode, int level) {
     SyncEngine();
     m_engine->SetAdvancedOptions(m_advanced && !m_buildReduced && level == 0);
     SetBuilding(true);
+    m_bonusAwaited = false;
     m_runMode = mode;
     ++m_buildSerial;
     if (!m_engine->StartBuild(mode, level)) {
@@ -1068,19 +1069,27 @@ void CFiltersWindow::FinishRun() {
         m_lineCount = m_engine->Lines().Count();
         if (out.untitled) m_lineSetTitle = msg::UntitledLines;
     }
+    // The engine let the controls go before the new count was known: the list's buttons follow it now.
     SetBuilding(false);
+    UpdateControls();
     m_heading->update();
     emit LinesChanged();
     if (out.showAssessment) emit AssessmentFinished();
     if (out.bonusChoiceNeeded && m_numberFilterEditor) {
+        // The lines just built take their bonus numbers from the choice made in the editor, which may
+        // still be open when this returns; without a choice they stay without, and saving them says why.
+        m_bonusAwaited = true;
         m_numberFilterEditor(category::BonusBalls, 0);
-        // The lines just built take their bonus numbers from the choice made now; without one they stay
-        // without, and saving them says why.
-        if (!m_set.Config().bonusChoice.empty() && !m_building) {
-            SyncEngine();
-            m_engine->AssignBonusNumbers();
-        }
+        BonusChoiceChanged();
     }
+}
+
+void CFiltersWindow::BonusChoiceChanged() {
+    if (!m_bonusAwaited || m_building || !m_engine || m_set.Config().bonusChoice.empty()) return;
+    m_bonusAwaited = false;
+    SyncEngine();
+    m_engine->AssignBonusNumbers();
+    emit LinesChanged();
 }
 
 BuildMode CFiltersWindow::ChooseAdvancedBuild() {
@@ -1155,6 +1164,7 @@ void CFiltersWindow::UpdateControls() {
 }
 
 void CFiltersWindow::SetLines(long long count, const std::string& title) {
+    m_bonusAwaited = false;
     m_lineCount = count;
     m_lineSetTitle = title;
     m_heading->update();

@@ -127,6 +127,8 @@ class CFiltersWindow final : public QWidget,
     const std::string& LineSetTitle() const { return m_lineSetTitle; }
     // After another part replaced the current list (a line set loaded, lines edited).
     void SetLines(long long count, const std::string& title);
+    // The Bonus Balls choice was edited: lines built while no choice existed take their bonus numbers now.
+    void BonusChoiceChanged();
     // The current list was replaced or changed by hand: a kept full list and a remembered reduction result
     // no longer hold.
     void ForgetReduction() { emit ReductionForgotten(); }
@@ -274,6 +276,8 @@ class CFiltersWindow final : public QWidget,
     DrawCheckResult m_check;
 
     bool m_building = false;
+    // The last build ended without a bonus choice: its lines wait for one.
+    bool m_bonusAwaited = false;
     bool m_reducing = false;
     std::map<int, std::function<bool()>> m_commandRules;
     bool m_buildReduced = false;

@@ -54,12 +54,12 @@ CHistoryDlg::CHistoryDlg(Workspace& ws, const LineActions* actions, QWidget* par
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { EditSelected(); });
     connect(m_analyse, &QPushButton::clicked, this, [this] {
         QTreeWidgetItem* item = m_list->currentItem();
-        if (!item || !m_actions || !m_actions->analyse) return;
+        if (!item || !m_actions || !m_actions->analyseDraw) return;
         const DrawRecord& draw =
             m_ws.History().At(static_cast<std::size_t>(m_list->indexOfTopLevelItem(item)) + 1);
-        Line line;
-        for (int i = 0; i < 6; ++i) line.bytes[i] = static_cast<std::uint8_t>(draw.numbers[i]);
-        m_actions->analyse(this, {line});
+        std::array<int, 6> numbers{};
+        for (int i = 0; i < 6; ++i) numbers[std::size_t(i)] = draw.numbers[i];
+        m_actions->analyseDraw(numbers);
     });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -121,7 +121,7 @@ void CHistoryDlg::Fill(std::optional<std::size_t> select) {
 }
 
 void CHistoryDlg::UpdateButtons() {
-    m_analyse->setEnabled(m_list->topLevelItemCount() > 0 && m_actions && m_actions->analyse);
+    m_analyse->setEnabled(m_list->topLevelItemCount() > 0 && m_actions && m_actions->analyseDraw);
 }
 
 void CHistoryDlg::BeforeChange() {

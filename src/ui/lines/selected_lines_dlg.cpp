@@ -62,9 +62,12 @@ CSelectedLinesDlg::CSelectedLinesDlg(const LineList& current, const LineShape& s
 
     m_buttons[SaveId]->setEnabled(false);
     m_buttons[SortListId]->setEnabled(false);
-    m_buttons[CheckLinesId]->setEnabled(historyHeld && bool(m_actions.check));
-    m_buttons[PrintId]->setEnabled(bool(m_actions.print));
-    m_buttons[AnalyseId]->setEnabled(bool(m_actions.analyse));
+    // An empty list leaves nothing to check, print, analyse or select.
+    const bool any = !m_records.empty();
+    m_buttons[CheckLinesId]->setEnabled(any && historyHeld && bool(m_actions.check));
+    m_buttons[PrintId]->setEnabled(any && bool(m_actions.print));
+    m_buttons[AnalyseId]->setEnabled(any && bool(m_actions.analyse));
+    m_buttons[SelectAllId]->setEnabled(any);
 
     auto* left = new QVBoxLayout;
     left->addWidget(m_winsLabel);

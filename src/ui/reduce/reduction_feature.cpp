@@ -394,6 +394,11 @@ CReductionFeature* InstallReductionFeature(FrameHooks& frame, CFiltersWindow& wi
     frame.GetLineActions().check = [feature](QWidget* parent, const std::vector<Line>& lines, bool wantWins) {
         return feature->Check(parent, lines, wantWins);
     };
+    // The history's "A&nalyse" starts the analyser afresh on the draw's numbers.
+    frame.GetLineActions().analyseDraw = [feature](const std::array<int, 6>& numbers) {
+        feature->CloseAnalyser();
+        feature->OpenLineAnalyser(&numbers);
+    };
     return feature;
 }
 
