@@ -89,7 +89,8 @@ ReductionResultsTexts ReductionResults(const CoverageStats& stats, std::int64_t 
         t.fullLabel = msg::LinesInFilterSet;
         t.reducedLabel = msg::TestLines;
         t.ratioLabel = msg::TestLinesRatio;
-        t.ratioValue = fmt::sprintf(msg::TestLinesRatioValue, double(reduced) * 100.0 / whole);
+        // Filters that accept no line leave nothing to compare the test lines with: no ratio is shown.
+        if (full > 0) t.ratioValue = fmt::sprintf(msg::TestLinesRatioValue, double(reduced) * 100.0 / whole);
     }
     t.rows = CoverageRows(stats, full, numbersDrawn);
     t.summary = GuaranteeText(stats);

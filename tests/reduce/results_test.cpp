@@ -67,6 +67,9 @@ TEST(ReductionResults, Texts) {
     EXPECT_EQ(lines[1], "Test lines:\t100");
     EXPECT_EQ(lines[2], "Test lines/filter lines:\t0.00%");
     EXPECT_EQ(lines[4], "0.00% of lines give 2 - 9 entries having 3 correct.");
+    // Filters that accept no line: no ratio (it read 10000.00% of nothing).
+    EXPECT_EQ(ReductionResults(CoverageStats{}, 0, 100, 6, ResultsForm::LineStatistics).Lines()[2],
+              "Test lines/filter lines:\t");
 }
 
 TEST(ReductionResults, ProgressTexts) {
