@@ -297,7 +297,17 @@ class PrintDialogsTest : public QObject {
                      c.name);
         }
         QCOMPARE(s.devices.previews, 3);
-        // The preview itself, at its own size and small, and a report's for comparison.
+        // A5 is too small for either layout: the message, and nothing printed.
+        s.devices.paper = QPageSize(QPageSize::A5);
+        s.devices.orientation = QPageLayout::Portrait;
+        print->click();
+        QCOMPARE(
+            s.prompt.Texts().back(),
+            std::string("The paper size selected for the printer\nis too small to accommodate this image."));
+        QVERIFY(!QFile::exists(s.devices.Next()));
+        s.devices.paper = QPageSize(QPageSize::A4);
+        // The preview itself, at its own size and small, and a report's for comparison (the report's
+        // preview, a modal dialog of the frame, closes the chart: it goes last).
         s.devices.realPreview = true;
         s.devices.orientation = QPageLayout::Portrait;
         std::vector<Line> lines(12);
@@ -322,15 +332,6 @@ class PrintDialogsTest : public QObject {
             QVERIFY2(shown, name);
         }
         s.devices.realPreview = false;
-        // A5 is too small for either layout: the message, and nothing printed.
-        s.devices.paper = QPageSize(QPageSize::A5);
-        s.devices.orientation = QPageLayout::Portrait;
-        print->click();
-        QCOMPARE(
-            s.prompt.Texts().back(),
-            std::string("The paper size selected for the printer\nis too small to accommodate this image."));
-        QVERIFY(!QFile::exists(s.devices.Next()));
-        dlg->close();
     }
 
     // "Winning Entries" prints the rows of its list as a text listing, tabs turned into blanks.
