@@ -262,6 +262,7 @@ class LinesTest : public QObject {
             dlg->Button(CSelectedLinesDlg::CheckLinesId)->click();
             QCOMPARE(dlg->List()->item(0)->text(), QStringLiteral(" 1\t 2\t 3\t 4\t 5\t 6\t\t  2"));
             QVERIFY(dlg->WinsLabel()->text().contains(QStringLiteral("20")));
+            QVERIFY(dlg->ActualLabel()->isVisible() && dlg->ActualLabel()->indent() > 0);
             QPushButton* sort = dlg->Button(CSelectedLinesDlg::SortListId);
             sort->click();
             QCOMPARE(sort->text(), QStringLiteral("Sort Asc."));

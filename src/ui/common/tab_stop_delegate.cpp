@@ -32,6 +32,11 @@ void CTabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->restore();
 }
 
+qreal CTabStopDelegate::OffsetAfter(const QFont& font, const QString& before) const {
+    const QFontMetricsF fm(font);
+    return 3 + fm.boundingRect(QRectF(0, 0, 10000, 1000), Qt::TextExpandTabs, before, int(m_distance)).width();
+}
+
 QSize CTabStopDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QStyleOptionViewItem o = option;
     initStyleOption(&o, index);

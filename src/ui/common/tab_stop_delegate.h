@@ -11,6 +11,8 @@ class CTabStopDelegate final : public QStyledItemDelegate {
     CTabStopDelegate(qreal distance, QObject* parent) : QStyledItemDelegate(parent), m_distance(distance) {}
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Where a row's text after `before` starts, from the left edge of the row.
+    qreal OffsetAfter(const QFont& font, const QString& before) const;
 
   private:
     qreal m_distance;

@@ -14,6 +14,7 @@
 #include "reduce/winning_check.h"
 #include "ui/common/button_column.h"
 #include "ui/common/line_actions.h"
+#include "ui/common/tab_stop_delegate.h"
 #include "ui/lines/line_editor_dlg.h"
 #include "ui/lines/lines_strings.h"
 
@@ -40,6 +41,8 @@ CSelectedLinesDlg::CSelectedLinesDlg(const LineList& current, const LineShape& s
 
     m_winsLabel = new QLabel(this);
     m_winsLabel->setVisible(false);
+    m_actualLabel = new QLabel(str::Tr(str::ActualLabel), this);
+    m_actualLabel->setVisible(false);
     m_selection = new QLabel(this);
 
     QVBoxLayout* column = MakeButtonColumn<Control>(this,
@@ -71,6 +74,7 @@ CSelectedLinesDlg::CSelectedLinesDlg(const LineList& current, const LineShape& s
 
     auto* left = new QVBoxLayout;
     left->addWidget(m_winsLabel);
+    left->addWidget(m_actualLabel);
     left->addWidget(m_list, 1);
     left->addWidget(m_selection);
     auto* layout = new QHBoxLayout(this);
@@ -145,15 +149,24 @@ void CSelectedLinesDlg::CheckLines() {
     if (!outcome || outcome->wins.size() != m_records.size()) return;
     for (std::size_t i = 0; i < m_records.size(); ++i) m_records[i].wins = outcome->wins[i];
     m_winsShown = true;
-    m_winsLabel->setText(QStringLiteral("%1 %2 %3    %4 %5    %6")
+    m_winsLabel->setText(QStringLiteral("%1 %2 %3    %4 %5")
                              .arg(str::Tr(str::WinnersPerLine))
                              .arg(outcome->draws)
                              .arg(str::Tr(str::WinnersDraws), str::Tr(str::ExpectedLabel),
-                                  QString::fromStdString(FormatExpected(outcome->expectedWins)),
-                                  str::Tr(str::ActualLabel)));
+                                  QString::fromStdString(FormatExpected(outcome->expectedWins))));
     m_winsLabel->setVisible(true);
     m_buttons[SortListId]->setEnabled(true);
     FillRows();
+    // "Actual" stands over the counts: as far in as the text before a row's count reaches.
+    if (auto* rows = dynamic_cast<CTabStopDelegate*>(m_list->itemDelegate()); rows && m_list->count() > 0) {
+        const QString first = m_list->item(0)->text();
+        const QString before = first.left(int(first.lastIndexOf(QLatin1Char('\t'))) + 1);
+        const int count = m_list->fontMetrics().horizontalAdvance(QStringLiteral("000"));
+        const int countRight = m_list->frameWidth() + int(rows->OffsetAfter(m_list->font(), before)) + count;
+        m_actualLabel->setIndent(std::max(0, countRight - m_actualLabel->fontMetrics().horizontalAdvance(
+                                                              m_actualLabel->text())));
+    }
+    m_actualLabel->setVisible(true);
 }
 
 void CSelectedLinesDlg::SortList() {

@@ -51,6 +51,7 @@ class CSelectedLinesDlg final : public QDialog {
     QPushButton* Button(Control id) const { return m_buttons.at(id); }
     QLabel* SelectionLabel() const { return m_selection; }
     QLabel* WinsLabel() const { return m_winsLabel; }
+    QLabel* ActualLabel() const { return m_actualLabel; }
 
     // The selected rows' lines in box order; every line when nothing is selected.
     std::vector<Line> ChosenLines() const;
@@ -77,6 +78,7 @@ class CSelectedLinesDlg final : public QDialog {
     QListWidget* m_list = nullptr;
     QLabel* m_selection = nullptr;
     QLabel* m_winsLabel = nullptr;
+    QLabel* m_actualLabel = nullptr;  // over the count column
     std::map<Control, QPushButton*> m_buttons;
 };
 
