@@ -2,9 +2,11 @@
 // with the history editor's checks.
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <fmt/printf.h>
 
 #include "cli/cli_support.h"
@@ -12,13 +14,17 @@
 #include "lottery/draw_entry.h"
 #include "lottery/edit_messages.h"
 #include "lottery/history_text.h"
+#include "lottery/result_import_messages.h"
+#include "lottery/workspace.h"
+#include "lottery/result_file_import.h"
 
 namespace tessor::cli {
 namespace {
 
 constexpr const char* Usage =
-    "history export LOTFILE TXTFILE | history import LOTFILE TXTFILE "
-    "[--duplicates=accept-all|reject-all|cancel] | "
+    "history export LOTFILE TXTFILE [--csv] | history import LOTFILE TXTFILE "
+    "[--duplicates=accept-all|reject-all|cancel] [--columns date,n1,..,b1] "
+    "[--date-form DD/MM/YYYY|MM/DD/YYYY|YYYY-MM-DD] | "
     "history add LOTFILE DATE n1..nk [--bonus b1 [b2]] [--draw N] | history delete LOTFILE DATE [--draw N]";
 
 int UsageError() {
@@ -57,16 +63,48 @@ int Export(Context& context) {
     Session session;
     if (!OpenLottery(session, context.dir, context.args[1])) return 1;
     FileError error;
-    if (!ExportHistory(*session.ws, context.args[2], &error)) return Fail(FileErrorText(error));
+    const bool csv = context.args.size() == 4;
+    if (!(csv ? ExportHistoryCsv(*session.ws, context.args[2], &error)
+              : ExportHistory(*session.ws, context.args[2], &error)))
+        return Fail(FileErrorText(error));
     return 0;
+}
+
+// A published result file: the guessed layout, with the columns and date form given overriding it. The
+// report goes to stdout; nothing is written when no row gives a new draw.
+int ImportResults(Session& session, const std::string& file, const std::vector<std::string>& lines,
+                  const std::optional<ResultColumns>& columns, std::optional<DateOrder> order) {
+    Workspace& ws = *session.ws;
+    LayoutGuess guess = DetectResultLayout(lines, ws.Def());
+    if (columns) {
+        // The rows to skip follow the given columns: everything before the first row with a date there.
+        const ResultTable table = SplitResultFile(lines, guess.layout.separator);
+        guess = DetectResultColumns(table, guess.layout.skipRows, ws.Def());
+        guess.layout.separator = DetectSeparator(lines);
+        guess.layout.columns = *columns;
+        const DateOrderGuess dates = DetectDateOrder(table, guess.layout.skipRows, columns->date);
+        guess.layout.dateOrder = dates.order;
+        guess.dateAmbiguous = dates.ambiguous;
+    }
+    if (order) guess.layout.dateOrder = *order;
+    else if (guess.dateAmbiguous) return Fail(fmt::format("{}: {} (--date-form)", file, msg::UnreadableDateForm));
+    const ResultImportReport report = ImportResultFile(ws, lines, guess.layout);
+    std::fputs(ImportReportText(report).c_str(), stdout);
+    return report.added > 0 || report.unreadable.empty() ? 0 : 1;
 }
 
 int Import(Context& context) {
     // The duplicate dialog's options: 1 accept all, 2 reject all, 3 cancel the import.
     int duplicates = 3;
+    std::optional<ResultColumns> columns;
+    std::optional<DateOrder> order;
     for (std::size_t i = 3; i < context.args.size(); ++i) {
         const std::string& a = context.args[i];
-        if (a == "--duplicates=accept-all")
+        if ((a == "--columns" || a == "--date-form") && i + 1 < context.args.size()) {
+            const std::string& value = context.args[++i];
+            if (a == "--columns" && !(columns = ParseColumnsSpec(value))) return UsageError();
+            if (a == "--date-form" && !(order = ParseDateOrderName(value))) return UsageError();
+        } else if (a == "--duplicates=accept-all")
             duplicates = 1;
         else if (a == "--duplicates=reject-all")
             duplicates = 2;
@@ -79,7 +117,17 @@ int Import(Context& context) {
     session.prompt.choice = duplicates;
     session.prompt.okCancelAnswer = Answer::Ok;  // bad lines are skipped (and shown on stderr)
     if (!OpenLottery(session, context.dir, context.args[1])) return 1;
-    const ImportResult result = ImportHistory(*session.ws, context.args[2]);
+    // The program's own text form keeps its reader (and its questions); any other shape is a result file.
+    const std::string& file = context.args[2];
+    // A file that cannot be read is reported by the text import, as before.
+    const auto bytes = ReadWholeFile(file, nullptr);
+    Workspace& ws = *session.ws;
+    if (bytes) {
+        const std::string text(bytes->begin(), bytes->end());
+        if (columns || order || !IsOwnHistoryTextForm(text, ws.Def(), ws.Form(), ws.GetClock().Now()))
+            return ImportResults(session, file, ResultFileLines(text), columns, order);
+    }
+    const ImportResult result = ImportHistory(ws, file);
     switch (result.status) {
         case ImportResult::Status::Imported:
             return 0;
@@ -141,7 +189,7 @@ int History(Context& context) {
     const auto& a = context.args;
     if (a.size() >= 3 && a[0] == "add") return Add(context);
     if (a.size() >= 3 && a[0] == "delete") return Delete(context);
-    if (a.size() == 3 && a[0] == "export") return Export(context);
+    if ((a.size() == 3 || (a.size() == 4 && a[3] == "--csv")) && a[0] == "export") return Export(context);
     if (a.size() >= 3 && a[0] == "import") return Import(context);
     return UsageError();
 }

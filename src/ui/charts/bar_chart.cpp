@@ -91,6 +91,36 @@ void CBarChart::Render(QPainter& p, const QRect& area, bool withFocus, bool onPa
 
     const bool empty =
         std::all_of(m_data.bars.begin(), m_data.bars.end(), [](const ChartBar& b) { return b.count == 0; });
+    if (!m_data.bars.empty() && empty && m_pickable) {
+        // No draws to count yet (a new lottery): every number is still offered, as a box to pick, with
+        // nothing about it to show.
+        p.setPen(Axis);
+        p.drawLine(plot.left(), base, plot.right(), base);
+        int labelsEnd = area.left();
+        const int size = std::max(3, std::min({l.face, plot.height(), 3 * fm.height()}));
+        for (std::size_t i = 0; i < m_data.bars.size(); ++i) {
+            const int x = plot.left() + l.slot / 2 + static_cast<int>(i) * l.slot;
+            const QRect cell(x, base - size - 2, l.face, size);
+            p.setPen(Axis);
+            p.setBrush(m_data.bars[i].selected ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
+            p.drawRect(cell.adjusted(0, 0, -1, -1));
+            p.setBrush(Qt::NoBrush);
+            if (withFocus && static_cast<int>(i) == m_focus) {
+                p.setPen(QPen(Label, 1, Qt::DotLine));
+                p.drawRect(cell.adjusted(-2, -2, 1, 1));
+            }
+            const QString& label = m_data.bars[i].label;
+            const int mid = x + l.face / 2;
+            const int w = fm.horizontalAdvance(label);
+            if (!label.isEmpty() && mid - w / 2 > labelsEnd) {
+                p.setPen(Label);
+                p.drawText(mid - w / 2, base + 5 + fm.ascent(), label);
+                labelsEnd = mid - w / 2 + w + fm.averageCharWidth() / 2;
+            }
+        }
+        p.restore();
+        return;
+    }
     if (m_data.bars.empty() || empty) {
         p.setPen(Label);
         p.drawText(area, Qt::AlignCenter, Text(msg::ChartNoNumbers));

@@ -440,7 +440,7 @@ ChartData CWinningNumbersDlg::MakeData() const {
         bar.count = s.count;
         bar.colourClass = RecencyClass(s.history.First(), t);
         bar.selected = BarSelected(v - 1);
-        if (v % 2 == 0) bar.label = QString::number(v);
+        if (v % 2 == 0 || m_n == 0) bar.label = QString::number(v);  // boxes to pick carry every number
         data.bars.push_back(bar);
         if (m_ball > 0)
             data.expected.push_back(ExpectedNumberCount(def.HighestNumber, def.NumbersDrawn, m_n, v, m_ball));
@@ -569,6 +569,11 @@ void CWinningNumbersDlg::ShowInfo(int bar) {
     }
     const int v = bar + 1;
     if (v > 100) return;
+    // Without draws there is nothing to say about a number.
+    if (m_n == 0) {
+        m_info->clear();
+        return;
+    }
     const bool bonus = m_mode == ChartMode::Bonus;
     const NumberStat& s = bonus        ? m_counts.bonus[std::size_t(v)]
                           : m_ball > 0 ? m_counts.ball[std::size_t(m_ball - 1)][std::size_t(v)]

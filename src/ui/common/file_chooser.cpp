@@ -33,6 +33,13 @@ QString CQtFileChooser::SaveFileAsked(QWidget* parent, const QString& title, con
     dlg.setFileMode(QFileDialog::AnyFile);
     dlg.setOption(QFileDialog::DontConfirmOverwrite, !askReplace);
     dlg.setDefaultSuffix(defaultSuffix);
+    // A name typed without an extension takes the one of the kind of file chosen ("CSV files (*.csv)").
+    QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg, [&dlg, defaultSuffix](const QString& chosen) {
+        const qsizetype star = chosen.indexOf(QLatin1String("(*."));
+        const QString suffix = star < 0 ? QString() : chosen.mid(star + 3).section(QLatin1Char(')'), 0, 0);
+        const bool single = !suffix.isEmpty() && !suffix.contains(QLatin1Char(' ')) && suffix != QLatin1String("*");
+        dlg.setDefaultSuffix(single ? suffix : defaultSuffix);
+    });
     dlg.selectFile(info.fileName());
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
     return dlg.selectedFiles().constFirst();

@@ -60,6 +60,8 @@ const std::vector<std::pair<const char*, const char*>>& HelpClassPages() {
         {"tessor::CHistoryDlg", "topic11.html"},
         {"tessor::CDrawEditorDlg", "topic11.html#edit"},
         {"tessor::CDrawViewDlg", "topic11.html#view"},
+        {"tessor::CResultImportDlg", "resultimport.html"},
+        {"tessor::CImportReportDlg", "resultimport.html#report"},
         {"tessor::CLotterySettingsDlg", "lottery.html"},
         {"tessor::CCouponLayoutDlg", "lottery.html#coupon"},
         {"tessor::CDrawDaysDlg", "lottery.html#days"},

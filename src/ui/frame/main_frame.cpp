@@ -26,6 +26,7 @@
 #include <fmt/printf.h>
 
 #include "lottery/history_text.h"
+#include "lottery/result_file_import.h"
 #include "lottery/messages.h"
 #include "ui/charts/charts_feature.h"
 #include "ui/frame/about_dlg.h"
@@ -37,6 +38,8 @@
 #include "ui/common/wait_cursor.h"
 #include "ui/filters/filters_window.h"
 #include "ui/history/history_feature.h"
+#include "ui/history/result_import_dlg.h"
+#include "ui/history/result_import_strings.h"
 #include "ui/reduce/reduction_feature.h"
 #include "ui/print/print_controller.h"
 #include "ui/common/fonts.h"
@@ -1063,8 +1066,13 @@ void CMainFrame::OnImportHistory() {
     if (!ConfirmImportFormat(m_ws)) return;
     const QString path =
         m_fileChooser->OpenFile(this, QString::fromUtf8(msg::ImportDialogTitle), Q(m_ws.Dir().string()),
-                                DialogFilter(msg::ImportFileFilter), QStringLiteral("txt"));
+                                DialogFilter(msg::ImportFileFilter) + QStringLiteral(";;") +
+                                    str::Tr(str::ResultFilesFilter) + QStringLiteral(";;") +
+                                    str::Tr(str::AllFilesFilter),
+                                QStringLiteral("txt"));
     if (path.isEmpty()) return;
+    // A file in the program's own text form keeps its reader; published result files get the preview.
+    if (RunResultFileImport(m_ws, fs::path(path.toStdString()), this)) return;
     ImportHistory(m_ws, fs::path(path.toStdString()));
 }
 
@@ -1073,14 +1081,18 @@ void CMainFrame::OnExportHistory() {
     const fs::path proposed = m_ws.PathOf(ExportFileNameFor(m_ws.Def()));
     const QString path = m_fileChooser->SaveFile(
         this, str::Tr(str::ExportHistoryTitle), Q(proposed.string()),
-        str::Tr(str::TextFilesFilter) + QStringLiteral(";;") + str::Tr(str::AllFilesFilter),
+        str::Tr(str::TextFilesFilter) + QStringLiteral(";;") + str::Tr(str::CsvFilesFilter) + QStringLiteral(";;") +
+            str::Tr(str::AllFilesFilter),
         QStringLiteral("txt"));
     if (path.isEmpty()) return;
     FileError error;
     bool written = false;
     {
         WaitCursor wait;
-        written = ExportHistory(m_ws, fs::path(path.toStdString()), &error);
+        // A name ending ".csv" asks for the CSV form with a header, which the import reads back.
+        const fs::path file(path.toStdString());
+        written = path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive) ? ExportHistoryCsv(m_ws, file, &error)
+                                                                            : ExportHistory(m_ws, file, &error);
     }
     if (!written) ReportFileError(m_ws.GetPrompt(), error);
 }
