@@ -18,13 +18,13 @@ CLI = None
 
 
 def made_draws(count, seed=49):
-    """Made-up 6/49+1 draws, every 3 or 4 days from 6 January 2001, numbers in the order drawn."""
+    """Made-up 6/49+1 draws, every 3 or 4 days from 2 January 1982, numbers in the order drawn."""
     rnd = random.Random(seed)
     day = 0
     draws = []
     for i in range(count):
         balls = rnd.sample(range(1, 50), 7)
-        y, m, d = 2001, 1, 6 + day
+        y, m, d = 1982, 1, 2 + day
         # plain day arithmetic through the months of the Gregorian calendar
         while True:
             length = [31, 29 if y % 4 == 0 and (y % 100 != 0 or y % 400 == 0) else 28, 31, 30, 31, 30, 31, 31, 30,
