@@ -3,7 +3,11 @@
 // started again on it; and bonus numbers picked for a new lottery that has no draws yet.
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -240,8 +244,16 @@ class ResultImportTest : public QObject {
             QCOMPARE(p.Ws().DrawsInUse(), Draws);
             QVERIFY(!p.settings.GetString("ResultImport", "real649.lot", {}).empty());
         }
-        // Started again: the lottery and its draws are there.
+        // Started again: the lottery and its draws are there. (What the open says about a lottery the
+        // update source does not list is another matter: whatever it shows is closed here.)
+        QTimer dismiss;
+        dismiss.setInterval(20);
+        connect(&dismiss, &QTimer::timeout, [] {
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) modal->reject();
+        });
+        dismiss.start();
         Program again(m_work, m_ini);
+        dismiss.stop();
         QVERIFY(again.started);
         QCOMPARE(again.Ws().CurrentLotteryFile(), std::string("real649.lot"));
         QCOMPARE(static_cast<int>(again.Ws().History().Count()), Draws);
@@ -292,6 +304,7 @@ class ResultImportTest : public QObject {
             QTest::mouseClick(chart, Qt::LeftButton, {}, chart->BarFace(i).center() - QPoint(0, 4));
             QVERIFY(chart->Data().bars[static_cast<std::size_t>(i)].selected);
         }
+        Grab(dlg, QStringLiteral("bonus_no_draws_picked"));
         dlg->Button(CWinningNumbersDlg::OkId)->click();
         QCOMPARE(p.Window().Set().Config().bonusChoice, (std::vector<std::int32_t>{3, 10}));
     }

@@ -102,7 +102,7 @@ void CBarChart::Render(QPainter& p, const QRect& area, bool withFocus, bool onPa
             const int x = plot.left() + l.slot / 2 + static_cast<int>(i) * l.slot;
             const QRect cell(x, base - size - 2, l.face, size);
             p.setPen(Axis);
-            p.setBrush(m_data.bars[i].selected ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
+            p.setBrush(m_data.bars[i].selected ? QBrush(Label) : QBrush(Qt::NoBrush));
             p.drawRect(cell.adjusted(0, 0, -1, -1));
             p.setBrush(Qt::NoBrush);
             if (withFocus && static_cast<int>(i) == m_focus) {

@@ -543,7 +543,8 @@ void CWinningNumbersDlg::UpdateStatus() {
                                                : m_p.filter.pairFilters[std::size_t(m_set)].Count();
     if (m_p.templ == NumberSets) selected = ShownNumberSet().MemberCount(m_ws.Def().HighestNumber);
     if (m_p.templ == Bankers || m_p.templ == BonusBalls) selected = static_cast<int>(ChosenNumbers().size());
-    if (selected == 0) {
+    // Without draws there is nothing a choice covers: the line keeps explaining how to pick.
+    if (selected == 0 || m_n == 0) {
         m_status->setText(Q(EditorStatusLine()));
         return;
     }

@@ -120,7 +120,12 @@ CResultImportDlg::CResultImportDlg(const Workspace& ws, const QString& fileName,
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->verticalHeader()->hide();
+    m_view->setWordWrap(false);
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 8);
     m_view->horizontalHeader()->setStretchLastSection(true);
+    // A few rows stay in sight however small the window is made.
+    m_view->setMinimumHeight(7 * (m_view->fontMetrics().height() + 8));
     layout->addWidget(m_view, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
@@ -301,6 +306,10 @@ CImportReportDlg::CImportReportDlg(const QString& report, QWidget* parent) : QDi
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     layout->addWidget(m_text, 1);
+    {
+        const QFontMetrics fm(m_text->font());
+        m_text->setMinimumSize(fm.horizontalAdvance(QString(44, QLatin1Char('0'))), fm.lineSpacing() * 8);
+    }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(buttons);
