@@ -328,7 +328,19 @@ DateOrderGuess DetectDateOrder(const ResultTable& table, int skipRows, int dateC
         if (ok[1] && ok[2] && (parts[1].day != parts[2].day || parts[1].month != parts[2].month)) differ = true;
     }
     const int best = std::max({valid[0], valid[1], valid[2]});
-    if (best == 0) return guess;
+    if (best == 0) {
+        // Not one real date: read them anyway (a year first when it is written so), so that the report
+        // lists every row as a bad date instead of asking for a date form that would change nothing.
+        for (std::size_t r = static_cast<std::size_t>(std::max(skipRows, 0)); r < table.rows.size(); ++r) {
+            const auto& row = table.rows[r];
+            if (static_cast<std::size_t>(dateColumn) >= row.size() || !LooksLikeDate(row[static_cast<std::size_t>(dateColumn)]))
+                continue;
+            const auto parts = DateTokens(row[static_cast<std::size_t>(dateColumn)]);
+            guess.order = parts.front().size() >= 4 ? DateOrder::YearMonthDay : DateOrder::DayMonthYear;
+            break;
+        }
+        return guess;
+    }
     if (valid[0] == best) {
         guess.order = DateOrder::YearMonthDay;
     } else if (valid[1] == best && valid[2] == best && differ) {
@@ -540,14 +552,27 @@ LayoutGuess DetectResultLayout(const std::vector<std::string>& lines, const Lott
 }
 
 bool IsOwnHistoryTextForm(std::string_view text, const LotteryDef& def, DateForm form, const LocalDateTime& now) {
-    int candidates = 0, draws = 0;
-    for (const std::string& line : ResultFileLines(text)) {
+    int candidates = 0, draws = 0, ownShaped = 0;
+    const std::vector<std::string> lines = ResultFileLines(text);
+    for (const std::string& line : lines) {
         const ImportLine parsed = ParseImportLine(line, def, form, now);
-        if (parsed.kind == ImportLine::Kind::NotADraw) continue;
+        using Kind = ImportLine::Kind;
+        if (parsed.kind == Kind::NotADraw) continue;
         ++candidates;
-        if (parsed.kind == ImportLine::Kind::Draw) ++draws;
+        if (parsed.kind == Kind::Draw) ++draws;
+        // A line of the own form with wrong numbers: blanks between fields and a date alone in the first.
+        const std::string_view first = Trim(line).substr(0, Trim(line).find_first_of(" \t"));
+        if ((parsed.kind == Kind::InvalidNumbers || parsed.kind == Kind::InvalidPayout) &&
+            line.find_first_of(",;\t") == std::string::npos &&
+            first.find_first_not_of("0123456789/-") == std::string_view::npos)
+            ++ownShaped;
     }
-    return draws > 0 && 2 * draws >= candidates;
+    if (draws > 0 && 2 * draws >= candidates) return true;
+    // Lines of the own form that the result reader cannot make sense of either keep the own reader, which
+    // says line by line what is wrong with them.
+    if (draws + ownShaped == 0 || 2 * (draws + ownShaped) < candidates) return false;
+    const LayoutGuess guess = DetectResultLayout(lines, def);
+    return !guess.dateAmbiguous && !LayoutProblem(guess.layout, def).empty();
 }
 
 // ---- column lists and settings ----
@@ -851,7 +876,7 @@ const char* SkipReasonText(SkipReason reason) {
 
 std::string ImportReportText(const ResultImportReport& report) {
     std::string text;
-    if (!report.unreadable.empty() && report.SkippedCount() == 0) return report.unreadable + "\n" + msg::ReportNothingWritten;
+    if (!report.unreadable.empty() && report.SkippedCount() == 0) return report.unreadable + "\n" + msg::ReportNothingWritten + "\n";
     if (!report.unreadable.empty()) text += report.unreadable + "\n\n";
     text += fmt::sprintf(msg::ReportAdded, report.added) + "\n";
     text += fmt::sprintf(msg::ReportAlreadyHeld, report.alreadyHeld) + "\n";

@@ -162,6 +162,24 @@ TEST(ResultFileImport, DayAndMonthAreAskedOnlyWhenBothFitThroughout) {
     EXPECT_FALSE(DetectResultLayout(ResultFileLines("05/05/2010,1,2,3,4,5,6,7\n"), def).dateAmbiguous);
 }
 
+TEST(ResultFileImport, TheOwnTextFormKeepsItsReader) {
+    const LotteryDef def = SampleDef();
+    const struct {
+        std::string text;
+        bool own;
+    } cases[] = {
+        {"Results\r\n12/03/2005 03 11 17 25 33 41 07\r\n19/03/2005 01 02 03 04 05 06 08\r\n", true},
+        // Its lines with wrong numbers, which no column guess reads either: its reader says what is wrong.
+        {std::string("26/03/2005 01 02\0 03 04 05 06 07 99\r\n", 38), true},
+        {"12/03/2005,3,11,17,25,33,41,7\n", false},
+        {"2005-03-12 3 11 17 25 33 41 7\n", false},
+        {"12/03/2005 1234 3 11 17 25 33 41 7\n19/03/2005 1235 1 2 3 4 5 6 8\n", false},  // a draw number after the date
+        {"03/13/2005 3 11 17 25 33 41 7\n03/19/2005 1 2 3 4 5 6 8\n", false},             // the other date form
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsOwnHistoryTextForm(c.text, def, DateForm::DayFirst, Today), c.own) << c.text;
+}
+
 TEST(ResultFileImport, DatesAreRealCalendarDays) {
     using O = DateOrder;
     const struct {
@@ -309,6 +327,8 @@ TEST_F(ResultImportTest, NothingReadableWritesNothingAndSaysWhy) {
     } cases[] = {
         {"Date,N1,N2,N3,N4,N5,N6,B\n2023-02-29,1,2,3,4,5,6,7\n2024-01-06,1,2,3,4,5,50,7\n",
          "No row of the file could be read as a draw."},
+        // Not one real date: every row is reported as a bad date, not as a question of the date form.
+        {"Date,N1,N2,N3,N4,N5,N6,B\n31/04/2023,1,2,3,4,5,6,7\n", "No row of the file could be read as a draw."},
         {"Date,N1,N2,N3\n2024-01-03,1,2,3\n",
          "The file has too few columns of numbers: this lottery draws 6 numbers and 1 bonus numbers."},
         {"just some words\nand more words\n", "No column of the file holds draw dates."},
