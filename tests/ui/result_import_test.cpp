@@ -51,12 +51,12 @@ namespace {
 
 class ScriptedFiles final : public FileChooser {
   public:
-    QString openPath;
+    QString openPath, savePath;
     QString OpenFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
         return openPath;
     }
     QString SaveFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
-        return {};
+        return savePath;
     }
 };
 
@@ -134,6 +134,11 @@ void Grab(QWidget* widget, const QString& name, QSize size = {}) {
     QCoreApplication::processEvents();
     widget->grab().save(QDir(dir).filePath(name + QStringLiteral("_min.png")));
     widget->resize(before);
+}
+
+// With TESSOR_HOLD naming the window, keeps it open a while for a screenshot of the whole screen.
+void Hold(const char* name) {
+    if (qEnvironmentVariable("TESSOR_HOLD") == QLatin1String(name)) QTest::qWait(8000);
 }
 
 // Makes a lottery with the settings dialog, as "New Lottery" does.
@@ -231,9 +236,11 @@ class ResultImportTest : public QObject {
                 QCOMPARE(numbers.size(), 6);
                 for (int i = 1; i < 6; ++i) QVERIFY(numbers[i].toInt() > numbers[i - 1].toInt());
                 Grab(dlg, QStringLiteral("result_import_preview"));
+                Hold("preview");
                 WhenModal<CImportReportDlg>([&report](CImportReportDlg* r) {
                     report = r->Text()->toPlainText();
                     Grab(r, QStringLiteral("result_import_report"));
+                    Hold("report");
                     r->accept();
                 });
                 dlg->ImportButton()->click();
@@ -243,6 +250,15 @@ class ResultImportTest : public QObject {
             QCOMPARE(static_cast<int>(p.Ws().History().Count()), Draws);
             QCOMPARE(p.Ws().DrawsInUse(), Draws);
             QVERIFY(!p.settings.GetString("ResultImport", "real649.lot", {}).empty());
+
+            // Exported under a ".csv" name: the CSV form with its header.
+            p.files.savePath = QString::fromStdString((p.dir / "back.csv").string());
+            p.Frame().Execute(cmd::ExportHistory);
+            std::ifstream back(p.dir / "back.csv");
+            std::string header;
+            std::getline(back, header);
+            QCOMPARE(QString::fromStdString(header).left(66),
+                     QStringLiteral("Date,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus 1,Winners 0+1"));
         }
         // Started again: the lottery and its draws are there. (What the open says about a lottery the
         // update source does not list is another matter: whatever it shows is closed here.)
