@@ -275,7 +275,7 @@ class LinesTest : public QObject {
         s.Frame().Execute(cmd::LineEditor);
         QVERIFY(s.prompt.shown.empty());
         QCOMPARE(list.Count(), 13983816LL);
-        QCOMPARE(w.LineSetTitle(), std::string("Last three"));
+        QCOMPARE(w.LineSetTitle(), std::string("Untitled"));  // a saved selection is not the current list
     }
 
     // "Winning Entries" lists every entry, however many: 11,480 lines with three numbers of the latest
