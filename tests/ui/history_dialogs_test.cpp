@@ -263,7 +263,7 @@ class HistoryDialogsTest : public QObject {
             {"31/04/2026", "31/04/2026", msg::InvalidDate},
             {"02-12-2026", "02-12-2026", msg::InvalidDate},
             {"0212202", "0212202", msg::InvalidDate},
-            {"02/12/2026/1", "02/12/2026/1", msg::InvalidDate},
+            {"02/12/2026 x", "02/12/2026", ""},  // what follows a date is not read, as on saving
             {"02/01/2027", "02/01/2027", msg::FutureDate},
         };
         for (const DateCase& c : dates) {
@@ -274,7 +274,7 @@ class HistoryDialogsTest : public QObject {
             QCOMPARE(date->text(), QString::fromLatin1(c.shown));
             QCOMPARE(editor.focusWidget(), first);  // nothing typed spilled over into the next field
             QCOMPARE(first->text(), QString());
-            QCOMPARE(editor.NoteText(), QString::fromLatin1(c.note));
+            QVERIFY2(editor.NoteText() == QString::fromLatin1(c.note), c.typed);
             QCOMPARE(editor.NoteField(), *c.note ? date : nullptr);
         }
         Grab(&editor, QStringLiteral("draw_editor_note"));

@@ -265,8 +265,11 @@ void CDrawEditorDlg::CheckTyped(QLineEdit* edit) {
     }
     if (edit == m_date) {
         const QString tidy = Q(TidyTypedDate(text.toStdString()));
-        if (tidy != edit->text()) edit->setText(tidy);
-        const auto error = CheckEntryDate(tidy.toStdString(), m_ws.Form(), m_ws.GetClock().Now(), nullptr);
+        std::string normalized;
+        const auto error = CheckEntryDate(tidy.toStdString(), m_ws.Form(), m_ws.GetClock().Now(), &normalized);
+        // A date that reads is shown as it will be saved.
+        const QString shown = error ? tidy : Q(normalized);
+        if (shown != edit->text()) edit->setText(shown);
         if (error)
             ShowNote(edit, Q(error->text));
         else if (m_noteField == edit)
