@@ -72,7 +72,8 @@ void BM_SelectedLinesEvery649Line(benchmark::State& state) {
         dlg.List()->scrollToBottom();
         dlg.List()->viewport()->repaint();
         QCoreApplication::processEvents();
-        if (dlg.List()->LastVisibleRow() != int(list.Count()) - 1) state.SkipWithError("not at the last line");
+        if (dlg.List()->LastVisibleRow() != int(list.Count()) - 1)
+            state.SkipWithError("not at the last line");
         extra = double(HeapInUse()) - double(before);
         dlg.close();
     }

@@ -24,7 +24,8 @@ TEST(LineRows, EveryPositionReadsItsLine) {
     for (int i = 0; i < 2500; ++i) list.PopFront();
     expected.erase(expected.begin(), expected.begin() + 2500);
     ASSERT_EQ(list.InsertInOrder(Numbered(2 * 15000 + 1)), InsertResult::Inserted);
-    expected.insert(std::upper_bound(expected.begin(), expected.end(), Numbered(2 * 15000)), Numbered(2 * 15000 + 1));
+    expected.insert(std::upper_bound(expected.begin(), expected.end(), Numbered(2 * 15000)),
+                    Numbered(2 * 15000 + 1));
 
     const LineRows rows(list);
     ASSERT_EQ(rows.Count(), std::int64_t(expected.size()));

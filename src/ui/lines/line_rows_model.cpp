@@ -33,7 +33,9 @@ void CLineRowsModel::Show(const std::vector<LineWins>& rows) {
 
 int CLineRowsModel::Rows() const {
     // A view counts rows in int: every lottery's lines fit (C(60, 6) is 50,063,860).
-    std::int64_t n = m_lines ? std::int64_t(m_lines->size()) : m_wins ? std::int64_t(m_wins->size()) : m_index.Count();
+    std::int64_t n = m_lines  ? std::int64_t(m_lines->size())
+                     : m_wins ? std::int64_t(m_wins->size())
+                              : m_index.Count();
     return int(std::min<std::int64_t>(n, INT_MAX));
 }
 

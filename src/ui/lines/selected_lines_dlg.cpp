@@ -87,9 +87,9 @@ CSelectedLinesDlg::CSelectedLinesDlg(const LineList& current, const LineShape& s
     OnSelectionChanged();
 }
 
-void CSelectedLinesDlg::Open(const LineList& current, const LineShape& shape, bool historyHeld, Prompt& prompt,
-                             const LineActions& actions, std::function<void(const std::vector<Line>&)> saveLines,
-                             QWidget* parent) {
+void CSelectedLinesDlg::Open(const LineList& current, const LineShape& shape, bool historyHeld,
+                             Prompt& prompt, const LineActions& actions,
+                             std::function<void(const std::vector<Line>&)> saveLines, QWidget* parent) {
     CSelectedLinesDlg dlg(current, shape, historyHeld, prompt, actions, std::move(saveLines), parent);
     dlg.exec();
 }
