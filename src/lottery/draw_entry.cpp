@@ -147,4 +147,28 @@ std::string HistoryListLine(const DrawRecord& draw, const LotteryDef& def) {
     return line + "\t" + jackpot;
 }
 
+std::string TidyTypedDate(std::string_view typed) {
+    const auto space = [](char c) { return c == ' ' || c == '\t'; };
+    while (!typed.empty() && space(typed.front())) typed.remove_prefix(1);
+    while (!typed.empty() && space(typed.back())) typed.remove_suffix(1);
+    const auto digits = [](std::string_view s) {
+        return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::string as(typed);
+    if (digits(typed)) {
+        if (typed.size() != 8 && typed.size() != 6) return as;
+        return as.substr(0, 2) + '/' + as.substr(2, 2) + '/' + as.substr(4);
+    }
+    const std::size_t first = typed.find('/');
+    const std::size_t second = first == std::string_view::npos ? first : typed.find('/', first + 1);
+    if (second == std::string_view::npos || typed.find('/', second + 1) != std::string_view::npos) return as;
+    const std::string_view parts[3] = {typed.substr(0, first), typed.substr(first + 1, second - first - 1),
+                                       typed.substr(second + 1)};
+    for (const std::string_view part : parts)
+        if (!digits(part) || part.size() > 4) return as;
+    if (parts[0].size() > 2 || parts[1].size() > 2) return as;
+    const auto two = [](std::string_view s) { return s.size() == 1 ? '0' + std::string(s) : std::string(s); };
+    return two(parts[0]) + '/' + two(parts[1]) + '/' + std::string(parts[2]);
+}
+
 }  // namespace tessor

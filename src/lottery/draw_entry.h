@@ -74,4 +74,10 @@ std::optional<std::int32_t> ParseAmount(std::string_view text, bool winnings, co
 // The line of the "History" list for a draw (tab-separated fields).
 std::string HistoryListLine(const DrawRecord& draw, const LotteryDef& def);
 
+// A date as typed into the editor, put into the form the date check reads: eight digits ("02122026") or
+// six ("021226") get their "/" after the day and the month, and a day or month of one digit between "/"
+// gets its leading 0 ("2/12/2026" becomes "02/12/2026"). Anything else comes back as typed (trimmed), for
+// the check to refuse with its message.
+std::string TidyTypedDate(std::string_view typed);
+
 }  // namespace tessor

@@ -214,11 +214,17 @@ DisplayView ShowDisplayItem(const DisplayItem& item, const CheckTotals& totals, 
         view.list.push_back(msg::TooManyWinningLines);
         return view;
     }
-    for (const CheckResult& r : totals.results) {
-        const int c = CorrectOf(r.category);
-        if (c >= item.minCorrect && c <= item.maxCorrect) view.list.push_back(r.text);
-    }
+    for (const std::uint32_t i : ListedResults(item, totals)) view.list.push_back(totals.results[i].text);
     return view;
+}
+
+std::vector<std::uint32_t> ListedResults(const DisplayItem& item, const CheckTotals& totals) {
+    std::vector<std::uint32_t> rows;
+    for (std::size_t i = 0; i < totals.results.size(); ++i) {
+        const int c = CorrectOf(totals.results[i].category);
+        if (c >= item.minCorrect && c <= item.maxCorrect) rows.push_back(std::uint32_t(i));
+    }
+    return rows;
 }
 
 std::string FormatExpected(double value) {

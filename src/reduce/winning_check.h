@@ -109,6 +109,9 @@ struct DisplayView {
     std::vector<std::string> list;
 };
 DisplayView ShowDisplayItem(const DisplayItem& item, const CheckTotals& totals, const LotteryDef& def);
+// The results an item lists, as positions in totals.results, in their order: every one, however many
+// (a window shows them through a model; DisplayView.list gives the "too many" line instead past 5000).
+std::vector<std::uint32_t> ListedResults(const DisplayItem& item, const CheckTotals& totals);
 
 // The Expected / Actual / Winning draws table: one row per correct level the lottery pays, 6 down to 0.
 enum class RowKind { Plain, Bonus, Both };

@@ -275,6 +275,13 @@ TEST(WinningCheck, TooManyEntries) {
         EXPECT_EQ(all.list, (std::vector<std::string>{
                                 "       - There are too many winning lines to display at this level -"}));
         EXPECT_EQ(all.value, "$114,800 + 1 Jackpot!");
+        // A window lists every entry still held, however many.
+        const std::vector<std::uint32_t> listedAll = ListedResults(items[0], t);
+        ASSERT_EQ(listedAll.size(), t.results.size());
+        EXPECT_EQ(listedAll.size(), jackpotFirst ? 1u : 11481u);
+        const std::vector<std::uint32_t> listedSix = ListedResults(items.back(), t);
+        ASSERT_EQ(listedSix.size(), 1u);
+        EXPECT_EQ(t.results[listedSix[0]].category, 17);
         const DisplayView six = ShowDisplayItem(items.back(), t, f.def);
         EXPECT_FALSE(six.tooMany);
         EXPECT_EQ(six.list, (std::vector<std::string>{"12/03/2005\t 1\t 2\t 3\t 4\t 5\t 6\t6  \tJackpot"}));

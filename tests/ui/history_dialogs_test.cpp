@@ -175,9 +175,8 @@ class HistoryDialogsTest : public QObject {
             Grab(history, QStringLiteral("history"));
             WhenModal<CDrawEditorDlg>([](CDrawEditorDlg* editor) {
                 Grab(editor, QStringLiteral("draw_editor"));
-                // The date gets its separators while it is typed, and the tenth character moves on.
-                QTest::keyClicks(editor->Edit(CDrawEditorDlg::DateId), QStringLiteral("01012027"));
-                QCOMPARE(editor->Edit(CDrawEditorDlg::DateId)->text(), QStringLiteral("01/01/2027"));
+                // A date typed without its separators is saved in the expected form.
+                Type(editor, CDrawEditorDlg::DateId, QStringLiteral("01012027"));
                 const char* numbers[6] = {"7", "3", "12", "44", "21", "9"};
                 for (int i = 0; i < 6; ++i)
                     Type(editor, CDrawEditorDlg::NumberIds[i], QString::fromLatin1(numbers[i]));
@@ -232,6 +231,89 @@ class HistoryDialogsTest : public QObject {
         });
         s.Frame().Execute(cmd::History);
         QCOMPARE(Bytes(file), before);
+    }
+
+    // What a player types into the editor: dates with or without separators take the expected form on
+    // leaving the field; Tab goes to the next field whatever was typed; a value that does not fit is told at
+    // its field (the clock stands at 1 January 2027).
+    void editorTyping() {
+        Session s(m_work, m_ini);
+        QVERIFY(s.Start());
+        CDrawEditorDlg editor(s.Ws(), std::nullopt, {}, {});
+        editor.show();
+        QApplication::setActiveWindow(&editor);
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        QLineEdit* date = editor.Edit(CDrawEditorDlg::DateId);
+        QCOMPARE(date->placeholderText(), QStringLiteral("DD/MM/YYYY"));
+        QLineEdit* first = editor.Edit(CDrawEditorDlg::NumberIds[0]);
+        struct DateCase {
+            const char* typed;
+            const char* shown;
+            const char* note;
+        };
+        const DateCase dates[] = {
+            {"02/12/2026", "02/12/2026", ""},
+            {"02122026", "02/12/2026", ""},
+            {"2/12/2026", "02/12/2026", ""},
+            {"2/3/2026", "02/03/2026", ""},
+            {" 29/02/2024 ", "29/02/2024", ""},
+            {"2/12/26", "02/12/26", msg::YearFourDigits},
+            {"021226", "02/12/26", msg::YearFourDigits},
+            {"31/12/1959", "31/12/1959", msg::DateBefore1960},
+            {"31/04/2026", "31/04/2026", msg::InvalidDate},
+            {"02-12-2026", "02-12-2026", msg::InvalidDate},
+            {"0212202", "0212202", msg::InvalidDate},
+            {"02/12/2026 x", "02/12/2026", ""},  // what follows a date is not read, as on saving
+            {"02/01/2027", "02/01/2027", msg::FutureDate},
+        };
+        for (const DateCase& c : dates) {
+            date->setFocus();
+            date->selectAll();
+            QTest::keyClicks(date, QString::fromLatin1(c.typed));
+            QTest::keyClick(date, Qt::Key_Tab);
+            QCOMPARE(date->text(), QString::fromLatin1(c.shown));
+            QCOMPARE(editor.focusWidget(), first);  // nothing typed spilled over into the next field
+            QCOMPARE(first->text(), QString());
+            QVERIFY2(editor.NoteText() == QString::fromLatin1(c.note), c.typed);
+            QCOMPARE(editor.NoteField(), *c.note ? date : nullptr);
+        }
+        Grab(&editor, QStringLiteral("draw_editor_note"));
+        date->setFocus();
+        date->selectAll();
+        QTest::keyClicks(date, QStringLiteral("5032005"));
+        QTest::keyClicks(date, QStringLiteral("/"));  // "5032005/": not a date until it is mended
+        date->setText(QStringLiteral("5/3/2005"));
+        QTest::keyClick(date, Qt::Key_Tab);
+        QCOMPARE(date->text(), QStringLiteral("05/03/2005"));
+        QCOMPARE(editor.NoteText(), QString());
+
+        // Numbers: Tab after one digit or two goes to the very next field; what does not fit is told there.
+        struct NumberCase {
+            int field;
+            const char* typed;
+            bool fits;
+        };
+        const NumberCase numbers[] = {{0, "7", true}, {1, "12", true}, {2, "123", false},
+                                      {3, "50", false}, {4, "0", false}, {5, "x", false}};
+        for (const NumberCase& c : numbers) {
+            QLineEdit* edit = editor.Edit(CDrawEditorDlg::NumberIds[std::size_t(c.field)]);
+            edit->setFocus();
+            QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+            QCOMPARE(edit->text(), QString::fromLatin1(c.typed));
+            QTest::keyClick(edit, Qt::Key_Tab);
+            QWidget* next = c.field < 5 ? editor.Control(CDrawEditorDlg::NumberIds[std::size_t(c.field + 1)])
+                                        : editor.Control(CDrawEditorDlg::BonusIds[0]);
+            QCOMPARE(editor.focusWidget(), next);
+            QCOMPARE(editor.NoteText(), c.fits ? QString() : QString::fromLatin1(msg::InvalidValue));
+            QCOMPARE(editor.NoteField(), c.fits ? nullptr : edit);
+        }
+        // Typing into the field again takes the note away.
+        QLineEdit* sixth = editor.Edit(CDrawEditorDlg::NumberIds[5]);
+        sixth->setFocus();
+        sixth->selectAll();
+        QTest::keyClicks(sixth, QStringLiteral("9"));
+        QCOMPARE(editor.NoteText(), QString());
+        QVERIFY(s.prompt.shown.empty());
     }
 
     void deleteAndEditAsk() {

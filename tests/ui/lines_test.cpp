@@ -17,14 +17,17 @@
 
 #include "build/line_set_file.h"
 #include "build/messages.h"
+#include "reduce/winning_check.h"
 #include "ui/common/line_actions.h"
 #include "ui/common/list_choice_dlg.h"
+#include "ui/common/long_list_view.h"
 #include "ui/frame/command_ids.h"
 #include "ui/lines/line_editor_dlg.h"
 #include "ui/lines/line_format_dlg.h"
 #include "ui/lines/lottery_entry_dlg.h"
 #include "ui/lines/save_line_set_dlg.h"
 #include "ui/lines/selected_lines_dlg.h"
+#include "ui/reduce/winning_dialogs.h"
 #include "ui_session.h"
 
 using namespace tessor;
@@ -46,17 +49,6 @@ void SetCurrent(Session& s, const std::vector<Line>& lines, const std::string& t
     list.Clear();
     for (const Line& line : lines) QVERIFY(list.Append(line));
     s.Window().SetLines(list.Count(), title);
-}
-
-// `count` distinct ascending 6/49 lines.
-std::vector<Line> ManyLines(int count) {
-    std::vector<Line> lines;
-    for (int a = 1; a <= 44 && int(lines.size()) < count; ++a)
-        for (int b = a + 1; b <= 49 && int(lines.size()) < count; ++b)
-            for (int c = b + 1; c <= 49 && int(lines.size()) < count; ++c)
-                for (int d = c + 1; d <= 49 && int(lines.size()) < count; ++d)
-                    lines.push_back(Of({a, b, c, d, 48, 49}));
-    return lines;
 }
 
 std::string ReadFile(const fs::path& path) {
@@ -166,7 +158,7 @@ class LinesTest : public QObject {
             });
             dlg->List()->setCurrentRow(1);
             dlg->Button(CLineEditorDlg::EditLineId)->click();
-            QCOMPARE(dlg->List()->item(1)->text(), QStringLiteral("11\t20\t30\t40\t41\t42"));
+            QCOMPARE(dlg->List()->RowText(1), QStringLiteral("11\t20\t30\t40\t41\t42"));
             dlg->List()->setCurrentRow(0);
             dlg->Button(CLineEditorDlg::DeleteLineId)->click();
             QCOMPARE(dlg->List()->count(), 1);
@@ -207,30 +199,129 @@ class LinesTest : public QObject {
         QCOMPARE(w.LineSetTitle(), std::string("Untitled"));
     }
 
-    // Lists over the dialogs' limits take their questions.
-    void largeLists() {
+    // Every 6/49 line: "Selected Lottery Lines" opens at once, scrolls to its last line, and a selection of
+    // rows picked with the mouse at the end is saved as a line set; the editor takes every line too.
+    void everyLineInTheViews() {
         Session s(m_tmp->work, m_tmp->ini);
         QVERIFY(s.Start());
         CFiltersWindow& w = s.Window();
-        SetCurrent(s, ManyLines(40000));
-        // The editor opens empty on Yes; "&Done" then leaves the current list empty and untitled.
-        s.prompt.answers = {Answer::Yes};
-        WhenModal<CLineEditorDlg>([](CLineEditorDlg* dlg) {
-            QCOMPARE(dlg->List()->count(), 0);
-            dlg->Button(CLineEditorDlg::DoneId)->click();
+        LineList& list = w.Engine().Lines();
+        list.Clear();
+        for (int a = 1; a <= 44; ++a)
+            for (int b = a + 1; b <= 45; ++b)
+                for (int c = b + 1; c <= 46; ++c)
+                    for (int d = c + 1; d <= 47; ++d)
+                        for (int e = d + 1; e <= 48; ++e)
+                            for (int f = e + 1; f <= 49; ++f) QVERIFY(list.Append(Of({a, b, c, d, e, f})));
+        QCOMPARE(list.Count(), 13983816LL);
+        w.SetLines(list.Count(), "Untitled");
+        const int last = 13983815;
+
+        WhenModal<CSelectedLinesDlg>([&](CSelectedLinesDlg* dlg) {
+            CLongListView* view = dlg->List();
+            QCOMPARE(view->count(), 13983816);
+            QCOMPARE(view->RowText(0), QStringLiteral(" 1\t 2\t 3\t 4\t 5\t 6"));
+            view->setFocus();
+            view->setCurrentRow(0);
+            QTest::keyClick(view, Qt::Key_End);
+            QCOMPARE(view->currentRow(), last);
+            QCOMPARE(view->LastVisibleRow(), last);
+            // The last row is the one drawn at the bottom of the list.
+            const QModelIndex bottom = view->indexAt(QPoint(4, view->viewport()->height() - 2));
+            QCOMPARE(bottom.row(), last);
+            QCOMPARE(bottom.data().toString(), QStringLiteral("44\t45\t46\t47\t48\t49"));
+            // Click on the third row from the end, shift-click on the last.
+            const QModelIndex third = view->model()->index(last - 2, 0);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(third).center());
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ShiftModifier, view->visualRect(bottom).center());
+            QCOMPARE(dlg->SelectionLabel()->text(), QStringLiteral("3 entries selected."));
+            // Ctrl+C copies the selected rows as shown.
+            QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+            QCOMPARE(QGuiApplication::clipboard()->text(),
+                     QStringLiteral("43\t44\t46\t47\t48\t49\n43\t45\t46\t47\t48\t49\n44\t45\t46\t47\t48\t49\n"));
+            Grab(dlg, QStringLiteral("selected_lines_every_line"));
+            WhenModal<CSaveLineSetDlg>([](CSaveLineSetDlg* save) {
+                save->TitleEdit()->setText(QStringLiteral("Last three"));
+                save->OkButton()->click();
+            });
+            dlg->Button(CSelectedLinesDlg::SaveId)->click();
+            // "Select &All" takes every row at once, and its second press none.
+            dlg->Button(CSelectedLinesDlg::SelectAllId)->click();
+            QCOMPARE(dlg->SelectionLabel()->text(), QStringLiteral("13983816 entries selected."));
+            dlg->Button(CSelectedLinesDlg::SelectAllId)->click();
+            QCOMPARE(dlg->SelectionLabel()->text(), QString());
+            dlg->Button(CSelectedLinesDlg::CloseId)->click();
+        });
+        s.Window().Button(CFiltersWindow::ViewLinesButtonId)->click();
+        QVERIFY(s.prompt.shown.empty());
+        const fs::path file = s.dir / s.Ws().LineSetFileName();
+        QCOMPARE(ReadFile(file), std::string("\r\n[Last three]\r\n43\t44\t46\t47\t48\t49\r\n43\t45\t46\t47\t48\t49\r\n"
+                                             "44\t45\t46\t47\t48\t49\r\n\r\n"));
+
+        // The editor holds every line without a question; "Cancel" leaves the list as it was.
+        WhenModal<CLineEditorDlg>([&](CLineEditorDlg* dlg) {
+            QCOMPARE(dlg->List()->count(), 13983816);
+            QCOMPARE(dlg->CountLabel()->text(), QStringLiteral("13,983,816"));
+            QVERIFY(dlg->Button(CLineEditorDlg::AddLineId)->isEnabled());
+            QVERIFY(dlg->Button(CLineEditorDlg::PasteId)->isEnabled());
+            dlg->List()->setCurrentRow(last);
+            QCOMPARE(dlg->List()->LastVisibleRow(), last);
+            Grab(dlg, QStringLiteral("line_editor_every_line"));
+            dlg->Button(CLineEditorDlg::DeleteLineId)->click();
+            QCOMPARE(dlg->List()->count(), last);
+            QCOMPARE(dlg->List()->currentRow(), last - 1);
+            dlg->Button(CLineEditorDlg::CancelId)->click();
         });
         s.Frame().Execute(cmd::LineEditor);
-        QCOMPARE(s.prompt.shown.back().text, std::string("The list of lines is too large to load into the line "
-                                                         "editor.\nDo you want to open the line editor anyway?"));
-        QCOMPARE(w.Engine().Lines().Count(), 0);
-        QCOMPARE(w.LineSetTitle(), std::string());
+        QVERIFY(s.prompt.shown.empty());
+        QCOMPARE(list.Count(), 13983816LL);
+        QCOMPARE(w.LineSetTitle(), std::string("Untitled"));  // a saved selection is not the current list
+    }
 
-        SetCurrent(s, ManyLines(10000));
-        s.prompt.answers = {Answer::No};
-        s.Frame().Execute(cmd::FiltersViewLines);
-        QCOMPARE(s.prompt.shown.back().text, std::string("The list of lines is too large to display.\n\nDo you "
-                                                         "want to check for winning lines anyway?"));
-        QCOMPARE(s.prompt.shown.back().icon, Icon::Information);
+    // "Winning Entries" lists every entry, however many: 11,480 lines with three numbers of the latest
+    // draw, all listed under "Show all" (once refused as "too many winning lines").
+    void winningEntriesListEveryEntry() {
+        Session s(m_tmp->work, m_tmp->ini);
+        QVERIFY(s.Start());
+        const LotteryDef& def = s.Ws().Def();
+        const DrawHistory& history = s.Ws().History();
+        const DrawRecord& latest = history.At(1);
+        std::vector<bool> drawn(50);
+        for (int i = 0; i < 6; ++i) drawn[std::size_t(latest.numbers[std::size_t(i)])] = true;
+        drawn[std::size_t(latest.bonus[0])] = true;
+        std::vector<int> others;
+        for (int n = 1; n <= 49; ++n)
+            if (!drawn[std::size_t(n)]) others.push_back(n);
+        QCOMPARE(others.size(), std::size_t(42));
+        LineList lines;
+        for (std::size_t a = 0; a < others.size(); ++a)
+            for (std::size_t b = a + 1; b < others.size(); ++b)
+                for (std::size_t c = b + 1; c < others.size(); ++c) {
+                    std::vector<int> six = {latest.numbers[0], latest.numbers[1], latest.numbers[2],
+                                            others[a], others[b], others[c]};
+                    std::sort(six.begin(), six.end());
+                    QVERIFY(lines.Append(Of(six)));
+                }
+        WinningCheck check(def, history, 1, lines);
+        check.Step();
+        const CheckTotals& totals = check.Totals();
+        QCOMPARE(std::int64_t(totals.results.size()), 11480LL);
+
+        CWinningEntriesDlg dlg(def, history, totals, check.LinesChecked(), [](std::size_t) {});
+        std::vector<std::string> printed;
+        dlg.SetPrint([&printed](QWidget*, const std::vector<std::string>& rows) { printed = rows; });
+        dlg.show();
+        CLongListView* view = dlg.List();
+        QCOMPARE(view->count(), 11480);
+        QCOMPARE(view->currentRow(), 0);
+        QVERIFY(dlg.PrintButton()->isEnabled() && dlg.ViewDrawButton()->isEnabled());
+        view->scrollToBottom();
+        QCOMPARE(view->LastVisibleRow(), 11479);
+        QCOMPARE(view->RowText(11479), QString::fromStdString(totals.results.back().text));
+        Grab(&dlg, QStringLiteral("winning_entries_every_entry"));
+        dlg.PrintButton()->click();
+        QCOMPARE(printed.size(), std::size_t(11480));
+        QCOMPARE(printed.back(), totals.results.back().text);
     }
 
     // "Selected Lottery Lines": selection text, select all, the wins of a check and sorting by them.
@@ -251,26 +342,26 @@ class LinesTest : public QObject {
             QVERIFY(!dlg->Button(CSelectedLinesDlg::SaveId)->isEnabled());
             QVERIFY(!dlg->Button(CSelectedLinesDlg::SortListId)->isEnabled());
             QVERIFY(dlg->Button(CSelectedLinesDlg::PrintId)->isEnabled());
-            dlg->List()->item(0)->setSelected(true);
-            dlg->List()->item(2)->setSelected(true);
+            dlg->List()->SetRowSelected(0, true);
+            dlg->List()->SetRowSelected(2, true);
             QCOMPARE(dlg->SelectionLabel()->text(), QStringLiteral("2 entries selected."));
             QVERIFY(dlg->Button(CSelectedLinesDlg::SaveId)->isEnabled());
             dlg->Button(CSelectedLinesDlg::SelectAllId)->click();
-            QCOMPARE(dlg->List()->selectedItems().size(), 3);
+            QCOMPARE(dlg->List()->SelectedCount(), 3);
             dlg->Button(CSelectedLinesDlg::SelectAllId)->click();
             QCOMPARE(dlg->SelectionLabel()->text(), QString());
             dlg->Button(CSelectedLinesDlg::CheckLinesId)->click();
-            QCOMPARE(dlg->List()->item(0)->text(), QStringLiteral(" 1\t 2\t 3\t 4\t 5\t 6\t\t  2"));
+            QCOMPARE(dlg->List()->RowText(0), QStringLiteral(" 1\t 2\t 3\t 4\t 5\t 6\t\t  2"));
             QVERIFY(dlg->WinsLabel()->text().contains(QStringLiteral("20")));
             QVERIFY(dlg->ActualLabel()->isVisible() && dlg->ActualLabel()->indent() > 0);
             QPushButton* sort = dlg->Button(CSelectedLinesDlg::SortListId);
             sort->click();
             QCOMPARE(sort->text(), QStringLiteral("Sort Asc."));
-            QCOMPARE(dlg->List()->item(0)->text(), QStringLiteral(" 1\t 2\t 3\t 4\t 5\t 7\t\t  5"));
-            QCOMPARE(dlg->List()->item(1)->text(), QStringLiteral(" 1\t 2\t 3\t 4\t 5\t 6\t\t  2"));
+            QCOMPARE(dlg->List()->RowText(0), QStringLiteral(" 1\t 2\t 3\t 4\t 5\t 7\t\t  5"));
+            QCOMPARE(dlg->List()->RowText(1), QStringLiteral(" 1\t 2\t 3\t 4\t 5\t 6\t\t  2"));
             sort->click();
             QCOMPARE(sort->text(), QStringLiteral("Sort Desc."));
-            QCOMPARE(dlg->List()->item(2)->text(), QStringLiteral(" 1\t 2\t 3\t 4\t 5\t 7\t\t  5"));
+            QCOMPARE(dlg->List()->RowText(2), QStringLiteral(" 1\t 2\t 3\t 4\t 5\t 7\t\t  5"));
             Grab(dlg, QStringLiteral("selected_lines"));
             dlg->Button(CSelectedLinesDlg::CloseId)->click();
         });

@@ -348,7 +348,7 @@ class PrintDialogsTest : public QObject {
         QStringList rows;
         bool enabled = false;
         WhenModalOf<CWinningEntriesDlg>([&](CWinningEntriesDlg* dlg) {
-            for (int i = 0; i < dlg->List()->count(); ++i) rows << dlg->List()->item(i)->text();
+            for (int i = 0; i < dlg->List()->count(); ++i) rows << dlg->List()->RowText(i);
             enabled = dlg->PrintButton()->isEnabled();
             if (enabled) dlg->PrintButton()->click();
             dlg->accept();

@@ -232,7 +232,7 @@ class ReduceDialogsTest : public QObject {
                    << QStringLiteral("Value:\t") + dlg->ValueLabel()->text()
                    << QStringLiteral("Entries checked:\t") + dlg->EntriesCheckedLabel()->text()
                    << QStringLiteral("Draws checked:\t") + dlg->DrawsCheckedLabel()->text();
-            for (int i = 0; i < dlg->List()->count(); ++i) rows << dlg->List()->item(i)->text();
+            for (int i = 0; i < dlg->List()->count(); ++i) rows << dlg->List()->RowText(i);
             QCOMPARE(dlg->DisplayBox()->itemText(0), QStringLiteral("Show all"));
             dlg->accept();
         });

@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,6 +61,9 @@ void CDrawEditorDlg::BuildForm() {
         e->setProperty("ctrlId", id);
         e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('0'))) + 12);
         e->installEventFilter(this);
+        connect(e, &QLineEdit::textEdited, this, [this, e] {
+            if (m_noteField == e) HideNote();
+        });
         return e;
     };
 
@@ -69,11 +71,12 @@ void CDrawEditorDlg::BuildForm() {
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(str::Tr(str::DateLabel), this));
     m_date = makeEdit(DateId, 10);
-    m_date->setMaxLength(10);
+    // The expected form shows while the field is empty.
+    m_date->setPlaceholderText(
+        str::Tr(m_ws.Form() == DateForm::MonthFirst ? msg::DateFormMonthFirst : msg::DateFormDayFirst));
     top->addWidget(m_date);
     auto* drawLabel = new QLabel(str::Tr(str::DrawNumberLabel), this);
     m_drawNumber = makeEdit(DrawNumberId, 2);
-    m_drawNumber->setMaxLength(1);
     top->addWidget(drawLabel);
     top->addWidget(m_drawNumber);
     drawLabel->setVisible(def.MultipleDailyDraws != 0);
@@ -82,7 +85,6 @@ void CDrawEditorDlg::BuildForm() {
     top->addWidget(new QLabel(str::Tr(str::NumbersLabel), this));
     for (int i = 0; i < 6; ++i) {
         m_numbers[i] = makeEdit(NumberIds[i], 3);
-        m_numbers[i]->setMaxLength(2);
         top->addWidget(m_numbers[i]);
     }
     m_numbers[5]->setVisible(def.NumbersDrawn == 6);
@@ -91,14 +93,12 @@ void CDrawEditorDlg::BuildForm() {
     top->addWidget(m_bonusLabel);
     for (int i = 0; i < 2; ++i) {
         m_bonus[i] = makeEdit(BonusIds[i], 3);
-        m_bonus[i]->setMaxLength(2);
         m_bonus[i]->setVisible(i < def.BonusBallsDrawn);
         top->addWidget(m_bonus[i]);
     }
     m_bonusLabel->setVisible(def.BonusBallsDrawn > 0);
     top->addStretch(1);
     layout->addLayout(top);
-    connect(m_date, &QLineEdit::textEdited, this, &CDrawEditorDlg::OnDateEdited);
 
     // The prize tiers: rows Six .. None by columns +2, +1, +0 bonus balls correct.
     auto* grid = new QGridLayout;
@@ -167,6 +167,18 @@ void CDrawEditorDlg::BuildForm() {
         }
     chain(m_amounts[JackpotPair][0]);
     chain(m_amounts[JackpotPair][1]);
+
+    // A note like a tool tip, placed under the field it speaks of.
+    m_note = new QLabel(this);
+    m_note->setObjectName(QStringLiteral("typedValueNote"));
+    m_note->setAutoFillBackground(true);
+    m_note->setFrameShape(QFrame::Box);
+    m_note->setMargin(3);
+    QPalette tip = m_note->palette();
+    tip.setColor(QPalette::Window, tip.color(QPalette::ToolTipBase));
+    tip.setColor(QPalette::WindowText, tip.color(QPalette::ToolTipText));
+    m_note->setPalette(tip);
+    m_note->hide();
 }
 
 QWidget* CDrawEditorDlg::Control(int id) const {
@@ -200,8 +212,7 @@ void CDrawEditorDlg::Fill(const DrawRecord& draw) {
 void CDrawEditorDlg::ClearFields() {
     for (QLineEdit* e : findChildren<QLineEdit*>()) e->clear();
     m_drawNumber->setText(m_ws.Def().MultipleDailyDraws ? QStringLiteral("1") : QStringLiteral("0"));
-    m_slashesAdded = 0;
-    m_lastDateLength = 0;
+    HideNote();
 }
 
 void CDrawEditorDlg::Focus(QWidget* w) {
@@ -224,17 +235,60 @@ QWidget* CDrawEditorDlg::FieldOf(EntryField field) const {
     }
 }
 
-void CDrawEditorDlg::OnDateEdited(const QString& text) {
-    // A "/" follows the day and the month by itself (twice at most); the tenth character moves on.
-    const int length = static_cast<int>(text.size());
-    const bool grew = length > m_lastDateLength;
-    if (length == 1 || length == 4) m_slashesAdded = 0;
-    if (grew && (length == 2 || length == 5) && m_slashesAdded < 2 && !text.endsWith(QLatin1Char('/'))) {
-        m_date->setText(text + QLatin1Char('/'));
-        ++m_slashesAdded;
+QString CDrawEditorDlg::NoteText() const {
+    return m_noteField ? m_note->text() : QString();
+}
+
+void CDrawEditorDlg::ShowNote(QWidget* field, const QString& text) {
+    if (!field) return;
+    m_noteField = field;
+    m_note->setText(text);
+    m_note->adjustSize();
+    QPoint at = field->mapTo(this, QPoint(0, field->height() + 2));
+    at.setX(std::clamp(at.x(), 0, std::max(0, width() - m_note->width())));
+    m_note->move(at);
+    m_note->raise();
+    m_note->show();
+}
+
+void CDrawEditorDlg::HideNote() {
+    m_noteField = nullptr;
+    m_note->hide();
+}
+
+void CDrawEditorDlg::CheckTyped(QLineEdit* edit) {
+    const LotteryDef& def = m_ws.Def();
+    const QString text = edit->text().trimmed();
+    if (text.isEmpty()) {
+        if (m_noteField == edit) HideNote();
+        return;
     }
-    m_lastDateLength = static_cast<int>(m_date->text().size());
-    if (grew && m_lastDateLength >= 10) focusNextChild();
+    if (edit == m_date) {
+        const QString tidy = Q(TidyTypedDate(text.toStdString()));
+        std::string normalized;
+        const auto error = CheckEntryDate(tidy.toStdString(), m_ws.Form(), m_ws.GetClock().Now(), &normalized);
+        // A date that reads is shown as it will be saved.
+        const QString shown = error ? tidy : Q(normalized);
+        if (shown != edit->text()) edit->setText(shown);
+        if (error)
+            ShowNote(edit, Q(error->text));
+        else if (m_noteField == edit)
+            HideNote();
+        return;
+    }
+    const bool main = std::find(m_numbers.begin(), m_numbers.end(), edit) != m_numbers.end();
+    const bool bonus = std::find(m_bonus.begin(), m_bonus.end(), edit) != m_bonus.end();
+    if (!main && !bonus && edit != m_drawNumber) return;
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (edit == m_drawNumber)
+        ok = ok && !CheckEntryDrawNumber(value, def);
+    else
+        ok = ok && value >= 1 && value <= (main ? def.HighestNumber : def.MaxBonusNumber());
+    if (!ok)
+        ShowNote(edit, Q(msg::InvalidValue));
+    else if (m_noteField == edit)
+        HideNote();
 }
 
 void CDrawEditorDlg::ReformatAmount(QLineEdit* edit, bool winnings) {
@@ -244,10 +298,11 @@ void CDrawEditorDlg::ReformatAmount(QLineEdit* edit, bool winnings) {
     const auto value = ParseAmount(text.toStdString(), winnings, def);
     if (!value) {
         edit->clear();
-        m_ws.GetPrompt().Tell(msg::AmountTooLarge, Icon::Warning);
+        ShowNote(edit, Q(msg::AmountTooLarge));
         return;
     }
     edit->setText(Q(FormatMoney(def, *value, winnings)));
+    if (m_noteField == edit) HideNote();
 }
 
 bool CDrawEditorDlg::eventFilter(QObject* watched, QEvent* event) {
@@ -256,17 +311,7 @@ bool CDrawEditorDlg::eventFilter(QObject* watched, QEvent* event) {
         for (const auto& pair : m_amounts)
             for (int f = 0; f < 2; ++f)
                 if (pair[f] == edit) ReformatAmount(edit, f == 1);
-    }
-    if (edit && event->type() == QEvent::KeyRelease) {
-        // Two digits in a number field, or one in the draw number, move on to the next field.
-        const bool number = std::find(m_numbers.begin(), m_numbers.end(), edit) != m_numbers.end() ||
-                            std::find(m_bonus.begin(), m_bonus.end(), edit) != m_bonus.end();
-        const int full = edit == m_drawNumber ? 1 : number ? 2 : 0;
-        if (full && edit->text().size() >= full && edit->cursorPosition() >= full &&
-            edit->hasSelectedText() == false && !static_cast<QKeyEvent*>(event)->text().isEmpty()) {
-            focusNextChild();
-            if (auto* next = qobject_cast<QLineEdit*>(focusWidget())) next->selectAll();
-        }
+        CheckTyped(edit);
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -274,7 +319,9 @@ bool CDrawEditorDlg::eventFilter(QObject* watched, QEvent* event) {
 bool CDrawEditorDlg::Save() {
     const LotteryDef& def = m_ws.Def();
     DrawEntry entry;
-    entry.date = m_date->text().trimmed().toStdString();
+    const QString date = Q(TidyTypedDate(m_date->text().toStdString()));
+    if (date != m_date->text()) m_date->setText(date);
+    entry.date = date.toStdString();
     entry.drawNumber = def.MultipleDailyDraws ? ReadNumber(m_drawNumber) : 0;
     for (int i = 0; i < 6; ++i) entry.numbers[i] = ReadNumber(m_numbers[i]);
     for (int i = 0; i < 2; ++i) entry.bonus[i] = ReadNumber(m_bonus[i]);
@@ -285,6 +332,7 @@ bool CDrawEditorDlg::Save() {
                                     &record)) {
         m_ws.GetPrompt().Tell(error->text, Icon::Warning);
         Focus(FieldOf(error->field));
+        ShowNote(FieldOf(error->field), Q(error->text));
         return false;
     }
     for (int s = 0; s <= JackpotPair; ++s) {
@@ -295,6 +343,7 @@ bool CDrawEditorDlg::Save() {
             if (!value) {
                 m_ws.GetPrompt().Tell(msg::AmountTooLarge, Icon::Warning);
                 Focus(e);
+                ShowNote(e, Q(msg::AmountTooLarge));
                 return false;
             }
             std::int32_t& target = s == JackpotPair

@@ -1,6 +1,9 @@
 #pragma once
 // "Winning Line Editor": enters a new draw or changes one of the draws held, with every check of a typed
 // draw. It works on the history in memory; the "History" dialog that opened it learns of each save.
+// Typing moves nothing on by itself: each field takes what is typed and Tab goes to the next one. A date may
+// be typed with or without its "/" and is shown in the expected form on leaving the field; a value that does
+// not fit is told in a note at its field.
 
 #include <QDialog>
 
@@ -43,6 +46,10 @@ class CDrawEditorDlg final : public QDialog {
     // "&Save": true when the draw was stored.
     bool Save();
 
+    // The note at a field whose typed value does not fit (empty when none shows) and that field.
+    QString NoteText() const;
+    QWidget* NoteField() const { return m_noteField; }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -52,8 +59,11 @@ class CDrawEditorDlg final : public QDialog {
     void ClearFields();
     void Focus(QWidget* w);
     QWidget* FieldOf(EntryField field) const;
-    void OnDateEdited(const QString& text);
     void ReformatAmount(QLineEdit* edit, bool winnings);
+    // On leaving a field: the date in its expected form, and a note when the typed value does not fit.
+    void CheckTyped(QLineEdit* edit);
+    void ShowNote(QWidget* field, const QString& text);
+    void HideNote();
 
     Workspace& m_ws;
     std::optional<std::size_t> m_editing;
@@ -68,8 +78,8 @@ class CDrawEditorDlg final : public QDialog {
     QLabel* m_bonusLabel = nullptr;
     QPushButton* m_save = nullptr;
     QPushButton* m_close = nullptr;
-    int m_slashesAdded = 0;
-    int m_lastDateLength = 0;
+    QLabel* m_note = nullptr;
+    QWidget* m_noteField = nullptr;
 };
 
 }  // namespace tessor

@@ -6,11 +6,12 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
+#include <new>
 
 #include "build/delimited_lines.h"
 #include "lottery/lottery_def.h"
@@ -19,25 +20,18 @@
 #include "ui/common/button_column.h"
 #include "ui/common/fonts.h"
 #include "ui/common/line_actions.h"
+#include "ui/common/long_list_view.h"
 #include "ui/common/tab_stop_delegate.h"
 #include "ui/common/wait_cursor.h"
 #include "ui/lines/line_format_dlg.h"
+#include "ui/lines/line_rows_model.h"
 #include "ui/lines/lines_strings.h"
 #include "ui/lines/lottery_entry_dlg.h"
 
 namespace tessor {
 
-namespace {
-
-QString RowText(const Line& line, const LineShape& shape) {
-    return QString::fromStdString(LineText(line, shape));
-}
-
-}  // namespace
-
-void SetUpLineListBox(QListWidget* list) {
+void SetUpLineListBox(QAbstractItemView* list) {
     list->setFont(StatisticsFont(false));
-    list->setUniformItemSizes(true);
     // One tab stop every 16 dialog units: a quarter of the average character width each unit.
     const QFontMetrics dialogFont(QApplication::font());
     const int baseUnit = std::max(1, (dialogFont.horizontalAdvance(QStringLiteral(
@@ -57,14 +51,17 @@ CLineEditorDlg::CLineEditorDlg(const LotteryDef& def, Prompt& prompt, const Line
     setWindowTitle(str::Tr(str::LineEditorTitle));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    m_list = new QListWidget(this);
+    m_model = new CLineRowsModel(m_shape, this);
+    m_model->Show(m_rows);
+    m_list = new CLongListView(this);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     SetUpLineListBox(m_list);
+    m_list->setModel(m_model);
     m_list->setMinimumWidth(m_list->fontMetrics().horizontalAdvance(QStringLiteral("00  00  00  00  00  00  + 00, 00")) +
                             40);
     m_list->setMinimumHeight(m_list->fontMetrics().height() * 12);
-    connect(m_list, &QListWidget::currentRowChanged, this, [this] { UpdateButtons(); });
-    connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { EditLine(); });
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { UpdateButtons(); });
+    connect(m_list, &QAbstractItemView::doubleClicked, this, [this] { EditLine(); });
 
     m_count = new QLabel(this);
     auto* countRow = new QHBoxLayout;
@@ -107,41 +104,43 @@ CLineEditorDlg::CLineEditorDlg(const LotteryDef& def, Prompt& prompt, const Line
 }
 
 bool CLineEditorDlg::Fill(const LineList& current) {
-    if (current.Count() >= LoadLimit) {
+    // The working copy is the only limit: a list whose copy does not fit in memory opens an empty editor.
+    std::vector<Line> rows;
+    try {
+        rows.reserve(static_cast<std::size_t>(current.Count()));
+        current.ForEach([&rows](const Line& line) { rows.push_back(line); });
+    } catch (const std::bad_alloc&) {
+        rows = {};
         if (m_prompt.Ask(str::Tr(str::TooManyForEditor).toStdString(), Buttons::YesNo) != Answer::Yes)
             return false;
-        SetRows({});
-        return true;
     }
-    std::vector<Line> rows;
-    rows.reserve(static_cast<std::size_t>(current.Count()));
-    for (const Line& line : current) rows.push_back(line);
     SetRows(std::move(rows));
     return true;
 }
 
 void CLineEditorDlg::SetRows(std::vector<Line> rows) {
+    m_model->BeginReset();
     m_rows = std::move(rows);
-    m_list->setUpdatesEnabled(false);
-    m_list->clear();
-    QStringList texts;
-    texts.reserve(int(m_rows.size()));
-    for (const Line& line : m_rows) texts << RowText(line, m_shape);
-    m_list->addItems(texts);
-    m_list->setUpdatesEnabled(true);
+    m_model->EndReset();
     if (!m_rows.empty() && m_list->currentRow() < 0) SelectRow(0);
     UpdateButtons();
 }
 
 void CLineEditorDlg::InsertRowAt(std::size_t at, const Line& line) {
+    m_model->BeginInsert(int(at));
     m_rows.insert(m_rows.begin() + std::ptrdiff_t(at), line);
-    m_list->insertItem(int(at), RowText(line, m_shape));
+    m_model->EndInsert();
+}
+
+void CLineEditorDlg::RemoveRow(int row) {
+    m_model->BeginRemove(row);
+    m_rows.erase(m_rows.begin() + row);
+    m_model->EndRemove();
 }
 
 void CLineEditorDlg::SelectRow(int row) {
     if (row < 0 || row >= m_list->count()) return;
     m_list->setCurrentRow(row);
-    m_list->scrollToItem(m_list->item(row));
 }
 
 int CLineEditorDlg::InsertLineRow(const Line& line) {
@@ -152,15 +151,20 @@ int CLineEditorDlg::InsertLineRow(const Line& line) {
         return -1;
     }
     const std::size_t row = std::size_t(at - m_rows.begin());
-    InsertRowAt(row, line);
+    try {
+        InsertRowAt(row, line);
+    } catch (const std::bad_alloc&) {
+        m_model->BeginReset();  // the vector is as it was; the view learns it afresh
+        m_model->EndReset();
+        m_prompt.Tell(msg::OutOfMemory, Icon::Warning);
+        return -1;
+    }
     return int(row);
 }
 
 void CLineEditorDlg::UpdateButtons() {
     const std::int64_t rows = std::int64_t(m_rows.size());
     const bool any = rows > 0;
-    m_buttons[AddLineId]->setEnabled(rows < MaxRows);
-    m_buttons[PasteId]->setEnabled(rows < MaxRows);
     m_buttons[EditLineId]->setEnabled(any);
     m_buttons[CheckLinesId]->setEnabled(any && bool(m_actions.check));
     m_buttons[CopyId]->setEnabled(any);
@@ -189,8 +193,7 @@ void CLineEditorDlg::EditLine() {
     CLotteryEntryDlg dlg(m_shape, m_rows[std::size_t(row)], m_prompt, this);
     if (dlg.exec() == QDialog::Accepted) {
         const Line old = m_rows[std::size_t(row)];
-        m_rows.erase(m_rows.begin() + row);
-        delete m_list->takeItem(row);
+        RemoveRow(row);
         int at = InsertLineRow(dlg.Entry());
         // An edit that would duplicate another row keeps the row as it was.
         if (at < 0) at = InsertLineRow(old);
@@ -204,8 +207,7 @@ void CLineEditorDlg::EditLine() {
 void CLineEditorDlg::DeleteLine() {
     const int row = m_list->currentRow();
     if (row < 0 || row >= int(m_rows.size())) return;
-    m_rows.erase(m_rows.begin() + row);
-    delete m_list->takeItem(row);
+    RemoveRow(row);
     SelectRow(std::min(row, m_list->count() - 1));
     m_modified = true;
     UpdateButtons();
@@ -222,13 +224,17 @@ void CLineEditorDlg::Copy() {
     if (!chosen) return;
     const WaitCursor wait;
     const char sep = SeparatorOf(*chosen);
-    std::string text;
-    text.reserve(m_rows.size() * 26);
-    for (const Line& line : m_rows) {
-        AppendDelimitedLine(text, line, m_shape, sep, m_shape.bonusBallsDrawn);
-        text += "\r\n";
+    try {
+        std::string text;
+        text.reserve(m_rows.size() * 26);
+        for (const Line& line : m_rows) {
+            AppendDelimitedLine(text, line, m_shape, sep, m_shape.bonusBallsDrawn);
+            text += "\r\n";
+        }
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    } catch (const std::bad_alloc&) {
+        m_prompt.Tell(msg::OutOfMemory, Icon::Warning);
     }
-    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 void CLineEditorDlg::Paste() {
@@ -240,13 +246,19 @@ void CLineEditorDlg::Paste() {
             return;
         }
     if (!clip.isEmpty()) {
-        const PasteResult result = PasteLines(clip.toStdString(), m_shape, scratch, MaxRows);
+        const PasteResult result =
+            PasteLines(clip.toStdString(), m_shape, scratch, std::numeric_limits<std::int64_t>::max());
         if (result.outOfMemory) m_prompt.Tell(msg::OutOfMemory, Icon::Warning);
     }
     const int selected = m_list->currentRow();
     std::vector<Line> rows;
-    rows.reserve(std::size_t(scratch.Count()));
-    for (const Line& line : scratch) rows.push_back(line);
+    try {
+        rows.reserve(std::size_t(scratch.Count()));
+        scratch.ForEach([&rows](const Line& line) { rows.push_back(line); });
+    } catch (const std::bad_alloc&) {
+        m_prompt.Tell(msg::OutOfMemory, Icon::Warning);
+        return;
+    }
     SetRows(std::move(rows));
     if (selected >= 0 && selected < m_list->count()) SelectRow(selected);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // "Line Editor": a working copy of the current list, kept in ascending line order without duplicates, that
 // can be extended, edited, cleared, copied to and pasted from the clipboard, filled from past draws and
-// checked. Nothing reaches the current list before "&Done"; the caller then takes Rows().
+// checked. Nothing reaches the current list before "&Done"; the caller then takes Rows(). The box shows the
+// working copy through a model, so its length is bounded by memory only.
 
 #include <QDialog>
 
@@ -11,13 +12,15 @@
 
 #include "build/line.h"
 #include "build/line_list.h"
+#include "ui/common/long_list_view.h"
 
+class QAbstractItemView;
 class QLabel;
-class QListWidget;
 class QPushButton;
 
 namespace tessor {
 
+class CLineRowsModel;
 class Prompt;
 struct LineActions;
 struct LotteryDef;
@@ -25,10 +28,6 @@ struct LotteryDef;
 class CLineEditorDlg final : public QDialog {
     Q_OBJECT
   public:
-    // The box holds fewer than this many rows when filled from the current list, and takes new lines while
-    // it holds fewer than MaxRows.
-    static constexpr std::int64_t LoadLimit = 32768;
-    static constexpr std::int64_t MaxRows = 32767;
     static constexpr int HelpTopic = 12;
 
     enum Control : int {
@@ -48,8 +47,8 @@ class CLineEditorDlg final : public QDialog {
     CLineEditorDlg(const LotteryDef& def, Prompt& prompt, const LineActions& actions,
                    std::function<std::vector<Line>()> historyLines, QWidget* parent = nullptr);
 
-    // Fills the box from the current list; a list too large to load asks whether to open the editor
-    // anyway (empty). False when the editor should not open.
+    // Fills the box from the current list; a list whose working copy does not fit in memory asks whether
+    // to open the editor anyway (empty). False when the editor should not open.
     bool Fill(const LineList& current);
 
     // Inserts a line at its place in line order and returns its row, or -1 (message shown) when the box
@@ -61,7 +60,7 @@ class CLineEditorDlg final : public QDialog {
     // "&Load History" empties the current line set's title.
     bool TitleCleared() const { return m_titleCleared; }
 
-    QListWidget* List() const { return m_list; }
+    CLongListView* List() const { return m_list; }
     QPushButton* Button(Control id) const { return m_buttons.at(id); }
     QLabel* CountLabel() const { return m_count; }
 
@@ -77,6 +76,7 @@ class CLineEditorDlg final : public QDialog {
   private:
     void SetRows(std::vector<Line> rows);
     void InsertRowAt(std::size_t at, const Line& line);
+    void RemoveRow(int row);
     void SelectRow(int row);
     void UpdateButtons();
 
@@ -89,12 +89,13 @@ class CLineEditorDlg final : public QDialog {
     bool m_modified = false;
     bool m_titleCleared = false;
 
-    QListWidget* m_list = nullptr;
+    CLineRowsModel* m_model = nullptr;
+    CLongListView* m_list = nullptr;
     QLabel* m_count = nullptr;
     std::map<Control, QPushButton*> m_buttons;
 };
 
 // The rows of a list box of line texts: fixed-pitch, one tab stop every 16 dialog units.
-void SetUpLineListBox(QListWidget* list);
+void SetUpLineListBox(QAbstractItemView* list);
 
 }  // namespace tessor

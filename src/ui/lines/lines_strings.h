@@ -17,8 +17,6 @@ inline constexpr const char* SortListButton = QT_TRANSLATE_NOOP("Tessor", "S&ort
 inline constexpr const char* SortAscending = QT_TRANSLATE_NOOP("Tessor", "Sort Asc.");
 inline constexpr const char* SortDescending = QT_TRANSLATE_NOOP("Tessor", "Sort Desc.");
 inline constexpr const char* EntriesSelected = QT_TRANSLATE_NOOP("Tessor", "%d entries selected.");
-inline constexpr const char* TooManyToDisplay = QT_TRANSLATE_NOOP(
-    "Tessor", "The list of lines is too large to display.\n\nDo you want to check for winning lines anyway?");
 inline constexpr const char* WinnersPerLine = QT_TRANSLATE_NOOP("Tessor", "Winners per line for the last");
 inline constexpr const char* WinnersDraws = QT_TRANSLATE_NOOP("Tessor", "draws");
 inline constexpr const char* ExpectedLabel = QT_TRANSLATE_NOOP("Tessor", "Expected:");

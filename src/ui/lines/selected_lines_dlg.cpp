@@ -2,42 +2,46 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <new>
 
-#include <fmt/printf.h>
-
+#include "lottery/messages.h"
 #include "lottery/ports.h"
-#include "reduce/winning_check.h"
 #include "ui/common/button_column.h"
 #include "ui/common/line_actions.h"
+#include "ui/common/long_list_view.h"
 #include "ui/common/tab_stop_delegate.h"
 #include "ui/lines/line_editor_dlg.h"
+#include "ui/lines/line_rows_model.h"
 #include "ui/lines/lines_strings.h"
 
 namespace tessor {
 
 CSelectedLinesDlg::CSelectedLinesDlg(const LineList& current, const LineShape& shape, bool historyHeld,
-                                     const LineActions& actions,
+                                     Prompt& prompt, const LineActions& actions,
                                      std::function<void(const std::vector<Line>&)> saveLines, QWidget* parent)
-    : QDialog(parent), m_shape(shape), m_actions(actions), m_saveLines(std::move(saveLines)) {
+    : QDialog(parent),
+      m_shape(shape),
+      m_prompt(prompt),
+      m_actions(actions),
+      m_saveLines(std::move(saveLines)) {
     setWindowTitle(str::Tr(str::SelectedLinesTitle));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    m_records.reserve(std::size_t(current.Count()));
-    for (const Line& line : current) m_records.push_back({line, 0});
-
-    m_list = new QListWidget(this);
+    m_model = new CLineRowsModel(shape, this);
+    m_model->Show(current);
+    m_list = new CLongListView(this);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     SetUpLineListBox(m_list);
+    m_list->setModel(m_model);
     m_list->setMinimumWidth(m_list->fontMetrics().horizontalAdvance(
                                 QStringLiteral("00  00  00  00  00  00  + 00, 00        000")) +
                             40);
     m_list->setMinimumHeight(m_list->fontMetrics().height() * 12);
-    connect(m_list, &QListWidget::itemSelectionChanged, this, &CSelectedLinesDlg::OnSelectionChanged);
+    connect(m_list, &CLongListView::SelectionChanged, this, &CSelectedLinesDlg::OnSelectionChanged);
 
     m_winsLabel = new QLabel(this);
     m_winsLabel->setVisible(false);
@@ -66,7 +70,7 @@ CSelectedLinesDlg::CSelectedLinesDlg(const LineList& current, const LineShape& s
     m_buttons[SaveId]->setEnabled(false);
     m_buttons[SortListId]->setEnabled(false);
     // An empty list leaves nothing to check, print, analyse or select.
-    const bool any = !m_records.empty();
+    const bool any = m_model->Rows() > 0;
     m_buttons[CheckLinesId]->setEnabled(any && historyHeld && bool(m_actions.check));
     m_buttons[PrintId]->setEnabled(any && bool(m_actions.print));
     m_buttons[AnalyseId]->setEnabled(any && bool(m_actions.analyse));
@@ -80,74 +84,79 @@ CSelectedLinesDlg::CSelectedLinesDlg(const LineList& current, const LineShape& s
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
     layout->addLayout(column);
-    FillRows();
-}
-
-void CSelectedLinesDlg::Open(const LineList& current, const LineShape& shape, bool historyHeld, Prompt& prompt,
-                             const LineActions& actions, std::function<void(const std::vector<Line>&)> saveLines,
-                             QWidget* parent) {
-    if (current.Count() >= DisplayLimit) {
-        if (prompt.Ask(str::Tr(str::TooManyToDisplay).toStdString(), Buttons::YesNo, Icon::Information) ==
-                Answer::Yes &&
-            actions.check) {
-            const std::vector<Line> lines(current.begin(), current.end());
-            actions.check(parent, lines, false);
-        }
-        return;
-    }
-    CSelectedLinesDlg dlg(current, shape, historyHeld, actions, std::move(saveLines), parent);
-    dlg.exec();
-}
-
-void CSelectedLinesDlg::FillRows() {
-    m_list->setUpdatesEnabled(false);
-    m_list->clear();
-    QStringList texts;
-    texts.reserve(int(m_records.size()));
-    for (const Record& r : m_records) {
-        std::string text = LineText(r.line, m_shape);
-        if (m_winsShown) text += fmt::sprintf("\t\t%3d", r.wins);
-        texts << QString::fromStdString(text);
-    }
-    m_list->addItems(texts);
-    m_list->setUpdatesEnabled(true);
     OnSelectionChanged();
 }
 
+void CSelectedLinesDlg::Open(const LineList& current, const LineShape& shape, bool historyHeld,
+                             Prompt& prompt, const LineActions& actions,
+                             std::function<void(const std::vector<Line>&)> saveLines, QWidget* parent) {
+    CSelectedLinesDlg dlg(current, shape, historyHeld, prompt, actions, std::move(saveLines), parent);
+    dlg.exec();
+}
+
 void CSelectedLinesDlg::OnSelectionChanged() {
-    const int selected = int(m_list->selectedItems().size());
-    m_selection->setText(selected > 0 ? str::Format(str::EntriesSelected, selected) : QString());
+    const std::int64_t selected = m_list->SelectedCount();
+    m_selection->setText(selected > 0 ? str::Format(str::EntriesSelected, int(selected)) : QString());
     m_buttons[SaveId]->setEnabled(selected > 0 && bool(m_saveLines));
 }
 
 std::vector<Line> CSelectedLinesDlg::SelectedLines() const {
     std::vector<Line> lines;
-    for (int row = 0; row < m_list->count(); ++row)
-        if (m_list->item(row)->isSelected()) lines.push_back(m_records[std::size_t(row)].line);
+    try {
+        lines.reserve(std::size_t(m_list->SelectedCount()));
+        for (const auto& [first, last] : m_list->SelectedRuns())
+            for (int row = first; row <= last; ++row) lines.push_back(m_model->LineAt(row));
+    } catch (const std::bad_alloc&) {
+        m_prompt.Tell(msg::OutOfMemory, Icon::Warning);
+        lines = {};
+    }
+    return lines;
+}
+
+std::vector<Line> CSelectedLinesDlg::AllLines() const {
+    std::vector<Line> lines;
+    try {
+        lines.reserve(std::size_t(m_model->Rows()));
+        for (int row = 0; row < m_model->Rows(); ++row) lines.push_back(m_model->LineAt(row));
+    } catch (const std::bad_alloc&) {
+        m_prompt.Tell(msg::OutOfMemory, Icon::Warning);
+        lines = {};
+    }
     return lines;
 }
 
 std::vector<Line> CSelectedLinesDlg::ChosenLines() const {
-    std::vector<Line> lines = SelectedLines();
-    if (lines.empty())
-        for (const Record& r : m_records) lines.push_back(r.line);
-    return lines;
+    return m_list->SelectedCount() > 0 ? SelectedLines() : AllLines();
 }
 
 void CSelectedLinesDlg::CheckLines() {
     if (!m_actions.check) return;
-    const int selected = int(m_list->selectedItems().size());
-    if (selected > 0 && selected < m_list->count()) {
+    const std::int64_t selected = m_list->SelectedCount();
+    if (selected > 0 && selected < m_model->Rows()) {
         // Some of the lines: checked without counts per line.
-        m_actions.check(this, SelectedLines(), false);
+        const std::vector<Line> lines = SelectedLines();
+        if (!lines.empty()) m_actions.check(this, lines, false);
         return;
     }
-    std::vector<Line> lines;
-    lines.reserve(m_records.size());
-    for (const Record& r : m_records) lines.push_back(r.line);
-    const auto outcome = m_actions.check(this, lines, true);
-    if (!outcome || outcome->wins.size() != m_records.size()) return;
-    for (std::size_t i = 0; i < m_records.size(); ++i) m_records[i].wins = outcome->wins[i];
+    std::optional<LineCheckOutcome> outcome;
+    {
+        const std::vector<Line> lines = AllLines();
+        if (lines.empty()) return;
+        outcome = m_actions.check(this, lines, true);
+    }
+    if (!outcome || std::int64_t(outcome->wins.size()) != m_model->Rows()) return;
+    std::vector<LineWins> wins;
+    try {
+        wins.reserve(outcome->wins.size());
+        // The counts come in the order of the lines given: the order shown.
+        for (int row = 0; row < m_model->Rows(); ++row)
+            wins.push_back({m_model->LineAt(row), outcome->wins[std::size_t(row)]});
+    } catch (const std::bad_alloc&) {
+        m_prompt.Tell(msg::OutOfMemory, Icon::Warning);
+        return;
+    }
+    m_wins = std::move(wins);
+    m_model->Show(m_wins);
     m_winsShown = true;
     m_winsLabel->setText(QStringLiteral("%1 %2 %3    %4 %5")
                              .arg(str::Tr(str::WinnersPerLine))
@@ -156,35 +165,38 @@ void CSelectedLinesDlg::CheckLines() {
                                   QString::fromStdString(FormatExpected(outcome->expectedWins))));
     m_winsLabel->setVisible(true);
     m_buttons[SortListId]->setEnabled(true);
-    FillRows();
-    // "Actual" stands over the counts: as far in as the text before a row's count reaches.
-    if (auto* rows = dynamic_cast<CTabStopDelegate*>(m_list->itemDelegate()); rows && m_list->count() > 0) {
-        const QString first = m_list->item(0)->text();
-        const QString before = first.left(int(first.lastIndexOf(QLatin1Char('\t'))) + 1);
-        const int count = m_list->fontMetrics().horizontalAdvance(QStringLiteral("000"));
-        const int countRight = m_list->frameWidth() + int(rows->OffsetAfter(m_list->font(), before)) + count;
-        m_actualLabel->setIndent(std::max(0, countRight - m_actualLabel->fontMetrics().horizontalAdvance(
-                                                              m_actualLabel->text())));
-    }
+    PlaceActualLabel();
     m_actualLabel->setVisible(true);
+    OnSelectionChanged();
+}
+
+void CSelectedLinesDlg::PlaceActualLabel() {
+    // "Actual" stands over the counts: as far in as the text before a row's count reaches.
+    auto* rows = dynamic_cast<CTabStopDelegate*>(m_list->itemDelegate());
+    if (!rows || m_list->count() == 0) return;
+    const QString first = m_list->RowText(0);
+    const QString before = first.left(int(first.lastIndexOf(QLatin1Char('\t'))) + 1);
+    const int count = m_list->fontMetrics().horizontalAdvance(QStringLiteral("000"));
+    const int countRight = m_list->frameWidth() + int(rows->OffsetAfter(m_list->font(), before)) + count;
+    m_actualLabel->setIndent(
+        std::max(0, countRight - m_actualLabel->fontMetrics().horizontalAdvance(m_actualLabel->text())));
 }
 
 void CSelectedLinesDlg::SortList() {
     if (!m_winsShown) return;
     const bool descending = m_sortDescending;
+    m_model->BeginReset();
     // Equal counts keep the main numbers ascending.
-    std::stable_sort(m_records.begin(), m_records.end(), [descending](const Record& a, const Record& b) {
-        if (a.wins != b.wins) return descending ? a.wins > b.wins : a.wins < b.wins;
-        return a.line < b.line;
-    });
+    SortLineWins(m_wins, descending);
+    m_model->EndReset();
     m_sortDescending = !descending;
     m_buttons[SortListId]->setText(str::Tr(descending ? str::SortAscending : str::SortDescending));
-    FillRows();
+    OnSelectionChanged();
 }
 
 void CSelectedLinesDlg::SelectAll() {
     if (m_list->count() == 0) return;
-    if (int(m_list->selectedItems().size()) == m_list->count())
+    if (m_list->SelectedCount() == m_list->count())
         m_list->clearSelection();
     else
         m_list->selectAll();
@@ -199,11 +211,15 @@ void CSelectedLinesDlg::Save() {
 }
 
 void CSelectedLinesDlg::Print() {
-    if (m_actions.print) m_actions.print(this, ChosenLines());
+    if (!m_actions.print) return;
+    const std::vector<Line> lines = ChosenLines();
+    if (!lines.empty()) m_actions.print(this, lines);
 }
 
 void CSelectedLinesDlg::Analyse() {
-    if (m_actions.analyse) m_actions.analyse(this, ChosenLines());
+    if (!m_actions.analyse) return;
+    const std::vector<Line> lines = ChosenLines();
+    if (!lines.empty()) m_actions.analyse(this, lines);
 }
 
 }  // namespace tessor

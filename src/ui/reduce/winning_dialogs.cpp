@@ -3,8 +3,8 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QAbstractListModel>
 #include <QLabel>
-#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -13,6 +13,7 @@
 
 #include "reduce/messages.h"
 #include "reduce/text_format.h"
+#include "ui/common/long_list_view.h"
 #include "ui/reduce/reduce_strings.h"
 
 namespace tessor {
@@ -60,6 +61,29 @@ class CTabbedDelegate final : public QStyledItemDelegate {
 };
 
 }  // namespace
+
+// The entries of one "Display:" item, read from the check's results by their positions.
+class CResultRowsModel final : public QAbstractListModel {
+  public:
+    CResultRowsModel(const CheckTotals& totals, QObject* parent) : QAbstractListModel(parent), m_totals(totals) {}
+
+    void Show(std::vector<std::uint32_t> rows) {
+        beginResetModel();
+        m_rows = std::move(rows);
+        endResetModel();
+    }
+    const std::string& TextAt(int row) const { return m_totals.results[m_rows[std::size_t(row)]].text; }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
+        return Q(TextAt(index.row()));
+    }
+
+  private:
+    const CheckTotals& m_totals;
+    std::vector<std::uint32_t> m_rows;
+};
 
 // ---- "Winning Lines" ----
 
@@ -135,11 +159,14 @@ CWinningEntriesDlg::CWinningEntriesDlg(const LotteryDef& def, const DrawHistory&
     }
     heads->setFixedHeight(fontMetrics().height() + 2);
 
-    m_list = new QListWidget(this);
+    m_model = new CResultRowsModel(totals, this);
+    m_list = new CLongListView(this);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setItemDelegate(new CTabbedDelegate(stops, m_list));
+    m_list->setModel(m_model);
     m_list->setMinimumWidth(int((stops.back() + 64) * unit));
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { ViewDraw(); });
+    connect(m_list, &QAbstractItemView::doubleClicked, this, [this] { ViewDraw(); });
 
     m_entries = new QLabel(this);
     m_value = new QLabel(this);
@@ -186,9 +213,9 @@ CWinningEntriesDlg::CWinningEntriesDlg(const LotteryDef& def, const DrawHistory&
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     m_print = new QPushButton(str::Tr(str::PrintText), this);
     connect(m_print, &QPushButton::clicked, this, [this] {
-        if (m_tooMany || !m_printRows) return;
+        if (!m_printRows) return;
         std::vector<std::string> rows;
-        for (int i = 0; i < m_list->count(); ++i) rows.push_back(m_list->item(i)->text().toStdString());
+        for (int i = 0; i < m_model->rowCount(); ++i) rows.push_back(m_model->TextAt(i));
         m_printRows(this, rows);
     });
     m_viewDraw = new QPushButton(str::Tr(str::ViewDrawText), this);
@@ -224,31 +251,23 @@ void CWinningEntriesDlg::ChooseItem(int index) {
     const DisplayView view = ShowDisplayItem(m_items[std::size_t(index)], m_totals, m_def);
     m_entries->setText(Q(GroupDigits(view.entries)));
     m_value->setText(Q(view.value));
-    m_list->clear();
-    m_tooMany = view.tooMany;
-    if (view.tooMany) {
-        m_list->addItem(str::Tr(msg::TooManyWinningLines));
-    } else {
-        QStringList rows;
-        rows.reserve(qsizetype(view.list.size()));
-        for (const std::string& text : view.list) rows << Q(text);
-        m_list->addItems(rows);
-        if (m_list->count() > 0) m_list->setCurrentRow(0);
-    }
-    const bool any = !view.tooMany && m_list->count() > 0;
+    // Every entry is listed, however many: the rows are read from the results as they come into sight.
+    m_model->Show(ListedResults(m_items[std::size_t(index)], m_totals));
+    if (m_list->count() > 0) m_list->setCurrentRow(0);
+    const bool any = m_list->count() > 0;
     m_print->setEnabled(any && bool(m_printRows));
     m_viewDraw->setEnabled(any && bool(m_showDraw));
 }
 
 void CWinningEntriesDlg::SetPrint(std::function<void(QWidget*, const std::vector<std::string>&)> print) {
     m_printRows = std::move(print);
-    m_print->setEnabled(!m_tooMany && m_list->count() > 0 && bool(m_printRows));
+    m_print->setEnabled(m_list->count() > 0 && bool(m_printRows));
 }
 
 void CWinningEntriesDlg::ViewDraw() {
-    if (m_tooMany || !m_showDraw || !m_list->currentItem()) return;
-    const std::optional<std::size_t> draw =
-        DrawOfResult(m_list->currentItem()->text().toStdString(), m_history, m_def);
+    const int row = m_list->currentRow();
+    if (!m_showDraw || row < 0) return;
+    const std::optional<std::size_t> draw = DrawOfResult(m_model->TextAt(row), m_history, m_def);
     if (draw) m_showDraw(*draw);
 }
 

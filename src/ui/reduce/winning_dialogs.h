@@ -12,14 +12,16 @@
 #include <vector>
 
 #include "reduce/winning_check.h"
+#include "ui/common/long_list_view.h"
 
 class QComboBox;
 class QLabel;
-class QListWidget;
 class QPushButton;
 class QTimer;
 
 namespace tessor {
+
+class CResultRowsModel;
 
 class CWinningLinesDlg final : public QDialog {
     Q_OBJECT
@@ -59,7 +61,8 @@ class CWinningEntriesDlg final : public QDialog {
     void ChooseItem(int index);
 
     QComboBox* DisplayBox() const { return m_display; }
-    QListWidget* List() const { return m_list; }
+    // Every entry of the chosen item, however many: the rows are read from the check's results.
+    CLongListView* List() const { return m_list; }
     QLabel* EntriesLabel() const { return m_entries; }
     QLabel* ValueLabel() const { return m_value; }
     QLabel* EntriesCheckedLabel() const { return m_checked; }
@@ -80,14 +83,14 @@ class CWinningEntriesDlg final : public QDialog {
     std::vector<DisplayItem> m_items;
     std::vector<std::array<QLabel*, 4>> m_table;
     QComboBox* m_display = nullptr;
-    QListWidget* m_list = nullptr;
+    CResultRowsModel* m_model = nullptr;
+    CLongListView* m_list = nullptr;
     QLabel* m_entries = nullptr;
     QLabel* m_value = nullptr;
     QLabel* m_checked = nullptr;
     QLabel* m_draws = nullptr;
     QPushButton* m_print = nullptr;
     QPushButton* m_viewDraw = nullptr;
-    bool m_tooMany = false;
 };
 
 }  // namespace tessor
