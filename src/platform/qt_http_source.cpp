@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -42,24 +43,43 @@ bool WaitFor(QNetworkReply* reply, int waitMs, Ready ready) {
     return !timedOut;
 }
 
+// A redirect stays on the server asked (and never goes from https down to http): the user chose the
+// update source, not the servers it may point to.
+bool SameServer(const QUrl& from, const QUrl& to) {
+    const QString fromScheme = from.scheme().toLower(), toScheme = to.scheme().toLower();
+    if (toScheme != QLatin1String("http") && toScheme != QLatin1String("https")) return false;
+    if (fromScheme == QLatin1String("https") && toScheme != QLatin1String("https")) return false;
+    return from.host().compare(to.host(), Qt::CaseInsensitive) == 0;
+}
+
 class NetworkRequest final : public HttpRequest {
   public:
     NetworkRequest(QNetworkAccessManager& manager, const QUrl& url, const HttpOptions& options)
-        : m_options(options) {
+        : m_options(options), m_url(url) {
+        m_clock.start();
         QNetworkRequest request(url);
         request.setHeader(QNetworkRequest::UserAgentHeader,
                           options.userAgent.isEmpty() ? QStringLiteral("Tessor/%1").arg(TESSOR_VERSION_TEXT)
                                                       : options.userAgent);
-        // Redirects may move between servers but never from https down to http.
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                             QNetworkRequest::NoLessSafeRedirectPolicy);
+                             QNetworkRequest::UserVerifiedRedirectPolicy);
         request.setMaximumRedirectsAllowed(options.maxRedirects);
         m_reply = manager.get(request);
         // Only what is read is held: a server that sends fast cannot fill memory.
         m_reply->setReadBufferSize(64 * 1024);
+        m_redirects = QObject::connect(m_reply, &QNetworkReply::redirected, m_reply, [this](const QUrl& to) {
+            const QUrl target = m_url.resolved(to);
+            if (SameServer(m_url, target)) {
+                emit m_reply->redirectAllowed();
+                return;
+            }
+            m_refusedRedirect = target.toString();
+            m_reply->abort();
+        });
     }
     ~NetworkRequest() override {
         if (m_reply) {
+            QObject::disconnect(m_redirects);
             if (!m_reply->isFinished()) m_reply->abort();
             m_reply->deleteLater();
         }
@@ -67,18 +87,34 @@ class NetworkRequest final : public HttpRequest {
 
     HttpWait WaitForStatus() override {
         // The body has begun or the request is over: the status is final (redirects are behind).
-        const bool answered = WaitFor(m_reply, m_options.noResponseMs, [this] {
-            return m_cancelled || m_reply->isFinished() || m_reply->bytesAvailable() > 0;
-        });
-        return answered ? HttpWait::Ready : HttpWait::NoResponse;
+        return Wait();
     }
     int Status() const override {
-        if (m_cancelled) return 0;
+        if (m_cancelled || m_expired) return 0;
         const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         return status.isValid() ? status.toInt() : 0;
     }
     HttpFailure Failure() const override {
         HttpFailure failure;
+        if (m_expired) {
+            failure.kind = HttpFailure::Kind::Other;
+            failure.text = QCoreApplication::translate("Tessor",
+                                                       "The server did not send \"%1\" within %2 seconds. "
+                                                       "Try again later.")
+                               .arg(m_url.toString())
+                               .arg(m_options.deadlineMs / 1000)
+                               .toStdString();
+            return failure;
+        }
+        if (!m_refusedRedirect.isEmpty()) {
+            failure.kind = HttpFailure::Kind::Other;
+            failure.text = QCoreApplication::translate("Tessor",
+                                                       "The server sent the request for \"%1\" on to \"%2\", "
+                                                       "another server. It was not followed.")
+                               .arg(m_url.toString(), m_refusedRedirect)
+                               .toStdString();
+            return failure;
+        }
         if (m_cancelled || m_reply->error() == QNetworkReply::NoError) return failure;
         failure.kind = m_reply->error() == QNetworkReply::HostNotFoundError ? HttpFailure::Kind::HostNotFound
                                                                             : HttpFailure::Kind::Other;
@@ -87,12 +123,9 @@ class NetworkRequest final : public HttpRequest {
     }
     HttpWait Read(std::span<std::uint8_t> into, std::size_t* count) override {
         *count = 0;
-        if (m_cancelled || into.empty()) return HttpWait::Ready;
-        const bool ready = WaitFor(m_reply, m_options.noResponseMs, [this] {
-            return m_cancelled || m_reply->isFinished() || m_reply->bytesAvailable() > 0;
-        });
-        if (!ready) return HttpWait::NoResponse;
-        if (m_cancelled) return HttpWait::Ready;
+        if (m_cancelled || m_expired || into.empty()) return HttpWait::Ready;
+        if (Wait() == HttpWait::NoResponse) return HttpWait::NoResponse;
+        if (m_cancelled || m_expired) return HttpWait::Ready;
         const std::int64_t room = m_options.maxBodyBytes - m_delivered;
         if (room <= 0) {
             Cancel();  // over the size limit: the body ends here
@@ -112,9 +145,38 @@ class NetworkRequest final : public HttpRequest {
     }
 
   private:
+    // Waits for the status or the next bytes: no longer than the no-response time, and never past the
+    // file's deadline, which ends the request (Ready, with the deadline as its failure).
+    HttpWait Wait() {
+        const auto ready = [this] {
+            return m_cancelled || m_reply->isFinished() || m_reply->bytesAvailable() > 0;
+        };
+        const qint64 left = m_options.deadlineMs - m_clock.elapsed();
+        if (left <= 0) return Expire();
+        const int waitMs = static_cast<int>(std::min<qint64>(m_options.noResponseMs, left));
+        if (WaitFor(m_reply, waitMs, ready)) {
+            // A server that trickles is as good as a silent one once the deadline has passed.
+            if (!m_reply->isFinished() && m_clock.elapsed() >= m_options.deadlineMs) return Expire();
+            return HttpWait::Ready;
+        }
+        return m_clock.elapsed() >= m_options.deadlineMs ? Expire() : HttpWait::NoResponse;
+    }
+    HttpWait Expire() {
+        if (!m_cancelled && !m_expired) {
+            m_expired = true;
+            if (m_reply && !m_reply->isFinished()) m_reply->abort();
+        }
+        return HttpWait::Ready;
+    }
+
     const HttpOptions& m_options;
+    QUrl m_url;
+    QElapsedTimer m_clock;
     QPointer<QNetworkReply> m_reply;
+    QMetaObject::Connection m_redirects;
+    QString m_refusedRedirect;
     bool m_cancelled = false;
+    bool m_expired = false;
     std::int64_t m_delivered = 0;
 };
 
@@ -173,7 +235,9 @@ class FailedRequest final : public HttpRequest {
 HttpOptions HttpOptionsFrom(const SettingsStore& settings) {
     HttpOptions options;
     const int seconds = settings.GetInt(Section, "ServerTimeout", 30);
-    if (seconds > 0) options.noResponseMs = seconds * 1000;
+    if (seconds > 0 && seconds < 24 * 3600) options.noResponseMs = seconds * 1000;
+    const int deadline = settings.GetInt(Section, DownloadDeadlineKey, 120);
+    if (deadline > 0 && deadline < 24 * 3600) options.deadlineMs = deadline * 1000;
     const int kb = settings.GetInt(Section, "MaxDownloadKB", 0);
     if (kb > 0) options.maxBodyBytes = static_cast<std::int64_t>(kb) * 1024;
     return options;
