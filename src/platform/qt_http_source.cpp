@@ -55,42 +55,21 @@ bool SameServer(const QUrl& from, const QUrl& to) {
 class NetworkRequest final : public HttpRequest {
   public:
     NetworkRequest(QNetworkAccessManager& manager, const QUrl& url, const HttpOptions& options)
-        : m_options(options), m_url(url) {
+        : m_manager(manager), m_options(options), m_url(url) {
         m_clock.start();
-        QNetworkRequest request(url);
-        request.setHeader(QNetworkRequest::UserAgentHeader,
-                          options.userAgent.isEmpty() ? QStringLiteral("Tessor/%1").arg(TESSOR_VERSION_TEXT)
-                                                      : options.userAgent);
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                             QNetworkRequest::UserVerifiedRedirectPolicy);
-        request.setMaximumRedirectsAllowed(options.maxRedirects);
-        m_reply = manager.get(request);
-        // Only what is read is held: a server that sends fast cannot fill memory.
-        m_reply->setReadBufferSize(64 * 1024);
-        m_redirects = QObject::connect(m_reply, &QNetworkReply::redirected, m_reply, [this](const QUrl& to) {
-            const QUrl target = m_url.resolved(to);
-            if (SameServer(m_url, target)) {
-                emit m_reply->redirectAllowed();
-                return;
-            }
-            m_refusedRedirect = target.toString();
-            m_reply->abort();
-        });
+        Start(url);
     }
-    ~NetworkRequest() override {
-        if (m_reply) {
-            QObject::disconnect(m_redirects);
-            if (!m_reply->isFinished()) m_reply->abort();
-            m_reply->deleteLater();
-        }
-    }
+    ~NetworkRequest() override { Drop(); }
 
     HttpWait WaitForStatus() override {
-        // The body has begun or the request is over: the status is final (redirects are behind).
-        return Wait();
+        // The body has begun or the request is over: the status is final once redirects are behind.
+        for (;;) {
+            const HttpWait wait = Wait();
+            if (wait != HttpWait::Ready || m_cancelled || m_expired || !FollowRedirect()) return wait;
+        }
     }
     int Status() const override {
-        if (m_cancelled || m_expired) return 0;
+        if (m_cancelled || m_expired || !m_refusedRedirect.isEmpty()) return 0;
         const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         return status.isValid() ? status.toInt() : 0;
     }
@@ -145,6 +124,42 @@ class NetworkRequest final : public HttpRequest {
     }
 
   private:
+    void Start(const QUrl& url) {
+        QNetworkRequest request(url);
+        request.setHeader(QNetworkRequest::UserAgentHeader,
+                          m_options.userAgent.isEmpty() ? QStringLiteral("Tessor/%1").arg(TESSOR_VERSION_TEXT)
+                                                        : m_options.userAgent);
+        // Redirects are followed here, where their target can be checked (FollowRedirect).
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        m_reply = m_manager.get(request);
+        m_current = url;
+        // Only what is read is held: a server that sends fast cannot fill memory.
+        m_reply->setReadBufferSize(64 * 1024);
+    }
+    void Drop() {
+        if (!m_reply) return;
+        if (!m_reply->isFinished()) m_reply->abort();
+        m_reply->deleteLater();
+        m_reply = nullptr;
+    }
+    // A redirect is followed only on the server first asked (and never from https down to http): the
+    // user chose the update source, not the servers it may point to. True when a new request began.
+    bool FollowRedirect() {
+        const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status != 301 && status != 302 && status != 303 && status != 307 && status != 308) return false;
+        const QUrl to = m_reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+        if (to.isEmpty() || m_redirects >= m_options.maxRedirects) return false;
+        const QUrl target = m_current.resolved(to);
+        if (!SameServer(m_url, target)) {
+            m_refusedRedirect = target.toString();
+            m_reply->abort();
+            return false;
+        }
+        ++m_redirects;
+        Drop();
+        Start(target);
+        return true;
+    }
     // Waits for the status or the next bytes: no longer than the no-response time, and never past the
     // file's deadline, which ends the request (Ready, with the deadline as its failure).
     HttpWait Wait() {
@@ -153,13 +168,15 @@ class NetworkRequest final : public HttpRequest {
         };
         const qint64 left = m_options.deadlineMs - m_clock.elapsed();
         if (left <= 0) return Expire();
+        // A wait cut short by the deadline ends at the deadline, however early the timer fires.
+        const bool untilDeadline = left <= m_options.noResponseMs;
         const int waitMs = static_cast<int>(std::min<qint64>(m_options.noResponseMs, left));
         if (WaitFor(m_reply, waitMs, ready)) {
             // A server that trickles is as good as a silent one once the deadline has passed.
             if (!m_reply->isFinished() && m_clock.elapsed() >= m_options.deadlineMs) return Expire();
             return HttpWait::Ready;
         }
-        return m_clock.elapsed() >= m_options.deadlineMs ? Expire() : HttpWait::NoResponse;
+        return untilDeadline || m_clock.elapsed() >= m_options.deadlineMs ? Expire() : HttpWait::NoResponse;
     }
     HttpWait Expire() {
         if (!m_cancelled && !m_expired) {
@@ -169,11 +186,13 @@ class NetworkRequest final : public HttpRequest {
         return HttpWait::Ready;
     }
 
+    QNetworkAccessManager& m_manager;
     const HttpOptions& m_options;
-    QUrl m_url;
+    QUrl m_url;      // as asked
+    QUrl m_current;  // after the redirects followed
+    int m_redirects = 0;
     QElapsedTimer m_clock;
     QPointer<QNetworkReply> m_reply;
-    QMetaObject::Connection m_redirects;
     QString m_refusedRedirect;
     bool m_cancelled = false;
     bool m_expired = false;

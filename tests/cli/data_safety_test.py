@@ -160,7 +160,7 @@ class DataSafetyTest(unittest.TestCase):
             f.write(b"1 2 3 4 5 6\n")
             f.truncate(500 * 1024 * 1024)
         limit = lambda: resource.setrlimit(resource.RLIMIT_AS, (400 * 1024 * 1024, 400 * 1024 * 1024))
-        p = subprocess.run([CLI, "--dir", self.dir, "lineset", "import", "t649.lot", "Big", "lines.txt"],
+        p = subprocess.run([CLI, "--dir", self.dir, "lineset", "import", "t649.lot", "Big", self.path("lines.txt")],
                            capture_output=True, preexec_fn=limit)
         self.assertEqual(p.returncode, 1)
         self.assertIn(b"Out of memory.", p.stderr)
@@ -168,7 +168,7 @@ class DataSafetyTest(unittest.TestCase):
 
     def test_every_failure_says_why(self):
         self.write("lines.txt", b"1 2 3 4 5 6\n")
-        for args, text in ((["lineset", "import", "t649.lot", "", "lines.txt"], "needs a title"),
+        for args, text in ((["lineset", "import", "t649.lot", "", self.path("lines.txt")], "needs a title"),
                            (["update", "../t649.lot"], "not the plain name of a lottery file"),
                            (["update", "t649"], "not the plain name of a lottery file")):
             code, out, err = self.run_cli(*args)

@@ -27,6 +27,13 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
 
+    def handle(self):
+        # A client that gives up (a deadline, a refused redirect) is no fault of the server's.
+        try:
+            super().handle()
+        except (BrokenPipeError, ConnectionResetError):
+            pass
+
     def _hold(self):
         # Stay silent until the client gives up or the server stops.
         for _ in range(600):
