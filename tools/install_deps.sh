@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libfmt-dev libgtest-dev libgmock-dev
           libbenchmark-dev python3 xvfb xauth
-          poppler-utils fonts-liberation2)
+          poppler-utils fonts-liberation2
+          clang libclang-rt-14-dev)
 # One query for all of them: a start with everything present costs a few milliseconds.
 installed=" $(dpkg-query -W -f='${Package}:${db:Status-Status} ' "${packages[@]}" 2>/dev/null || true) "
 missing=()

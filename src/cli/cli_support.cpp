@@ -11,14 +11,24 @@
 
 namespace tessor::cli {
 
+namespace {
+bool g_errorShown = false;
+}  // namespace
+
+bool ErrorShown() {
+    return g_errorShown;
+}
+
 void CliPrompt::Tell(const std::string& text, Icon icon) {
     std::FILE* out = icon == Icon::Information ? stdout : stderr;
+    if (out == stderr) g_errorShown = true;
     // Written whole: a text quoting data may hold a NUL.
     std::fwrite(text.data(), 1, text.size(), out);
     std::fputc('\n', out);
 }
 
 Answer CliPrompt::Ask(const std::string& text, Buttons buttons, Icon) {
+    g_errorShown = true;
     std::fwrite(text.data(), 1, text.size(), stderr);
     std::fputc('\n', stderr);
     switch (buttons) {
@@ -36,6 +46,7 @@ Answer CliPrompt::Ask(const std::string& text, Buttons buttons, Icon) {
 }
 
 int CliPrompt::Choose(const std::string& dialog, const std::vector<std::string>&, int) {
+    g_errorShown = true;
     std::fprintf(stderr, "%s\n", dialog.c_str());
     return choice;
 }
@@ -67,6 +78,7 @@ void MemorySettingsStore::SetInt(const std::string& section, const std::string& 
 
 int Fail(const std::string& text) {
     std::fprintf(stderr, "tessor-cli: %s\n", text.c_str());
+    g_errorShown = true;
     return 1;
 }
 
@@ -91,7 +103,9 @@ bool OpenLottery(Session& session, const std::string& dir, const std::string& lo
         // No draws yet: still a lottery to look at and to import into.
         ws.SetUpOpenedLottery(false, nullptr, false);
     }
-    return true;
+    // A history that could not be read (a file error, or out of memory; already reported) is no smaller
+    // history: nothing is to be shown, exported or saved from it.
+    return !ws.HistoryReadFailed();
 }
 
 bool ReadInt(const std::string& text, int* value) {

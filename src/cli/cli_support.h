@@ -47,11 +47,14 @@ struct Session {
 };
 
 // Opens lotFile of dir as the current lottery (a lottery without draws opens too). Problems are
-// reported on stderr; false when the lottery could not be opened.
+// reported on stderr; false when the lottery could not be opened or its history could not be read whole.
 bool OpenLottery(Session& session, const std::string& dir, const std::string& lotFile);
 
 // Prints "tessor-cli: <text>" to stderr; returns the exit status for errors.
 int Fail(const std::string& text);
+// Whether a message or question went to stderr during this command (through Fail or a CliPrompt), so
+// that a command ending in failure without one can still say that it failed.
+bool ErrorShown();
 
 // A whole decimal integer (optionally signed) and nothing else.
 bool ReadInt(const std::string& text, int* value);

@@ -1,5 +1,6 @@
-// tessor-cli update LOTFILE|--all|--new [--source URL]: the data updates of the windowed program, with
-// the progress on stderr and the "Download Complete" rows on stdout.
+// tessor-cli update LOTFILE|--all|--new [--source URL] [--deadline SECONDS]: the data updates of the
+// windowed program, with the progress on stderr and the "Download Complete" rows on stdout. The exit
+// status is 0 only when everything asked for was fetched and saved.
 
 #include <QCoreApplication>
 
@@ -63,18 +64,24 @@ class TextView final : public UpdateView {
 };
 
 int Update(Context& context) {
-    const char* usage = "usage: update LOTFILE|--all|--new [--source URL]";
+    const char* usage = "usage: update LOTFILE|--all|--new [--source URL] [--deadline SECONDS]";
     std::string what, source;
+    int deadline = 0;
     for (std::size_t i = 0; i < context.args.size(); ++i) {
         const std::string& a = context.args[i];
         if (a == "--source" && i + 1 < context.args.size())
             source = context.args[++i];
-        else if (what.empty() && (a == "--all" || a == "--new" || a.rfind("--", 0) != 0))
+        else if (a == "--deadline" && i + 1 < context.args.size()) {
+            if (!ReadInt(context.args[++i], &deadline) || deadline <= 0)
+                return Fail("--deadline takes a number of seconds above 0") + 1;
+        } else if (what.empty() && (a == "--all" || a == "--new" || a.rfind("--", 0) != 0))
             what = a;
         else
             return Fail(usage) + 1;
     }
     if (what.empty()) return Fail(usage) + 1;
+    if (what != "--all" && what != "--new" && !IsUpdateFileName(what, ".lot"))
+        return Fail(fmt::sprintf("\"%s\" is not the plain name of a lottery file (NAME.lot)", what));
     std::error_code ec;
     if (!std::filesystem::is_directory(context.dir, ec))
         return Fail(fmt::sprintf("no folder \"%s\"", context.dir));
@@ -86,6 +93,7 @@ int Update(Context& context) {
 
     UpdatePrompt prompt;
     MemorySettingsStore settings;
+    if (deadline > 0) settings.SetInt("Settings", DownloadDeadlineKey, deadline);
     SystemClock clock;
     Workspace ws(context.dir, prompt, settings, clock);
     QtHttpSource http(HttpOptionsFrom(settings));
@@ -100,14 +108,17 @@ int Update(Context& context) {
     } else {
         ws.SetCurrentLotteryFile(what);
         // A lottery held here is updated; one that is not is fetched whole.
-        if (std::filesystem::exists(ws.PathOf(what), ec) && IsUpdateFileName(what, ".lot")) {
-            if (!ws.LoadLotteryDefinition(what)) return 1;
+        if (std::filesystem::exists(ws.PathOf(what), ec)) {
+            if (!ws.LoadLotteryDefinition(what)) return Fail(fmt::sprintf("%s cannot be updated", what));
             updater.DownloadCurrentLottery();
         } else if (!updater.RefreshLottery(what)) {
-            return 1;
+            return Fail(fmt::sprintf("%s could not be fetched", what));
         }
     }
-    return updater.Index() && !updater.ExitRequested() ? 0 : 1;
+    if (!updater.Index()) return Fail("the update index could not be read; nothing was updated");
+    if (updater.ExitRequested()) return Fail("the update was stopped while the server kept silent");
+    if (updater.Results().failed) return Fail("the update did not complete: not every file could be fetched and saved");
+    return 0;
 }
 
 const CommandRegistration reg{"update", "update LOTFILE|--all|--new [--source URL]", Update};

@@ -7,8 +7,6 @@
 #include "cli/lineset_transfer.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <fmt/format.h>
@@ -17,6 +15,7 @@
 #include "build/line_list.h"
 #include "build/line_set_file.h"
 #include "cli/cli_support.h"
+#include "lottery/file_io.h"
 #include "lottery/messages.h"
 #include "print/lines_file.h"
 
@@ -47,11 +46,13 @@ int Export(Session& session, const std::string& title, const std::string& file, 
 }
 
 int Import(Session& session, const std::string& title, const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return Fail(fmt::format("{}: cannot be read", file));
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    const std::string text = buffer.str();
+    if (title.empty()) return Fail("a line set needs a title; nothing was saved");
+    // Read whole or not at all: a read cut short by an error or by want of memory (which throws, and ends
+    // the command with "Out of memory.") must never be saved as a smaller set.
+    FileError error;
+    const auto bytes = ReadWholeFile(file, &error);
+    if (!bytes) return Fail(FileErrorText(error) + "; nothing was saved");
+    const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
 
     const Workspace& ws = *session.ws;
     const LineShape shape = LineShape::Of(ws.Def());

@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "cli/cli_support.h"
 #include "cli/command.h"
 #include "lottery/messages.h"
 
@@ -51,7 +52,11 @@ int main(int argc, char** argv) {
         // The boundary of every job: an allocation failure ends the command with the program's message;
         // saves replace files only once they are complete, so files stay as they were.
         try {
-            return c.run(context);
+            const int status = c.run(context);
+            // Every failure says so, even where the step that failed had nothing to tell.
+            if (status != 0 && !tessor::cli::ErrorShown())
+                std::fprintf(stderr, "tessor-cli: %s did not complete\n", name.c_str());
+            return status;
         } catch (const std::bad_alloc&) {
             std::fprintf(stderr, "%s\n", tessor::msg::OutOfMemory);
             return 1;

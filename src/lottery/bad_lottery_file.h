@@ -10,9 +10,10 @@
 
 namespace tessor {
 
-// Shows the message for a definition that failed CheckLotteryDefinition and sets the file aside where that
-// is called for. Returns the name the file now has.
+// Shows the message for a definition that failed CheckLotteryDefinition, or for a file too short to hold
+// a definition (truncated), and sets the file aside where that is called for. The name set aside is
+// never one that is taken. Returns the name the file now has.
 std::string SetAsideBadLotteryFile(const LotteryDef& def, const std::string& fileName, const std::string& dir,
-                                   Prompt& prompt);
+                                   Prompt& prompt, bool truncated = false);
 
 }  // namespace tessor

@@ -53,8 +53,8 @@ std::optional<EntryError> CheckEntryDate(std::string_view text, DateForm form, c
     const long long year = c;
     if (year < 1960) return Error(year < 100 ? msg::YearFourDigits : msg::DateBefore1960, EntryField::Date);
     // February 29 only in a leap year: the 29th of a common year would share its key with 1 March.
-    if (sep1 != '/' || sep2 != '/' || month < 1 || month > 12 || year > 2038 || day < 1 ||
-        day > DaysInMonth(static_cast<int>(month), static_cast<int>(year)))
+    if (sep1 != '/' || sep2 != '/' || year > 2038 || day < 1 || day > 31 || month < 1 || month > 12 ||
+        !IsCalendarDate(static_cast<int>(day), static_cast<int>(month), static_cast<int>(year)))
         return Error(msg::InvalidDate, EntryField::Date);
     const auto ymd = [](long long y, long long m, long long d) { return (y * 100 + m) * 100 + d; };
     if (ymd(year, month, day) > ymd(now.year, now.month, now.day))

@@ -156,6 +156,10 @@ int DaysInMonth(int month, int year) {
     return month == 2 && IsLeap(year) ? 29 : lengths[month - 1];
 }
 
+bool IsCalendarDate(int day, int month, int year) {
+    return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(month, year);
+}
+
 int WeekDay(const DateParts& d) {
     // Sakamoto's method: 0 = Sunday.
     static constexpr int t[12] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
@@ -169,8 +173,8 @@ int DrawKeyOf(std::string_view date, int drawNumber, DateForm form) {
     if (!ReadDate(date, form, &d)) return -1;
     if (d.year >= 0 && d.year < 100) d.year += d.year >= 60 ? 1900 : 2000;
     if (d.year < 1960) return -1;
-    // Keys must stay within an int: years past 9999 or impossible days and months have no key.
-    if (d.year > 9999 || d.month < 1 || d.month > 12 || d.day < 1 || d.day > 31) return -1;
+    // Keys must stay within an int: years past 9999 have no key, nor have days that are not in the calendar.
+    if (d.year > 9999 || !IsCalendarDate(d.day, d.month, d.year)) return -1;
     return static_cast<int>(10 * DayNumber(d.day, d.month, d.year) + drawNumber);
 }
 

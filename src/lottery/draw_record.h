@@ -55,10 +55,14 @@ std::string FormatDate(const DateParts& d, DateForm form);
 // Swaps the first two fields of a "%02d/%02d/%04d" date.
 std::string SwapDayMonth(std::string_view date);
 int DaysInMonth(int month, int year);
+// The one test of a draw date wherever a draw enters the program (history file, download, import, editor):
+// a real day of the Gregorian calendar, 29 February only in a leap year. The year is the full one.
+bool IsCalendarDate(int day, int month, int year);
 // 0 Sunday .. 6 Saturday
 int WeekDay(const DateParts& d);
 
-// 10 * (day number from 1 Jan 1960 = 1) + draw number, or -1 before 1960.
+// 10 * (day number from 1 Jan 1960 = 1) + draw number, or -1 before 1960 and for a date that is no
+// calendar date (29 February of a common year would otherwise share the key of 1 March).
 int DrawKeyOf(std::string_view date, int drawNumber, DateForm form);
 
 // The file-level validation of a record read from the history file (date in DD/MM/YYYY).

@@ -95,10 +95,17 @@ fs::path ReplacedFile(const fs::path& path) {
     return ec ? path : target;
 }
 
-// Temporary files are named ".NAME.PID.XXXXXX", so a later run can tell whether their writer is gone.
+// Temporary files carry a prefix of this program's own and the writer's process id
+// (".tessor-tmp.PID.NAME.XXXXXX", made with O_EXCL by mkstemp), so a later run removes only its own
+// leftovers, and only once their writer is gone.
+constexpr std::string_view TemporaryPrefix = ".tessor-tmp.";
+
 std::string TemporaryTemplate(const fs::path& target) {
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    return (dir / fmt::format(".{}.{}.XXXXXX", target.filename().string(), ::getpid())).string();
+    std::string name = target.filename().string();
+    // The whole name must stay within the file system's limit.
+    if (name.size() > 200) name.resize(200);
+    return (dir / fmt::format("{}{}.{}.XXXXXX", TemporaryPrefix, ::getpid(), name)).string();
 }
 
 }  // namespace
@@ -265,25 +272,10 @@ int RemoveStaleTemporaryFiles(const fs::path& dir) {
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        // ".NAME.PID.XXXXXX"
-        if (name.size() < 12 || name[0] != '.') continue;
-        const auto lastDot = name.rfind('.');
-        if (lastDot == std::string::npos || name.size() - lastDot != 7) continue;
-        const auto pidDot = name.rfind('.', lastDot - 1);
-        if (pidDot == std::string::npos || pidDot == 0 || pidDot + 1 == lastDot) continue;
-        long pid = 0;
-        bool digits = true;
-        for (std::size_t i = pidDot + 1; i < lastDot && digits; ++i) {
-            digits = name[i] >= '0' && name[i] <= '9';
-            if (digits && pid < 100000000) pid = pid * 10 + (name[i] - '0');
-        }
-        if (!digits || pid <= 0) continue;
-        const std::string suffix = name.substr(lastDot + 1);
-        if (!std::all_of(suffix.begin(), suffix.end(),
-                         [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
-            continue;
+        const long pid = TemporaryFileOwner(name);
+        if (pid <= 0) continue;
         std::error_code fe;
-        if (!it->is_regular_file(fe) || it->is_symlink(fe)) continue;
+        if (it->is_symlink(fe) || !it->is_regular_file(fe)) continue;
         // A writer that still runs may still rename it into place.
         if (static_cast<pid_t>(pid) == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 ||
             errno != ESRCH)
@@ -291,6 +283,39 @@ int RemoveStaleTemporaryFiles(const fs::path& dir) {
         if (fs::remove(it->path(), fe)) ++removed;
     }
     return removed;
+}
+
+long TemporaryFileOwner(std::string_view name) {
+    // ".tessor-tmp.PID.NAME.XXXXXX"
+    if (name.substr(0, TemporaryPrefix.size()) != TemporaryPrefix) return 0;
+    name.remove_prefix(TemporaryPrefix.size());
+    const std::size_t pidEnd = name.find('.');
+    if (pidEnd == 0 || pidEnd == std::string_view::npos || pidEnd > 9) return 0;
+    long pid = 0;
+    for (std::size_t i = 0; i < pidEnd; ++i) {
+        if (name[i] < '0' || name[i] > '9') return 0;
+        pid = pid * 10 + (name[i] - '0');
+    }
+    const std::string_view rest = name.substr(pidEnd + 1);
+    // At least one character of the target's name, then "." and mkstemp's six.
+    if (rest.size() < 8 || rest[rest.size() - 7] != '.') return 0;
+    const std::string_view suffix = rest.substr(rest.size() - 6);
+    if (!std::all_of(suffix.begin(), suffix.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+        return 0;
+    return pid;
+}
+
+bool CreateEmptyFile(const fs::path& path, FileError* error) {
+    // O_EXCL: a file that another program made meanwhile is never replaced, and a link is not followed.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (errno == EEXIST) return true;
+        SetError(error, path, errno);
+        return false;
+    }
+    ::close(fd);
+    return true;
 }
 
 bool MayExist(const fs::path& path) {

@@ -92,9 +92,15 @@ std::optional<FileLock> LockForChange(const std::filesystem::path& dataFile, Pro
 // The hidden lock file of a data file.
 std::filesystem::path LockFilePath(const std::filesystem::path& dataFile);
 
-// Removes the temporary files that saves killed before their end left in dir (our own naming only, and
-// only those whose writing process is gone). Returns how many were removed.
+// Removes the temporary files that saves killed before their end left in dir: only names this program
+// makes (TemporaryFileOwner), only regular files, and only those whose writing process is gone.
+// Returns how many were removed.
 int RemoveStaleTemporaryFiles(const std::filesystem::path& dir);
+// The process id in the name of one of our temporary files; 0 for any other name.
+long TemporaryFileOwner(std::string_view name);
+
+// Makes an empty file where none is; a file (or link) already there is left alone (true).
+bool CreateEmptyFile(const std::filesystem::path& path, FileError* error);
 
 // The file is there, or it cannot be told (so it must not be treated as missing).
 bool MayExist(const std::filesystem::path& path);

@@ -1,6 +1,7 @@
 #include "lottery/history_file.h"
 
 #include <algorithm>
+#include <iterator>
 #include <new>
 
 #include <fmt/format.h>
@@ -182,6 +183,29 @@ std::vector<std::uint8_t> MergeHistoryChanges(const HistoryFileContents& file,
         out.push_back(e);
     }
     out.insert(out.end(), c, changed.end());
+    std::vector<std::uint8_t> bytes = WriteEntries(out, def, DateForm::DayFirst);
+    bytes.insert(bytes.end(), file.kept.begin(), file.kept.end());
+    return bytes;
+}
+
+std::vector<std::uint8_t> AddDrawsToHistoryFile(const HistoryFileContents& file,
+                                                const std::vector<DrawHistory::Entry>& draws,
+                                                const LotteryDef& def, int* added) {
+    std::vector<DrawHistory::Entry> fresh;
+    for (const auto& d : draws) {
+        if (d.key < 0) continue;
+        const auto at = std::lower_bound(file.draws.begin(), file.draws.end(), d.key,
+                                         [](const DrawHistory::Entry& e, int k) { return e.key > k; });
+        if (at == file.draws.end() || at->key != d.key) fresh.push_back(d);
+    }
+    // The first of several draws of one key is the one taken.
+    std::stable_sort(fresh.begin(), fresh.end(), KeyAfter);
+    fresh.erase(std::unique(fresh.begin(), fresh.end(), [](const auto& a, const auto& b) { return a.key == b.key; }),
+                fresh.end());
+    if (added) *added = static_cast<int>(fresh.size());
+    std::vector<DrawHistory::Entry> out;
+    out.reserve(file.draws.size() + fresh.size());
+    std::merge(file.draws.begin(), file.draws.end(), fresh.begin(), fresh.end(), std::back_inserter(out), KeyAfter);
     std::vector<std::uint8_t> bytes = WriteEntries(out, def, DateForm::DayFirst);
     bytes.insert(bytes.end(), file.kept.begin(), file.kept.end());
     return bytes;

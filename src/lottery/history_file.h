@@ -66,6 +66,12 @@ std::vector<std::uint8_t> MergeHistoryChanges(const HistoryFileContents& file,
                                               const std::vector<DrawHistory::Entry>& current,
                                               const LotteryDef& def);
 
+// Downloaded draws (keyed, DD/MM/YYYY) added to the file as it is: a draw whose key the file holds is not
+// added again, everything else in the file stays. *added receives how many were added.
+std::vector<std::uint8_t> AddDrawsToHistoryFile(const HistoryFileContents& file,
+                                                const std::vector<DrawHistory::Entry>& draws,
+                                                const LotteryDef& def, int* added);
+
 // Week day (0 Sunday .. 6 Saturday) of a date text in the given form; -1 when it does not read as a date.
 int WeekDayOfDate(const std::string& date, DateForm form);
 

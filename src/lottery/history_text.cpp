@@ -142,8 +142,8 @@ ImportDateStatus ParseImportDate(std::string_view token, const LotteryDef& def, 
     if (sep1 != '/' || sep2 != '/' || month < 1 || month > 12 || year < 1960 || year > 9999)
         return ImportDateStatus::Invalid;
     // Only real dates: 29 February of a common year would share its key with 1 March.
-    const int maxDay = DaysInMonth(static_cast<int>(month), static_cast<int>(year));
-    if (day < 1 || day > maxDay) return ImportDateStatus::Invalid;
+    if (day < 1 || day > 31 || !IsCalendarDate(static_cast<int>(day), static_cast<int>(month), static_cast<int>(year)))
+        return ImportDateStatus::Invalid;
 
     const DateParts parts{static_cast<int>(day), static_cast<int>(month), static_cast<int>(year)};
     if (std::make_tuple(parts.year, parts.month, parts.day) > std::make_tuple(now.year, now.month, now.day))

@@ -89,6 +89,10 @@ bool CopyWorkingFile(const fs::path& source, const fs::path& destination, Prompt
                                               source.string(), WorkingFileDescription(source));
         if (prompt.Ask(text, Buttons::YesNo, Icon::Warning) != Answer::Yes) return false;
     }
+    // Under the destination's lock, as every other writer of a data file: a save running meanwhile in
+    // another program neither interleaves with the copy nor writes over it unseen.
+    auto lock = LockForChange(destination, prompt);
+    if (!lock) return false;
     FileError error;
     const auto bytes = ReadWholeFile(source, &error);
     if (!bytes) {

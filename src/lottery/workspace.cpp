@@ -9,6 +9,8 @@
 
 #include <fmt/printf.h>
 
+#include "lottery/bad_lottery_file.h"
+#include "lottery/history_store.h"
 #include "lottery/messages.h"
 
 namespace tessor {
@@ -127,6 +129,11 @@ bool Workspace::LoadLotteryDefinition(const std::string& fileName) {
     std::array<std::uint8_t, LotteryDef::Size> block{};
     std::copy(bytes->begin(), bytes->end(), block.begin());
     LotteryDef def = LotteryDef::FromBytes(block);
+    // A file cut short holds no whole definition, whatever its first bytes say.
+    if (bytes->size() < LotteryDef::Size) {
+        SetAsideBadLotteryFile(def, fileName, m_dir.string(), m_prompt, true);
+        return false;
+    }
     if (!CheckLotteryDefinition(def, fileName, m_dir.string(), m_prompt)) return false;
     // The history file name becomes a path: it must name a file beside the lottery file, and not the
     // lottery file itself, which a history save would overwrite.
@@ -192,7 +199,7 @@ bool Workspace::ReadHistoryFile(std::vector<std::uint8_t>* bytes, bool createWhe
     std::error_code ec;
     if (!fs::exists(path, ec)) {
         // A lottery without a history file starts with an empty one.
-        if (createWhenMissing && !WriteFileAtomically(path, std::string_view{}, &error))
+        if (createWhenMissing && !CreateEmptyFile(path, &error))
             ReportFileError(m_prompt, error);
         return true;
     }
@@ -221,14 +228,16 @@ void Workspace::LoadHistory(bool rangeMode, bool allDays, bool reportCorrupt) {
 
     std::vector<std::uint8_t> bytes;
     HistoryReadResult read;
+    bool readable = false;
     try {
-        ReadHistoryFile(&bytes, true);
+        readable = ReadHistoryFile(&bytes, true);
         read = ReadHistoryRecords(bytes, m_def, options);
     } catch (const std::bad_alloc&) {
         // Not even the file fits: no draws, and the file stays as it is.
         read = HistoryReadResult{};
         read.outOfMemory = true;
     }
+    m_historyReadFailed = !readable || read.outOfMemory;
     if (read.corrupt && reportCorrupt) m_prompt.Tell(msg::HistoryCorrupt, Icon::Warning);
     if (read.outOfMemory) m_prompt.Tell(msg::OutOfMemory, Icon::Warning);
     m_history = std::move(read.history);
@@ -267,27 +276,19 @@ bool Workspace::SaveHistory() {
     if (!m_def.IsOpen()) return false;
     const std::string name = m_def.HistoryFileName.Text();
     if (!CheckBareName(name)) return false;
-    const fs::path path = PathOf(name);
-
+    std::vector<DrawHistory::Entry> current;
     try {
-        // Under the lock the file is read again: what another program wrote since our load stays.
-        auto lock = LockForChange(path, m_prompt);
-        if (!lock) return false;
-        std::vector<std::uint8_t> bytes;
-        if (!ReadHistoryFile(&bytes, false)) return false;
-        std::vector<DrawHistory::Entry> current = FileFormEntries();
-        const std::vector<std::uint8_t> out =
-            MergeHistoryChanges(SplitHistoryFile(bytes, m_def), m_baseline, current, m_def);
-        FileError error;
-        if (!WriteFileAtomically(path, out, &error)) {
-            ReportFileError(m_prompt, error);
-            return false;
-        }
-        m_baseline = std::move(current);
+        current = FileFormEntries();
     } catch (const std::bad_alloc&) {
         m_prompt.Tell(msg::OutOfMemory, Icon::Warning);
         return false;
     }
+    // What changed since the load, laid over the file as another program may have left it.
+    const bool saved = WriteHistoryChange(PathOf(name), m_def, m_prompt, [&](const HistoryFileContents& file) {
+        return MergeHistoryChanges(file, m_baseline, current, m_def);
+    });
+    if (!saved) return false;
+    m_baseline = std::move(current);
     if (m_def.DrawDays != 0) LoadHistory(false, false, true);
     return true;
 }
@@ -449,7 +450,8 @@ void Workspace::SetUpOpenedLottery(bool interactive, int* requestedDrawsInUse, b
     // name is not a plain file name) gives way to it.
     const std::string defaultFilter = DefaultFilterFileName();
     std::error_code ec;
-    if (!fs::exists(PathOf(defaultFilter), ec)) std::ofstream(PathOf(defaultFilter), std::ios::app);
+    // Made only where nothing is: a link there, even one to nowhere, is left alone.
+    CreateEmptyFile(PathOf(defaultFilter), nullptr);
     const std::string filter = m_def.FilterFileName.Text();
     if (filter != defaultFilter) {
         const bool usable = IsBareFileName(filter) && fs::is_regular_file(PathOf(filter), ec) &&

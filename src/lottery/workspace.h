@@ -130,6 +130,9 @@ class Workspace {
     // save over the file as it is then; records it does not understand are kept as they are.
     void LoadHistory(bool rangeMode, bool allDays, bool reportCorrupt);
     bool SaveHistory();
+    // The last load could not read the file (reported) or ran out of memory: the draws held are not the
+    // history, only part of it or none.
+    bool HistoryReadFailed() const { return m_historyReadFailed; }
     // The dates chosen in the draws bar for the next range-mode load.
     void SelectDrawsFrom(int index);
     void SelectDrawsTo(int index);
@@ -199,6 +202,7 @@ class Workspace {
     std::vector<DrawHistory::Entry> m_baseline;
     std::vector<DrawHistory::Entry> FileFormEntries() const;
     bool m_shapeChanged = false;
+    bool m_historyReadFailed = false;
     std::string m_lineSetFileName;
 };
 

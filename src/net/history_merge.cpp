@@ -12,7 +12,9 @@ bool HistoryMerge::Merge(std::span<const std::uint8_t> bytes) {
         return false;
     if (!CheckDrawRecord(record, m_def)) return false;
     if (m_form == DateForm::MonthFirst) record.SetDate(SwapDayMonth(record.DateText()));
-    if (!m_into.InsertDraw(record, m_form)) return false;
+    const auto position = m_into.InsertDraw(record, m_form);
+    if (!position) return false;
+    m_addedDraws.push_back({record, m_into.KeyAt(*position)});
     ++m_added;
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "lottery/draw_history.h"
 #include "lottery/draw_record.h"
@@ -21,12 +22,15 @@ class HistoryMerge {
     // True when the draw was added.
     bool Merge(std::span<const std::uint8_t> record);
     int Added() const { return m_added; }
+    // The draws added, as inserted (dates in the history's form) with their keys, in the order read.
+    const std::vector<DrawHistory::Entry>& AddedDraws() const { return m_addedDraws; }
 
   private:
     const LotteryDef& m_def;
     DrawHistory& m_into;
     DateForm m_form;
     int m_added = 0;
+    std::vector<DrawHistory::Entry> m_addedDraws;
 };
 
 }  // namespace tessor

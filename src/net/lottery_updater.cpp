@@ -11,6 +11,7 @@
 
 #include "lottery/file_io.h"
 #include "lottery/history_file.h"
+#include "lottery/history_store.h"
 #include "net/history_merge.h"
 #include "net/messages.h"
 
@@ -75,7 +76,11 @@ class HistoryJob final : public UpdateJob {
         while (m_next < m_targets.size() && !m_reading) {
             if (m_stopped || m_files.ExitRequested()) return false;
             Begin(m_targets[m_next]);
-            if (!m_reading) ++m_next;
+            if (!m_reading) {
+                // A lottery whose history could not be fetched is skipped; the update is no success.
+                m_results.failed = true;
+                ++m_next;
+            }
         }
         if (!m_reading) return false;
         Target& t = m_targets[m_next];
@@ -88,6 +93,7 @@ class HistoryJob final : public UpdateJob {
             m_merge->Merge(std::span<const std::uint8_t>(buffer.data(), size));
         }
         if (!whole || m_stopped || m_files.ExitRequested()) {
+            if (m_files.ReadFailed()) m_results.failed = true;
             End(t);
             ++m_next;
             return !m_stopped && !m_files.ExitRequested() && m_next < m_targets.size();
@@ -122,16 +128,17 @@ class HistoryJob final : public UpdateJob {
         m_reading = true;
     }
 
-    // The lottery's local history, an empty file made when there is none. A file that cannot be read
-    // whole is left alone: writing back what could be read would lose the rest.
+    // The draws the lottery's local history holds, so that the download adds only what is new; an empty
+    // file is made when there is none. Nothing is written from this copy: the save lays the new draws
+    // over the file as it is then (see End).
     bool LoadLocal(const Target& t) {
         const fs::path path = m_ws.PathOf(t.def.HistoryFileName.Text());
         FileError error;
         std::vector<std::uint8_t> bytes;
         if (auto data = ReadWholeFile(path, &error)) {
             bytes = std::move(*data);
-        } else if (std::error_code ec; !fs::exists(path, ec)) {
-            if (!WriteFileAtomically(path, std::string_view{}, &error)) {
+        } else if (!MayExist(path)) {
+            if (!CreateEmptyFile(path, &error)) {
                 ReportFileError(m_ws.GetPrompt(), error);
                 return false;
             }
@@ -139,11 +146,10 @@ class HistoryJob final : public UpdateJob {
             ReportFileError(m_ws.GetPrompt(), error);
             return false;
         }
-        HistoryReadOptions options;
-        options.allDays = true;
-        HistoryReadResult read = ReadHistoryRecords(bytes, t.def, options);
-        if (read.corrupt || read.outOfMemory) return false;
-        m_local = std::move(read.history);
+        std::vector<DrawRecord> held;
+        for (const auto& e : SplitHistoryFile(bytes, t.def).draws) held.push_back(e.record);
+        m_local.Clear();
+        m_local.InsertDraws(held, DateForm::DayFirst);
         return true;
     }
 
@@ -151,19 +157,33 @@ class HistoryJob final : public UpdateJob {
         t.request->Cancel();
         t.request.reset();
         m_reading = false;
-        const int added = m_merge->Added();
+        const HistoryMerge merge = std::move(*m_merge);
         m_merge.reset();
+        int added = merge.Added();
         if (added == 0) return;
+        if (t.current) {
+            // Draws that could not be saved are not reported as added.
+            if (!m_ws.SaveHistory()) {
+                m_results.failed = true;
+                return;
+            }
+        } else {
+            // Through the history's lock, over the file as it is now: draws another program saved since
+            // the local copy was read stay, and a draw it saved meanwhile is not added twice.
+            const bool saved = WriteHistoryChange(
+                m_ws.PathOf(t.def.HistoryFileName.Text()), t.def, m_ws.GetPrompt(),
+                [&](const HistoryFileContents& file) {
+                    return AddDrawsToHistoryFile(file, merge.AddedDraws(), t.def, &added);
+                });
+            m_local.Clear();
+            if (!saved) {
+                m_results.failed = true;
+                return;
+            }
+            if (added == 0) return;
+        }
         m_results.entries.emplace_back(t.def.Name.Text(), added);
         m_results.total += added;
-        if (t.current) {
-            m_ws.SaveHistory();
-            return;
-        }
-        FileError error;
-        if (!WriteFileAtomically(m_ws.PathOf(t.def.HistoryFileName.Text()),
-                                 WriteHistoryRecords(m_local, t.def, DateForm::DayFirst), &error))
-            ReportFileError(m_ws.GetPrompt(), error);
     }
 
     Workspace& m_ws;
@@ -245,7 +265,8 @@ bool LotteryUpdater::Connect() {
         std::unique_ptr<HttpRequest> request;
         if (m_files.Open(IndexLocation(source), &request) == RemoteOpen::Opened) {
             const std::vector<std::uint8_t> bytes = m_files.ReadAll(*request, MaxIndexBytes);
-            if (m_files.ExitRequested()) return false;
+            // Half an index would offer half the lotteries: a cut-off one is no index.
+            if (m_files.ExitRequested() || m_files.ReadFailed()) return false;
             m_index =
                 ParseUpdateIndex(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
             m_indexSource = source;
@@ -297,15 +318,23 @@ std::optional<LotteryDef> LotteryUpdater::FetchDefinition(const std::string& fil
 }
 
 bool LotteryUpdater::WriteLotteryFile(const std::string& fileName, const LotteryDef& def) {
+    const fs::path path = m_ws.PathOf(fileName);
+    // Under the lottery file's lock, as every writer of it: group ranges another program saved meanwhile
+    // are read after the lock is taken and stay as they are.
+    auto lock = LockForChange(path, m_ws.GetPrompt());
+    if (!lock) {
+        m_results.failed = true;
+        return false;
+    }
     const auto block = def.ToBytes();
     std::vector<std::uint8_t> bytes(block.begin(), block.end());
-    // The user's group ranges stay as they are.
-    if (auto ranges = ReadFilePart(m_ws.PathOf(fileName), LotteryDef::Size, UserGroupRanges::Size, nullptr);
+    if (auto ranges = ReadFilePart(path, LotteryDef::Size, UserGroupRanges::Size, nullptr);
         ranges && ranges->size() == UserGroupRanges::Size)
         bytes.insert(bytes.end(), ranges->begin(), ranges->end());
     FileError error;
-    if (WriteFileAtomically(m_ws.PathOf(fileName), bytes, &error)) return true;
+    if (WriteFileAtomically(path, bytes, &error)) return true;
     ReportFileError(m_ws.GetPrompt(), error);
+    m_results.failed = true;
     return false;
 }
 
@@ -320,8 +349,10 @@ LotteryUpdater::Outcome LotteryUpdater::UpdateCurrentHistory() {
     if (std::none_of(listed.begin(), listed.end(), [&](const auto& n) { return SameName(n, fileName); })) {
         m_ws.GetPrompt().Tell(fmt::sprintf(msg::LotteryNotSupported, def.Name.Text()), Icon::Warning);
         outcome = Outcome::NotSupported;
+        m_results.failed = true;
     } else if (const auto location = HistoryLocation(def); !location) {
         outcome = Outcome::Failed;
+        m_results.failed = true;
     } else {
         const LotteryDef saved = def;
         std::unique_ptr<HttpRequest> request;
@@ -334,8 +365,10 @@ LotteryUpdater::Outcome LotteryUpdater::UpdateCurrentHistory() {
                 std::move(targets));
             m_view.Run(job);
         } else if (opened == RemoteOpen::NotFound && !m_files.ExitRequested()) {
+            m_results.failed = true;
             outcome = m_view.MissingLotteryData() ? Outcome::OpenAnother : Outcome::Done;
         } else {
+            m_results.failed = true;
             outcome = Outcome::Failed;
         }
         m_ws.MutableDef() = saved;
@@ -354,6 +387,7 @@ std::vector<std::string> LotteryUpdater::FetchNewLotteries() {
         const auto location = LotteryLocation(fileName);
         std::unique_ptr<HttpRequest> request;
         if (!location || m_files.Open(*location, &request) != RemoteOpen::Opened) {
+            m_results.failed = true;
             *stop = true;  // the source is not answering: the rest would fail alike
             return false;
         }
@@ -361,17 +395,17 @@ std::vector<std::string> LotteryUpdater::FetchNewLotteries() {
         const std::size_t got = m_files.ReadFull(*request, block);
         request->Cancel();
         if (m_files.ExitRequested()) *stop = true;
-        if (got < block.size()) return false;  // a shorter file is no lottery file
+        if (got < block.size()) {  // a shorter file is no lottery file
+            m_results.failed = true;
+            return false;
+        }
         const LotteryDef def = LotteryDef::FromBytes(block);
         if (!UsableDefinition(def, fileName)) {
             m_ws.GetPrompt().Tell(fmt::sprintf(msg::BadRemoteLottery, fileName), Icon::Warning);
+            m_results.failed = true;
             return false;
         }
-        FileError error;
-        if (WriteFileAtomically(m_ws.PathOf(fileName), std::vector<std::uint8_t>(block.begin(), block.end()),
-                                &error))
-            return true;
-        ReportFileError(m_ws.GetPrompt(), error);
+        if (WriteLotteryFile(fileName, def)) return true;
         *stop = true;
         return false;
     });
@@ -411,6 +445,7 @@ bool LotteryUpdater::RefreshLottery(const std::string& lotteryFileName) {
     auto fetched = FetchDefinition(lotteryFileName);
     if (m_files.ExitRequested()) return false;
     if (!fetched) {
+        m_results.failed = true;
         if (m_view.MissingLotteryData()) return ChooseLottery();
         if (IsCurrent(lotteryFileName)) m_ws.LoadHistory(false, false, true);
         return IsCurrent(lotteryFileName) && !m_ws.History().Empty();

@@ -52,13 +52,22 @@ RemoteOpen RemoteFiles::Open(const std::string& location, std::unique_ptr<HttpRe
 
 std::size_t RemoteFiles::ReadFull(HttpRequest& request, std::span<std::uint8_t> into) {
     std::size_t done = 0;
+    m_readFailed = false;
     while (done < into.size()) {
         std::size_t count = 0;
         if (request.Read(into.subspan(done), &count) == HttpWait::NoResponse) {
             if (!KeepWaiting(request)) break;
             continue;
         }
-        if (count == 0) break;
+        if (count == 0) {
+            // The end of a body that was cut off is no end of the file.
+            const HttpFailure failure = request.Failure();
+            if (failure.kind != HttpFailure::Kind::None) {
+                m_readFailed = true;
+                if (!failure.text.empty()) m_prompt.Tell(failure.text, Icon::Warning);
+            }
+            break;
+        }
         done += count;
     }
     return done;
@@ -71,7 +80,7 @@ std::vector<std::uint8_t> RemoteFiles::ReadAll(HttpRequest& request, std::size_t
         const std::size_t want = std::min(sizeof buffer, maxBytes - bytes.size());
         const std::size_t got = ReadFull(request, std::span(buffer, want));
         bytes.insert(bytes.end(), buffer, buffer + got);
-        if (got < want) break;
+        if (got < want || m_readFailed) break;
     }
     request.Cancel();
     return bytes;

@@ -24,7 +24,8 @@ class RemoteFiles {
     // again; a network failure shows its own text (a host that cannot be found fails quietly).
     RemoteOpen Open(const std::string& location, std::unique_ptr<HttpRequest>* request);
     // Reads until `into` is full or the body ends; the number of bytes read. A long silence asks the
-    // no-response question; choosing to exit cancels the request and sets ExitRequested.
+    // no-response question; choosing to exit cancels the request and sets ExitRequested. A body that
+    // ended in a failure (cut off, over the download deadline) is reported and sets ReadFailed.
     std::size_t ReadFull(HttpRequest& request, std::span<std::uint8_t> into);
     // The whole body, at most maxBytes of it.
     std::vector<std::uint8_t> ReadAll(HttpRequest& request, std::size_t maxBytes);
@@ -32,6 +33,8 @@ class RemoteFiles {
     // The user chose to leave the program while the server kept silent.
     bool ExitRequested() const { return m_exitRequested; }
     void ClearExitRequest() { m_exitRequested = false; }
+    // The last body read ended in a failure rather than at its end.
+    bool ReadFailed() const { return m_readFailed; }
 
   private:
     // The no-response question: true to keep waiting.
@@ -40,6 +43,7 @@ class RemoteFiles {
     HttpSource& m_http;
     Prompt& m_prompt;
     bool m_exitRequested = false;
+    bool m_readFailed = false;
 };
 
 }  // namespace tessor

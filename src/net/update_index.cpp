@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <unordered_set>
 
 #include "lottery/file_io.h"
 
@@ -46,12 +47,30 @@ bool IsPlainPath(std::string_view path) {
     return true;
 }
 
+// The host of an http(s) location, in lower case without user or port; empty for anything else.
+std::string WebHost(std::string_view location) {
+    const auto scheme = location.find("://");
+    if (scheme == std::string_view::npos) return {};
+    const std::string kind = Lower(location.substr(0, scheme));
+    if (kind != "http" && kind != "https") return {};
+    std::string_view authority = location.substr(scheme + 3);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    if (const auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+    if (!authority.empty() && authority.front() == '[')
+        authority = authority.substr(0, authority.find(']') + 1);
+    else
+        authority = authority.substr(0, authority.find(':'));
+    return Lower(authority);
+}
+
 }  // namespace
 
 UpdateIndex ParseUpdateIndex(std::string_view text, int version) {
     enum class Section { None, Paths, Lotteries, LoadLots, Skipped };
     UpdateIndex index;
     Section section = Section::None;
+    // Names already taken: a hash set keeps the parse linear however many names a hostile index repeats.
+    std::unordered_set<std::string> taken;
     for (const std::string& raw : SplitLines(text)) {
         const std::string line = Lower(raw);
         if (line.size() < 2 || line.compare(0, 2, "//") == 0) continue;
@@ -84,7 +103,7 @@ UpdateIndex ParseUpdateIndex(std::string_view text, int version) {
             const std::string name = std::string(value) + ".lot";
             if (!IsUpdateFileName(name, ".lot"))
                 index.rejected.push_back(std::string(value));
-            else if (std::find(index.lotteries.begin(), index.lotteries.end(), name) == index.lotteries.end())
+            else if (taken.insert(name).second)
                 index.lotteries.push_back(name);
         }
     }
@@ -116,6 +135,9 @@ std::optional<std::string> ResolveLocation(std::string_view root, std::string_vi
         if (slash != std::string_view::npos && !IsPlainPath(rest.substr(slash + 1))) return std::nullopt;
         for (char c : rest.substr(0, slash))
             if (!IsNameChar(c) && c != '.' && c != ':') return std::nullopt;
+        // Only the server the user chose as the source: an index cannot send fetches elsewhere.
+        const std::string host = WebHost(base);
+        if (host.empty() || host != WebHost(root)) return std::nullopt;
         return std::string(base) + "/" + std::string(fileName);
     }
     if (!IsPlainPath(base)) return std::nullopt;

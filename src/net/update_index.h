@@ -32,9 +32,10 @@ bool IsUpdateFileName(std::string_view name, std::string_view extension);
 // The location of the index under the source's root ("file:///...", "http://host:port/...").
 std::string IndexLocation(std::string_view root);
 
-// "%s/%s" of a base location from the index and a file name. A base with a scheme must be http or https;
-// any other base is a path under the source's root without "." or ".." parts. None when the base is
-// not acceptable, so an index cannot send the program to other local files.
+// "%s/%s" of a base location from the index and a file name. A base with a scheme must be http or https
+// on the source's own server (the host of root); any other base is a path under the source's root
+// without "." or ".." parts. None when the base is not acceptable, so an index can send the program
+// neither to other local files nor to another server.
 std::optional<std::string> ResolveLocation(std::string_view root, std::string_view base,
                                            std::string_view fileName);
 

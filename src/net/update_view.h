@@ -13,11 +13,15 @@ struct UpdateResults {
     std::vector<std::pair<std::string, int>> entries;
     int total = 0;
     int recordsRead = 0;  // from every history file read
+    // Something the user asked for was not done: a file could not be fetched or read whole, or a save
+    // failed. Each has been reported as it happened; draws that were not saved are not counted above.
+    bool failed = false;
 
     void Clear() {
         entries.clear();
         total = 0;
         recordsRead = 0;
+        failed = false;
     }
     // The "%s\t%d" rows of "Download Complete".
     std::vector<std::string> Rows() const;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -42,43 +43,57 @@ bool WaitFor(QNetworkReply* reply, int waitMs, Ready ready) {
     return !timedOut;
 }
 
+// A redirect stays on the server asked (and never goes from https down to http): the user chose the
+// update source, not the servers it may point to.
+bool SameServer(const QUrl& from, const QUrl& to) {
+    const QString fromScheme = from.scheme().toLower(), toScheme = to.scheme().toLower();
+    if (toScheme != QLatin1String("http") && toScheme != QLatin1String("https")) return false;
+    if (fromScheme == QLatin1String("https") && toScheme != QLatin1String("https")) return false;
+    return from.host().compare(to.host(), Qt::CaseInsensitive) == 0;
+}
+
 class NetworkRequest final : public HttpRequest {
   public:
     NetworkRequest(QNetworkAccessManager& manager, const QUrl& url, const HttpOptions& options)
-        : m_options(options) {
-        QNetworkRequest request(url);
-        request.setHeader(QNetworkRequest::UserAgentHeader,
-                          options.userAgent.isEmpty() ? QStringLiteral("Tessor/%1").arg(TESSOR_VERSION_TEXT)
-                                                      : options.userAgent);
-        // Redirects may move between servers but never from https down to http.
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                             QNetworkRequest::NoLessSafeRedirectPolicy);
-        request.setMaximumRedirectsAllowed(options.maxRedirects);
-        m_reply = manager.get(request);
-        // Only what is read is held: a server that sends fast cannot fill memory.
-        m_reply->setReadBufferSize(64 * 1024);
+        : m_manager(manager), m_options(options), m_url(url) {
+        m_clock.start();
+        Start(url);
     }
-    ~NetworkRequest() override {
-        if (m_reply) {
-            if (!m_reply->isFinished()) m_reply->abort();
-            m_reply->deleteLater();
-        }
-    }
+    ~NetworkRequest() override { Drop(); }
 
     HttpWait WaitForStatus() override {
-        // The body has begun or the request is over: the status is final (redirects are behind).
-        const bool answered = WaitFor(m_reply, m_options.noResponseMs, [this] {
-            return m_cancelled || m_reply->isFinished() || m_reply->bytesAvailable() > 0;
-        });
-        return answered ? HttpWait::Ready : HttpWait::NoResponse;
+        // The body has begun or the request is over: the status is final once redirects are behind.
+        for (;;) {
+            const HttpWait wait = Wait();
+            if (wait != HttpWait::Ready || m_cancelled || m_expired || !FollowRedirect()) return wait;
+        }
     }
     int Status() const override {
-        if (m_cancelled) return 0;
+        if (m_cancelled || m_expired || !m_refusedRedirect.isEmpty()) return 0;
         const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         return status.isValid() ? status.toInt() : 0;
     }
     HttpFailure Failure() const override {
         HttpFailure failure;
+        if (m_expired) {
+            failure.kind = HttpFailure::Kind::Other;
+            failure.text = QCoreApplication::translate("Tessor",
+                                                       "The server did not send \"%1\" within %2 seconds. "
+                                                       "Try again later.")
+                               .arg(m_url.toString())
+                               .arg(m_options.deadlineMs / 1000)
+                               .toStdString();
+            return failure;
+        }
+        if (!m_refusedRedirect.isEmpty()) {
+            failure.kind = HttpFailure::Kind::Other;
+            failure.text = QCoreApplication::translate("Tessor",
+                                                       "The server sent the request for \"%1\" on to \"%2\", "
+                                                       "another server. It was not followed.")
+                               .arg(m_url.toString(), m_refusedRedirect)
+                               .toStdString();
+            return failure;
+        }
         if (m_cancelled || m_reply->error() == QNetworkReply::NoError) return failure;
         failure.kind = m_reply->error() == QNetworkReply::HostNotFoundError ? HttpFailure::Kind::HostNotFound
                                                                             : HttpFailure::Kind::Other;
@@ -87,12 +102,9 @@ class NetworkRequest final : public HttpRequest {
     }
     HttpWait Read(std::span<std::uint8_t> into, std::size_t* count) override {
         *count = 0;
-        if (m_cancelled || into.empty()) return HttpWait::Ready;
-        const bool ready = WaitFor(m_reply, m_options.noResponseMs, [this] {
-            return m_cancelled || m_reply->isFinished() || m_reply->bytesAvailable() > 0;
-        });
-        if (!ready) return HttpWait::NoResponse;
-        if (m_cancelled) return HttpWait::Ready;
+        if (m_cancelled || m_expired || into.empty()) return HttpWait::Ready;
+        if (Wait() == HttpWait::NoResponse) return HttpWait::NoResponse;
+        if (m_cancelled || m_expired) return HttpWait::Ready;
         const std::int64_t room = m_options.maxBodyBytes - m_delivered;
         if (room <= 0) {
             Cancel();  // over the size limit: the body ends here
@@ -112,9 +124,78 @@ class NetworkRequest final : public HttpRequest {
     }
 
   private:
+    void Start(const QUrl& url) {
+        QNetworkRequest request(url);
+        request.setHeader(QNetworkRequest::UserAgentHeader,
+                          m_options.userAgent.isEmpty() ? QStringLiteral("Tessor/%1").arg(TESSOR_VERSION_TEXT)
+                                                        : m_options.userAgent);
+        // Redirects are followed here, where their target can be checked (FollowRedirect).
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        m_reply = m_manager.get(request);
+        m_current = url;
+        // Only what is read is held: a server that sends fast cannot fill memory.
+        m_reply->setReadBufferSize(64 * 1024);
+    }
+    void Drop() {
+        if (!m_reply) return;
+        if (!m_reply->isFinished()) m_reply->abort();
+        m_reply->deleteLater();
+        m_reply = nullptr;
+    }
+    // A redirect is followed only on the server first asked (and never from https down to http): the
+    // user chose the update source, not the servers it may point to. True when a new request began.
+    bool FollowRedirect() {
+        const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status != 301 && status != 302 && status != 303 && status != 307 && status != 308) return false;
+        const QUrl to = m_reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+        if (to.isEmpty() || m_redirects >= m_options.maxRedirects) return false;
+        const QUrl target = m_current.resolved(to);
+        if (!SameServer(m_url, target)) {
+            m_refusedRedirect = target.toString();
+            m_reply->abort();
+            return false;
+        }
+        ++m_redirects;
+        Drop();
+        Start(target);
+        return true;
+    }
+    // Waits for the status or the next bytes: no longer than the no-response time, and never past the
+    // file's deadline, which ends the request (Ready, with the deadline as its failure).
+    HttpWait Wait() {
+        const auto ready = [this] {
+            return m_cancelled || m_reply->isFinished() || m_reply->bytesAvailable() > 0;
+        };
+        const qint64 left = m_options.deadlineMs - m_clock.elapsed();
+        if (left <= 0) return Expire();
+        // A wait cut short by the deadline ends at the deadline, however early the timer fires.
+        const bool untilDeadline = left <= m_options.noResponseMs;
+        const int waitMs = static_cast<int>(std::min<qint64>(m_options.noResponseMs, left));
+        if (WaitFor(m_reply, waitMs, ready)) {
+            // A server that trickles is as good as a silent one once the deadline has passed.
+            if (!m_reply->isFinished() && m_clock.elapsed() >= m_options.deadlineMs) return Expire();
+            return HttpWait::Ready;
+        }
+        return untilDeadline || m_clock.elapsed() >= m_options.deadlineMs ? Expire() : HttpWait::NoResponse;
+    }
+    HttpWait Expire() {
+        if (!m_cancelled && !m_expired) {
+            m_expired = true;
+            if (m_reply && !m_reply->isFinished()) m_reply->abort();
+        }
+        return HttpWait::Ready;
+    }
+
+    QNetworkAccessManager& m_manager;
     const HttpOptions& m_options;
+    QUrl m_url;      // as asked
+    QUrl m_current;  // after the redirects followed
+    int m_redirects = 0;
+    QElapsedTimer m_clock;
     QPointer<QNetworkReply> m_reply;
+    QString m_refusedRedirect;
     bool m_cancelled = false;
+    bool m_expired = false;
     std::int64_t m_delivered = 0;
 };
 
@@ -173,7 +254,9 @@ class FailedRequest final : public HttpRequest {
 HttpOptions HttpOptionsFrom(const SettingsStore& settings) {
     HttpOptions options;
     const int seconds = settings.GetInt(Section, "ServerTimeout", 30);
-    if (seconds > 0) options.noResponseMs = seconds * 1000;
+    if (seconds > 0 && seconds < 24 * 3600) options.noResponseMs = seconds * 1000;
+    const int deadline = settings.GetInt(Section, DownloadDeadlineKey, 120);
+    if (deadline > 0 && deadline < 24 * 3600) options.deadlineMs = deadline * 1000;
     const int kb = settings.GetInt(Section, "MaxDownloadKB", 0);
     if (kb > 0) options.maxBodyBytes = static_cast<std::int64_t>(kb) * 1024;
     return options;

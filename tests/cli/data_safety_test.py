@@ -124,11 +124,86 @@ class DataSafetyTest(unittest.TestCase):
         self.assertEqual(os.path.getsize(self.path("Lotlines.649")), 500 * 1024 * 1024)
 
     def test_temporary_files_of_killed_saves_are_removed(self):
-        self.write(".t649.hst.99999999.AbC123", b"half")
+        self.write(".tessor-tmp.99999999.t649.hst.AbC123", b"half")
+        # The user's own hidden files stay, whatever digits their names hold.
+        self.write(".notes.2024.backup", b"mine")
+        self.write(".t649.hst.99999999.AbC123", b"mine too")
         code, out, err = self.run_cli("info", "t649.lot")
         self.assertEqual(code, 0, err)
-        self.assertFalse(os.path.exists(self.path(".t649.hst.99999999.AbC123")))
+        self.assertFalse(os.path.exists(self.path(".tessor-tmp.99999999.t649.hst.AbC123")))
+        self.assertEqual(self.read(".notes.2024.backup"), b"mine")
+        self.assertEqual(self.read(".t649.hst.99999999.AbC123"), b"mine too")
 
+    def test_a_history_that_cannot_be_read_is_no_success(self):
+        self.write("earlier.txt", b"an earlier export\r\n")
+        os.remove(self.path("t649.hst"))
+        os.mkdir(self.path("t649.hst"))
+        for args in (["info", "t649.lot"], ["history", "export", "t649.lot", "earlier.txt"]):
+            code, out, err = self.run_cli(*args)
+            self.assertEqual(code, 1, args)
+            self.assertIn("t649.hst: File error: Is a directory", err)
+        self.assertEqual(self.read("earlier.txt"), b"an earlier export\r\n")
+
+    def test_a_history_read_cut_short_by_memory_is_no_success(self):
+        with open(self.path("t649.hst"), "wb") as f:
+            f.truncate(500 * 1024 * 1024)
+        self.write("earlier.txt", b"an earlier export\r\n")
+        limit = lambda: resource.setrlimit(resource.RLIMIT_AS, (400 * 1024 * 1024, 400 * 1024 * 1024))
+        for args in (["info", "t649.lot"], ["history", "export", "t649.lot", "earlier.txt"]):
+            p = subprocess.run([CLI, "--dir", self.dir, *args], capture_output=True, preexec_fn=limit)
+            self.assertEqual(p.returncode, 1, args)
+            self.assertIn(b"Out of memory.", p.stderr)
+        self.assertEqual(self.read("earlier.txt"), b"an earlier export\r\n")
+
+    def test_a_line_set_import_cut_short_by_memory_saves_nothing(self):
+        with open(self.path("lines.txt"), "wb") as f:
+            f.write(b"1 2 3 4 5 6\n")
+            f.truncate(500 * 1024 * 1024)
+        limit = lambda: resource.setrlimit(resource.RLIMIT_AS, (400 * 1024 * 1024, 400 * 1024 * 1024))
+        p = subprocess.run([CLI, "--dir", self.dir, "lineset", "import", "t649.lot", "Big", self.path("lines.txt")],
+                           capture_output=True, preexec_fn=limit)
+        self.assertEqual(p.returncode, 1)
+        self.assertIn(b"Out of memory.", p.stderr)
+        self.assertFalse(os.path.exists(self.path("Lotlines.649")))
+
+    def test_every_failure_says_why(self):
+        self.write("lines.txt", b"1 2 3 4 5 6\n")
+        for args, text in ((["lineset", "import", "t649.lot", "", self.path("lines.txt")], "needs a title"),
+                           (["update", "../t649.lot"], "not the plain name of a lottery file"),
+                           (["update", "t649"], "not the plain name of a lottery file")):
+            code, out, err = self.run_cli(*args)
+            self.assertNotEqual(code, 0, args)
+            self.assertIn(text, err, args)
+        self.assertFalse(os.path.exists(self.path("Lotlines.649")))
+
+    def test_a_lottery_file_cut_short_is_set_aside(self):
+        self.write("t649.lot", lottery_bytes("t649.hst")[:1000])
+        code, out, err = self.run_cli("info", "t649.lot")
+        self.assertEqual(code, 1)
+        self.assertIn("The data held in the lottery file t649.lot is corrupt.", err)
+        self.assertEqual(self.read("t649.lot.bad"), lottery_bytes("t649.hst")[:1000])
+
+    def test_a_thousand_bad_files_aside_are_never_replaced(self):
+        names = ["t649.lot.bad"] + ["t649.lot.bad%d" % n for n in range(2, 1000)]
+        for name in names:
+            self.write(name, name.encode())
+        self.write("t649.lot", b"\0" * 3312)
+        code, out, err = self.run_cli("info", "t649.lot")
+        self.assertEqual(code, 1)
+        self.assertIn("renamed t649.lot.bad1000", err)
+        self.assertEqual(self.read("t649.lot.bad1000"), b"\0" * 3312)
+        for name in names:
+            self.assertEqual(self.read(name), name.encode())
+
+    def test_a_dangling_link_as_the_default_filter_file_is_not_followed(self):
+        outside = tempfile.mkdtemp(prefix="tessor-outside-")
+        try:
+            os.symlink(os.path.join(outside, "made.f49"), self.path("tessor.f49"))
+            code, out, err = self.run_cli("info", "t649.lot")
+            self.assertEqual(code, 0, err)
+            self.assertEqual(os.listdir(outside), [])
+        finally:
+            shutil.rmtree(outside)
 
 if __name__ == "__main__":
     CLI = os.path.abspath(sys.argv.pop(1))

@@ -260,18 +260,51 @@ TEST(FileIo, ASaveWritesThroughASymbolicLinkAndKeepsTheMode) {
     EXPECT_EQ(st.st_mode & 0777, 0640u | S_IWUSR);
 }
 
+// Only names this program makes are ever removed: the user's own hidden files with digits in their
+// names stay, whatever process ids the digits would name.
 TEST(FileIo, TemporaryFilesOfKilledSavesAreRemovedAndOthersKept) {
     TempDir dir;
     // Process ids above the kernel's limit belong to no process.
-    const std::vector<std::string> stale = {".t649.hst.99999999.AbC123", ".Lotlines.649.99999998.x1y2z3"};
-    const std::vector<std::string> kept = {fmt::format(".t649.hst.{}.AbC123", ::getpid()),  // a save of ours
-                                           ".t649.hst.lock", ".profile.99999999.toolong1",
-                                           "t649.hst.99999999.AbC123", ".t649.hst.lock.99999999.AbC12"};
+    const std::vector<std::string> stale = {".tessor-tmp.99999999.t649.hst.AbC123",
+                                            ".tessor-tmp.99999998.Lotlines.649.x1y2z3"};
+    const std::vector<std::string> kept = {
+        fmt::format(".tessor-tmp.{}.t649.hst.AbC123", ::getpid()),  // a save of ours, still running
+        ".notes.2024.backup", ".t649.hst.99999999.AbC123", ".t649.hst.lock", ".profile.99999999.toolong1",
+        ".tessor-tmp.99999999.AbC123", ".tessor-tmp.x9999999.t649.hst.AbC123",
+        ".tessor-tmp.99999999.t649.hst.AbC12!", "tessor-tmp.99999999.t649.hst.AbC123"};
     for (const auto& name : stale) WriteBytes(dir.path / name, {1});
     for (const auto& name : kept) WriteBytes(dir.path / name, {1});
+    fs::create_directory(dir.path / ".tessor-tmp.99999997.dir.AbC123");
     EXPECT_EQ(RemoveStaleTemporaryFiles(dir.path), 2);
     for (const auto& name : stale) EXPECT_FALSE(fs::exists(dir.path / name)) << name;
     for (const auto& name : kept) EXPECT_TRUE(fs::exists(dir.path / name)) << name;
+    EXPECT_TRUE(fs::exists(dir.path / ".tessor-tmp.99999997.dir.AbC123"));
+}
+
+TEST(FileIo, ASaveNamesItsTemporaryFileAsOnlyThisProgramDoes) {
+    TempDir dir;
+    AtomicFileWriter writer(dir.path / "t649.hst");
+    FileError error;
+    ASSERT_TRUE(writer.Open(&error));
+    std::vector<std::string> names;
+    for (const auto& item : fs::directory_iterator(dir.path)) names.push_back(item.path().filename().string());
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(TemporaryFileOwner(names[0]), ::getpid()) << names[0];
+    writer.Abandon();
+    EXPECT_TRUE(fs::is_empty(dir.path));
+}
+
+TEST(FileIo, AnEmptyFileIsMadeOnlyWhereNoneIs) {
+    TempDir dir;
+    WriteBytes(dir.path / "held.hst", {1, 2});
+    fs::create_symlink("outside/target.hst", dir.path / "link.hst");
+    FileError error;
+    EXPECT_TRUE(CreateEmptyFile(dir.path / "new.hst", &error));
+    EXPECT_TRUE(CreateEmptyFile(dir.path / "held.hst", &error));
+    EXPECT_TRUE(CreateEmptyFile(dir.path / "link.hst", &error));
+    EXPECT_EQ(fs::file_size(dir.path / "new.hst"), 0u);
+    EXPECT_EQ(ReadBytes(dir.path / "held.hst"), (std::vector<std::uint8_t>{1, 2}));
+    EXPECT_FALSE(fs::exists(dir.path / "outside")) << "a dangling link is not followed";
 }
 
 TEST(CouponLayout, NegativeOuterGroupSizesAreNoOuterInnerData) {

@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include <fmt/printf.h>
@@ -65,6 +66,9 @@ struct FakeView final : UpdateView {
     std::deque<int> choices;
     bool openAnother = false;
     int stopAfterSteps = -1;
+    // Another program's turn in the middle of a download: called after that many steps.
+    int actAfterSteps = -1;
+    std::function<void()> act;
     int missing = 0, retries = 0;
     std::vector<std::string> titles;
     std::vector<std::vector<std::string>> offered;  // the names
@@ -73,8 +77,11 @@ struct FakeView final : UpdateView {
     void Run(UpdateJob& job) override {
         titles.push_back(job.Title());
         int steps = 0;
-        while (job.Step())
-            if (++steps == stopAfterSteps) job.Stop();
+        while (job.Step()) {
+            ++steps;
+            if (steps == actAfterSteps && act) act();
+            if (steps == stopAfterSteps) job.Stop();
+        }
     }
     bool MissingLotteryData() override {
         ++missing;
@@ -364,6 +371,113 @@ TEST_F(UpdaterTest, HostileIndexChangesNothingOutsideTheWorkingFolder) {
 
 namespace tessor::test {
 namespace {
+
+// A draw for a date the server does not have, added by another program while the update downloads.
+DrawRecord HandAddedDraw() {
+    DrawRecord r{};
+    r.SetDate("04/01/1975");
+    r.numbers = {1, 2, 3, 4, 5, 0};
+    return r;
+}
+
+// An update of a lottery that is not open goes through the history's lock and lays the new draws over
+// the file as it is then: a draw another program saved meanwhile stays, as does every record a load
+// does not take (a second record of one date, a date before 1960, a short last record).
+TEST_F(UpdaterTest, AnUpdateOfALotteryNotOpenKeepsWhatAnotherProgramSavedAndWhatNoLoadTakes) {
+    fs::copy_file(kDemo / "demo535.lot", Work() / "demo535.lot");
+    const auto served = Bytes(Served("demo535.hst"));
+    std::vector<std::uint8_t> local(served.begin() + 3 * 128, served.end());
+    std::vector<std::uint8_t> unread(served.begin() + 5 * 128, served.begin() + 6 * 128);  // a second one
+    auto old = unread;
+    std::copy_n("01/01/1959", 10, old.begin());  // before 1960: no key
+    unread.insert(unread.end(), old.begin(), old.end());
+    unread.insert(unread.end(), {1, 2, 3, 4, 5});  // trailing bytes
+    local.insert(local.end(), unread.begin(), unread.end());
+    Write(Work() / "demo535.hst", local);
+    WriteText(Served("updates.txt"), "[paths]\nlottery2=updates\nhistory2=updates\n[loadlots]2217\ndemo535\n");
+
+    view.actAfterSteps = 1;
+    view.act = [&] {
+        FakePrompt otherPrompt;
+        MemorySettings otherSettings;
+        Workspace other(Work(), otherPrompt, otherSettings, clock);
+        ASSERT_TRUE(other.LoadLotteryDefinition("demo535.lot"));
+        other.LoadHistory(false, false, true);
+        ASSERT_TRUE(other.MutableHistory().InsertDraw(HandAddedDraw(), DateForm::DayFirst));
+        ASSERT_TRUE(other.SaveHistory());
+    };
+    Updater().DownloadAllLotteries();
+    EXPECT_EQ(Updater().Results().Rows(), std::vector<std::string>{"Demo Five 5/35\t3"});
+    EXPECT_FALSE(Updater().Results().failed);
+
+    const auto held = Bytes(Work() / "demo535.hst");
+    std::vector<std::uint8_t> expected(served);
+    const auto added = HandAddedDraw().ToPackedBytes();
+    expected.insert(expected.end(), added.begin(), added.end());  // the oldest draw
+    expected.insert(expected.end(), unread.begin(), unread.end());
+    EXPECT_EQ(held, expected);
+}
+
+// A save that fails is no success: the draws are not reported as added, the update counts as failed and
+// the file stays as it was; for the open lottery as for any other.
+TEST_F(UpdaterTest, AnUpdateWhoseSaveFailsReportsNoDrawsAdded) {
+    HoldDemo649Without({0, 1});
+    fs::copy_file(kDemo / "demo535.lot", Work() / "demo535.lot");
+    const auto served535 = Bytes(Served("demo535.hst"));
+    Write(Work() / "demo535.hst", std::vector<std::uint8_t>(served535.begin() + 128, served535.end()));
+    const auto before649 = Bytes(Work() / "demo649.hst");
+    // A lock file that cannot be opened.
+    fs::create_directory(Work() / ".demo649.hst.lock");
+    fs::create_directory(Work() / ".demo535.hst.lock");
+
+    Updater().DownloadAllLotteries();
+    EXPECT_TRUE(Updater().Results().failed);
+    EXPECT_TRUE(Updater().Results().entries.empty());
+    EXPECT_EQ(Updater().Results().total, 0);
+    EXPECT_EQ(Bytes(Work() / "demo649.hst"), before649);
+    EXPECT_EQ(Bytes(Work() / "demo535.hst"), std::vector<std::uint8_t>(served535.begin() + 128, served535.end()));
+    EXPECT_TRUE(Shown(".demo649.hst.lock: File error: Is a directory"));
+    EXPECT_TRUE(Shown(".demo535.hst.lock: File error: Is a directory"));
+}
+
+TEST_F(UpdaterTest, AHistoryThatCannotBeFetchedIsAFailedUpdate) {
+    HoldDemo649Without({0});
+    WriteText(Served("updates.txt"), "[paths]\nlottery2=updates\nhistory2=nowhere\n[loadlots]2217\ndemo649\n");
+    Updater().DownloadCurrentLottery();
+    EXPECT_TRUE(Updater().Results().failed);
+    updater.reset();
+    WriteText(Served("updates.txt"), "[paths]\nlottery2=updates\nhistory2=updates\n[loadlots]2217\ndemo649\n");
+    Updater().DownloadCurrentLottery();
+    EXPECT_FALSE(Updater().Results().failed);
+    EXPECT_EQ(Updater().Results().total, 1);
+}
+
+// However the server trickles, a file ends at its deadline, with a message, and the update has failed.
+TEST_F(UpdaterTest, ATricklingServerEndsAtTheDeadline) {
+    HoldDemo649Without({0, 1});
+    const auto before = Bytes(Work() / "demo649.hst");
+    settings.SetInt("Settings", DownloadDeadlineKey, 1);
+    settings.SetInt("Settings", "ServerTimeout", 30);
+    WriteText(Served("updates.txt"), "[paths]\nlottery2=updates\nhistory2=drip/0.3/updates\n[loadlots]2217\ndemo649\n");
+    Updater().DownloadCurrentLottery();
+    EXPECT_TRUE(Updater().Results().failed);
+    EXPECT_TRUE(Shown(fmt::format("The server did not send \"{}\" within 1 seconds. Try again later.",
+                                  Url("drip/0.3/updates/demo649.hst"))))
+        << prompt.Texts().front();
+    EXPECT_EQ(Bytes(Work() / "demo649.hst"), before);
+}
+
+TEST_F(UpdaterTest, ARedirectToAnotherHostIsNotFollowed) {
+    HoldDemo649Without({0});
+    const auto before = Bytes(Work() / "demo649.hst");
+    WriteText(Served("updates.txt"), "[paths]\nlottery2=updates\nhistory2=offsite/updates\n[loadlots]2217\ndemo649\n");
+    Updater().DownloadCurrentLottery();
+    EXPECT_TRUE(Updater().Results().failed);
+    ASSERT_FALSE(prompt.shown.empty());
+    EXPECT_NE(prompt.Texts().front().find("another server. It was not followed."), std::string::npos)
+        << prompt.Texts().front();
+    EXPECT_EQ(Bytes(Work() / "demo649.hst"), before);
+}
 
 TEST_F(UpdaterTest, BundledSourceWorksWithoutNetwork) {
     const std::string bundled = BundledUpdateSourceUrl();
