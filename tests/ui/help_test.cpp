@@ -578,6 +578,16 @@ class HelpTest : public QObject {
             }
         }
         QCOMPARE(hinted, 8);
+
+        // The most used pages, as the help window shows them, to be read beside the windows above.
+        CHelpWindow help(&f);
+        for (const char* page : {"contents.html", "cycle.html", "topic8.html", "filters.html", "numbers.html",
+                                 "topic9.html", "lines.html", "reduce.html", "check.html", "wizard.html",
+                                 "terms.html", "menus.html", "hotsets.html"}) {
+            help.ShowPageNamed(QString::fromLatin1(page));
+            Grab(&help, QStringLiteral("help_") + QString::fromLatin1(page).section(QLatin1Char('.'), 0, 0));
+        }
+        help.close();
     }
 
     // F1 answers for the window with the focus: each statistics view its own page, whatever the last
