@@ -376,6 +376,14 @@ class HelpTest : public QObject {
                 qPrintable(n.page + QStringLiteral(": the menus have no \"") + n.text + QLatin1Char('"')));
         }
         QVERIFY(marked > 100);
+        // The tour ends at the quick start wizard.
+        int last = 1;
+        while (QFile::exists(QStringLiteral(":/help/tour%1.html").arg(last + 1))) ++last;
+        bool wizardLast = false;
+        for (const MarkedName& n : MarkedNames())
+            wizardLast = wizardLast || (n.page == QStringLiteral("tour%1.html").arg(last) &&
+                                        n.text == QLatin1String("Filters > Quick Start Wizard"));
+        QVERIFY(wizardLast);
         for (const QString& command : menus.commands) {
             const QString parent = command.section(QStringLiteral(" > "), 0, -2);
             QVERIFY2(
