@@ -39,7 +39,9 @@ std::string HistoryBaseName(const LotteryDef& def) {
 HotNumberSetsText ReadHotNumberSets(std::string_view text, std::string_view baseName, int highestNumber) {
     HotNumberSetsText read;
     const std::string tag = std::string(msg::HotNumSetsTag) + " ";
-    if (baseName.empty() || text.size() < tag.size() + baseName.size() || text.substr(0, tag.size()) != tag ||
+    if (text.substr(0, tag.size()) != tag) return read;
+    read.tagged = true;
+    if (baseName.empty() || text.size() < tag.size() + baseName.size() ||
         !EqualIgnoringCase(text.substr(tag.size(), baseName.size()), baseName))
         return read;
     read.forThisLottery = true;
@@ -80,7 +82,8 @@ std::string WriteHotNumberSets(std::string_view baseName, std::span<const Number
 }
 
 std::string HotNumberSetsRefusal(const HotNumberSetsText& read) {
-    return read.forThisLottery ? std::string() : std::string(msg::HotNumSetsWrongLottery);
+    if (read.tagged && !read.forThisLottery) return msg::HotNumSetsWrongLottery;
+    return read.sets.empty() ? std::string(msg::HotNumSetsNone) : std::string();
 }
 
 }  // namespace tessor

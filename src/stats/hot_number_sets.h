@@ -19,6 +19,7 @@ inline constexpr int MaxHotNumberSets = 5;
 std::string HistoryBaseName(const LotteryDef& def);
 
 struct HotNumberSetsText {
+    bool tagged = false;          // the text begins with "HotNumSets" and a blank
     bool forThisLottery = false;  // the text names this lottery's history file
     std::vector<NumberSet> sets;  // the sets read before the first malformed one
 };
@@ -31,7 +32,8 @@ HotNumberSetsText ReadHotNumberSets(std::string_view text, std::string_view base
 // The text form of the sets (at most five; ";" separates them).
 std::string WriteHotNumberSets(std::string_view baseName, std::span<const NumberSet> sets, int highestNumber);
 
-// The message for a text made for another lottery, "" when it may be loaded.
+// Why nothing can be loaded: the text holds no hot number sets, or was made for another lottery; ""
+// when sets may be loaded.
 std::string HotNumberSetsRefusal(const HotNumberSetsText& read);
 
 }  // namespace tessor

@@ -97,6 +97,12 @@ inline constexpr const char* WinningFilterSetUpEntry = "Last %3d Draws";
 inline constexpr const char* HotNumSetsTag = "HotNumSets";
 inline constexpr const char* HotNumSetsWrongLottery =
     "Hot number sets can only be loaded when running\nthe lottery on which they are based.";
+// "Hot Number Sets" with no sets on the clipboard: what the command loads and where the sets come from.
+inline constexpr const char* HotNumSetsNone =
+    "The clipboard holds no hot number sets.\n\n"
+    "Hot Number Sets adds number sets to your filters from the clipboard. Copy them\n"
+    "first with \"Copy Sets\" in the number set editor (double-click \"Number Sets\"\n"
+    "in the filters window), in this Tessor or in another one running this lottery.";
 
 // ---- Winning numbers ----
 

@@ -7,6 +7,7 @@
 #include "stats/draw_signature.h"
 #include "stats/hot_cold.h"
 #include "stats/hot_number_sets.h"
+#include "stats/messages.h"
 #include "stats_fixture.h"
 
 namespace tessor {
@@ -200,13 +201,25 @@ TEST(HotNumberSets, ReadingStopsAtTheFirstBadSet) {
 TEST(HotNumberSets, OnlyForTheLotteryTheyAreBasedOn) {
     LotteryDef def = StatsDef();
     EXPECT_EQ(HistoryBaseName(def), "stats649");
-    for (const char* text :
-         {"HotNumSets other649;3,1,5", "HotNumSets stats64", "NotHot stats649;3,1,5", ""}) {
+    for (const char* text : {"HotNumSets other649;3,1,5", "HotNumSets stats64"}) {
         const HotNumberSetsText read = ReadHotNumberSets(text, HistoryBaseName(def), 49);
         EXPECT_FALSE(read.forThisLottery) << text;
         EXPECT_TRUE(read.sets.empty());
         EXPECT_EQ(HotNumberSetsRefusal(read),
                   "Hot number sets can only be loaded when running\nthe lottery on which they are based.");
+    }
+}
+
+// A clipboard without sets (empty, other text, or this lottery's tag with no set) is not taken for another
+// lottery's sets: the message says where sets come from.
+TEST(HotNumberSets, NoSetsOnTheClipboardSaysWhereTheyComeFrom) {
+    for (const char* text :
+         {"", "NotHot stats649;3,1,5", "3,1,5,12", "HotNumSets stats649", "HotNumSets stats649;x"}) {
+        const HotNumberSetsText read = ReadHotNumberSets(text, "stats649", 49);
+        EXPECT_TRUE(read.sets.empty()) << text;
+        const std::string refusal = HotNumberSetsRefusal(read);
+        EXPECT_EQ(refusal, msg::HotNumSetsNone) << text;
+        EXPECT_NE(refusal.find("\"Copy Sets\""), std::string::npos);
     }
 }
 

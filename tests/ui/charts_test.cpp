@@ -547,6 +547,12 @@ class ChartsTest : public QObject {
         s.Frame().Execute(cmd::HotNumberSets);
         QCOMPARE(s.prompt.Texts(), std::vector<std::string>{std::string(msg::HotNumSetsWrongLottery)});
         QCOMPARE(config.numberSets.size(), std::size_t(1));
+        // An empty clipboard says what the command loads and where the sets are copied.
+        QGuiApplication::clipboard()->clear();
+        s.prompt.shown.clear();
+        s.Frame().Execute(cmd::HotNumberSets);
+        QCOMPARE(s.prompt.Texts(), std::vector<std::string>{std::string(msg::HotNumSetsNone)});
+        QCOMPARE(config.numberSets.size(), std::size_t(1));
     }
 
     // The group dialog's columns hold their widest figure apart from the next and from the marker.

@@ -282,9 +282,9 @@ class WizardTest : public QObject {
         });
         dlg.ActionButton()->click();
         QCOMPARE(groupTexts, (QStringList{QStringLiteral("Select a winning filters set and click"),
-                                          QStringLiteral("\"View Filters\"."),
-                                          QStringLiteral("Select another set, click \"Add Filters\""),
-                                          QStringLiteral("then click \"Close\".")}));
+                                          QStringLiteral("\"Load Filters\"."),
+                                          QStringLiteral("To load nothing,"),
+                                          QStringLiteral("click \"Close\".")}));
 
         dlg.SetPage(1);
         QStringList numberTexts;

@@ -9,6 +9,7 @@
 
 #include "ui/common/dialog_place.h"
 #include "ui/common/strings.h"
+#include "ui/frame/help_topics.h"
 
 namespace tessor {
 
@@ -23,6 +24,7 @@ CGuidedTourDlg::CGuidedTourDlg(QWidget* parent) : QDialog(parent) {
     while (QFile::exists(TourPage(m_pages + 1))) ++m_pages;
     m_browser = new QTextBrowser(this);
     m_browser->setOpenLinks(false);
+    m_browser->document()->setDefaultStyleSheet(HelpStyleSheet());
     m_back = new QPushButton(str::Tr(str::TourBack), this);
     m_next = new QPushButton(str::Tr(str::TourNext), this);
     auto* close = new QPushButton(str::Tr(str::Close), this);

@@ -119,12 +119,42 @@ QString HelpPageFor(const QWidget* widget) {
     return {};
 }
 
+QString HelpStyleSheet() {
+    return QStringLiteral(
+        "span.menu { font-weight: bold; color: #1f3f7a; } "
+        "span.button { font-weight: bold; } span.control { font-weight: bold; }");
+}
+
+namespace {
+
+// The words and "quoted phrases" of a query, each in simplified form.
+QStringList QueryTerms(const QString& query) {
+    QStringList terms;
+    const QStringList parts = query.split(QLatin1Char('"'));
+    for (int i = 0; i < parts.size(); ++i) {
+        const QString part = parts[i].simplified();
+        if (part.isEmpty()) continue;
+        if (i % 2 == 1)
+            terms << part;  // inside quotes: one phrase
+        else
+            terms << part.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    }
+    return terms;
+}
+
+}  // namespace
+
 std::vector<HelpSearchHit> SearchHelp(const QString& query) {
-    const QStringList words = query.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList terms = QueryTerms(query);
     std::vector<HelpSearchHit> hits;
-    if (words.isEmpty()) return hits;
+    if (terms.isEmpty()) return hits;
+    // The whole query read as one phrase ranks the pages: its title first, then its text.
+    QString phrase = query;
+    phrase.remove(QLatin1Char('"'));
+    phrase = phrase.simplified();
     static const QRegularExpression titleTag(QStringLiteral("<title>(.*)</title>"),
                                              QRegularExpression::CaseInsensitiveOption);
+    std::vector<int> ranks;
     const QDir dir(QStringLiteral(":/help"));
     for (const QString& name : dir.entryList({QStringLiteral("*.html")}, QDir::Files)) {
         if (name.startsWith(QLatin1String("tour"))) continue;
@@ -133,15 +163,21 @@ std::vector<HelpSearchHit> SearchHelp(const QString& query) {
         const QString html = QString::fromUtf8(file.readAll());
         QTextDocument doc;
         doc.setHtml(html);
-        const QString text = doc.toPlainText();
-        const bool all = std::all_of(words.begin(), words.end(), [&](const QString& word) {
-            return text.contains(word, Qt::CaseInsensitive);
+        const QString text = doc.toPlainText().simplified();
+        const bool all = std::all_of(terms.begin(), terms.end(), [&](const QString& term) {
+            return text.contains(term, Qt::CaseInsensitive);
         });
         if (!all) continue;
         const QRegularExpressionMatch m = titleTag.match(html);
-        hits.push_back({name, m.hasMatch() ? m.captured(1).trimmed() : name});
+        const QString title = m.hasMatch() ? m.captured(1).trimmed() : name;
+        const int rank = title.compare(phrase, Qt::CaseInsensitive) == 0 ? 0
+                         : title.contains(phrase, Qt::CaseInsensitive)   ? 1
+                         : text.contains(phrase, Qt::CaseInsensitive)    ? 2
+                                                                         : 3;
+        hits.push_back({name, title, rank});
     }
     std::sort(hits.begin(), hits.end(), [](const HelpSearchHit& a, const HelpSearchHit& b) {
+        if (a.rank != b.rank) return a.rank < b.rank;
         return QString::localeAwareCompare(a.title, b.title) < 0;
     });
     return hits;

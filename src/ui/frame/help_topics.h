@@ -24,13 +24,19 @@ QString HelpPageOfTopic(int topic);
 // The page for the widget with the focus (or any widget), searching up to its window; empty when none.
 QString HelpPageFor(const QWidget* widget);
 
+// How the help pages and the tour show the names they mark: menu paths (<span class="menu">) and the
+// controls of windows and dialogs (<span class="button">, <span class="control">).
+QString HelpStyleSheet();
+
 // One hit of a search over the bundled pages.
 struct HelpSearchHit {
     QString page;
     QString title;
+    int rank = 3;  // 0 the title is the query, 1 the title holds it, 2 the text holds it as a phrase, 3 else
 };
-// Pages whose text holds every word of the query (case ignored), in title order; the guided tour's pages
-// are left out.
+// Pages whose text holds every word and every "quoted phrase" of the query (case ignored): first those
+// whose title is or holds the query, then those holding it as a phrase, each in title order. The guided
+// tour's pages are left out.
 std::vector<HelpSearchHit> SearchHelp(const QString& query);
 
 }  // namespace tessor

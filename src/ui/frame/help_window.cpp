@@ -24,6 +24,7 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QDialog(parent) {
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     m_browser = new QTextBrowser(this);
     m_browser->setOpenExternalLinks(true);
+    m_browser->document()->setDefaultStyleSheet(HelpStyleSheet());
     auto* contents = new QPushButton(str::Tr(str::HelpContentsButton), this);
     auto* index = new QPushButton(str::Tr(str::HelpIndexButton), this);
     auto* back = new QPushButton(str::Tr(str::HelpBack), this);

@@ -19,7 +19,7 @@ class CHelpWindow final : public QDialog {
     void ShowIndex();
     // A page by its name under the help folder ("filters.html#group"); the contents when it is empty.
     void ShowPageNamed(const QString& page);
-    // Lists the pages that hold every word of the query, each a link.
+    // Lists the pages that hold every word and "quoted phrase" of the query, best first, each a link.
     void Search(const QString& query);
 
     static QString TopicPage(int topic);

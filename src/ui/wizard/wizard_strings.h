@@ -17,10 +17,10 @@ inline constexpr const char* WizardPage0[] = {
     "",
     QT_TRANSLATE_NOOP("Tessor", "These filter sets can be a useful starting point for developing"),
     QT_TRANSLATE_NOOP("Tessor", "a set of filters. They can be accessed from the tool bar or"),
-    QT_TRANSLATE_NOOP("Tessor", "from the Analysis menu."),
+    QT_TRANSLATE_NOOP("Tessor", "from the Filters menu."),
     "",
     QT_TRANSLATE_NOOP("Tessor", "Another approach is to select \"Hot\" or \"Cold\" filters."),
-    QT_TRANSLATE_NOOP("Tessor", "These can be accessed from the Line Builder menu."),
+    QT_TRANSLATE_NOOP("Tessor", "These can be accessed from the Filters menu."),
     "",
     QT_TRANSLATE_NOOP("Tessor", "Click on the \"Load\" button to load some group filters."),
 };
@@ -114,10 +114,9 @@ inline constexpr const char* GroupFiltersText[] = {
 // The hints over the "Winning Filter Sets" dialog opened from the first page (two columns, two rows).
 inline constexpr const char* GroupHint00 =
     QT_TRANSLATE_NOOP("Tessor", "Select a winning filters set and click");
-inline constexpr const char* GroupHint01 = QT_TRANSLATE_NOOP("Tessor", "\"View Filters\".");
-inline constexpr const char* GroupHint10 =
-    QT_TRANSLATE_NOOP("Tessor", "Select another set, click \"Add Filters\"");
-inline constexpr const char* GroupHint11 = QT_TRANSLATE_NOOP("Tessor", "then click \"Close\".");
+inline constexpr const char* GroupHint01 = QT_TRANSLATE_NOOP("Tessor", "\"Load Filters\".");
+inline constexpr const char* GroupHint10 = QT_TRANSLATE_NOOP("Tessor", "To load nothing,");
+inline constexpr const char* GroupHint11 = QT_TRANSLATE_NOOP("Tessor", "click \"Close\".");
 
 // The hints over the number set editor opened from the second page (two columns, three rows).
 inline constexpr const char* NumberHint00 =
@@ -128,7 +127,7 @@ inline constexpr const char* NumberHint02 = QT_TRANSLATE_NOOP("Tessor", "to incl
 inline constexpr const char* NumberHint10 =
     QT_TRANSLATE_NOOP("Tessor", "Click \"Next Set\" and \"Winning Sets\". Select a set, click");
 inline constexpr const char* NumberHint11 =
-    QT_TRANSLATE_NOOP("Tessor", "\"View Set\" and close this dialog box. Set the \"Include ..");
+    QT_TRANSLATE_NOOP("Tessor", "\"Load Set\" (the list closes). Set the \"Include ..");
 inline constexpr const char* NumberHint12 =
     QT_TRANSLATE_NOOP("Tessor", "at least\" controls to 6 - 2 and click \"OK\".");
 
