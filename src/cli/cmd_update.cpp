@@ -13,6 +13,7 @@
 #include "cli/command.h"
 #include "net/lottery_updater.h"
 #include "net/messages.h"
+#include "platform/bundled_source.h"
 #include "platform/qt_http_source.h"
 
 namespace tessor::cli {
