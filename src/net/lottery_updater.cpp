@@ -502,7 +502,12 @@ bool LotteryUpdater::RefreshLottery(const std::string& lotteryFileName) {
     // A lottery the source does not list opens from its local files, without asking the source again.
     if (!IsUpdateFileName(lotteryFileName, ".lot") || KnownNotListed(lotteryFileName) || !Connect())
         return false;
-    if (!Listed(lotteryFileName)) return false;
+    if (!Listed(lotteryFileName)) {
+        // Held here: opened from its local files. Not held either: nothing to open.
+        if (LocalFileExists(m_ws, lotteryFileName)) return false;
+        if (m_view.MissingLotteryDataBecause(fmt::sprintf(msg::NotOnSource, lotteryFileName))) return ChooseLottery();
+        return false;
+    }
     auto fetched = FetchDefinition(lotteryFileName);
     if (m_files.ExitRequested()) return false;
     if (!fetched) {

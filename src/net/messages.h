@@ -62,6 +62,7 @@ inline constexpr const char* CheckTheSource =
     "Check the address (File > Download Lottery Data > Update Source...) and that its server is running, "
     "then try again.";
 inline constexpr const char* KeptLocalDraws = "The %d draws held for \"%s\" are kept; none were added.";
+inline constexpr const char* NotOnSource = "The update source does not offer \"%s\".";
 inline constexpr const char* KeptByHand =
     "\"%s\" is not offered by the update source, so its results are kept by hand.\n\n"
     "Add new draws with View > History, or read a results file with "

@@ -148,7 +148,12 @@ def main():
         made = folders_under(home) - before_folders
         assert made == {".local", ".local/share", ".local/share/Tessor", ".config/Tessor"}, made
 
-        again = run(os.path.join(target, "Untessor"), "--unattended")
+        # Untessor took itself away; a copy of it kept elsewhere finds nothing left to remove.
+        assert not os.path.exists(os.path.join(target, "Untessor"))
+        kept_copy = os.path.join(tmp, "kept", "Untessor")
+        os.makedirs(os.path.dirname(kept_copy))
+        shutil.copy(os.path.join(source, "Untessor~"), kept_copy)
+        again = run(kept_copy, "--unattended")
         assert again.returncode != 0
         assert again.stderr.strip() == "Uninstall cannot be run from this directory.", again.stderr
     print("ok")
