@@ -258,8 +258,8 @@ std::string LotteryUpdater::Source() const {
     return source.empty() ? m_defaultSource : source;
 }
 
-void LotteryUpdater::Tell(const std::string& text) {
-    m_ws.GetPrompt().Tell(text, Icon::Warning);
+void LotteryUpdater::Tell(const std::string& text, Icon icon) {
+    m_ws.GetPrompt().Tell(text, icon);
     m_reported = true;
 }
 
@@ -388,7 +388,7 @@ LotteryUpdater::Outcome LotteryUpdater::UpdateCurrentHistory() {
     Outcome outcome = Outcome::Done;
     if (std::none_of(listed.begin(), listed.end(), [&](const auto& n) { return SameName(n, fileName); })) {
         // A lottery of the user's own (or one the source dropped): opened quietly, said once when asked.
-        if (m_command) Tell(fmt::sprintf(msg::KeptByHand, def.Name.Text()));
+        if (m_command) Tell(fmt::sprintf(msg::KeptByHand, def.Name.Text()), Icon::Information);
         outcome = Outcome::NotSupported;
     } else if (const auto location = HistoryLocation(def); !location) {
         outcome = Outcome::Failed;

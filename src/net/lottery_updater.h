@@ -66,7 +66,7 @@ class LotteryUpdater final : public LotteryUpdates, public WorkspaceListener {
     bool KnownNotListed(const std::string& lotteryFile) const;
     bool Listed(const std::string& lotteryFile) const;
     // A warning that tells the user how the work in hand ended.
-    void Tell(const std::string& text);
+    void Tell(const std::string& text, Icon icon = Icon::Warning);
     // The current lottery's history update: the full history is reloaded, the remote one merged in.
     Outcome UpdateCurrentHistory();
     // The lotteries of the list not held locally, fetched and written; their file names.

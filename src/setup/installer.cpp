@@ -252,6 +252,7 @@ SetupUi::Verdict Installer::CheckDirectory(const QString& typed) {
         return SetupUi::Verdict::Retry;
     }
     dir = QDir::cleanPath(dir);
+    m_madeInstallFolders = install::MissingFolders({dir}, {});
     if (!QDir().mkpath(dir) || !QFileInfo(dir).isDir()) {
         m_ui.Tell(str::Format(str::CreateDirFailed, dir));
         return SetupUi::Verdict::Retry;
@@ -306,7 +307,7 @@ void Installer::Register(const QString& dir) const {
          QFileInfo(m_folders.DirectoryFile()).path(), QFileInfo(m_folders.MimePackageFile()).path(),
          QFileInfo(m_folders.MimeIconFile()).path()},
         {m_folders.config, m_folders.data});
-    install::WriteRecord(m_folders, {program, dir, name, uninstaller, made});
+    install::WriteRecord(m_folders, {program, dir, name, uninstaller, made + m_madeInstallFolders});
 
     // The menu folder: the launchers, the folder's own entry and the menu that gathers them.
     const QString launchers = m_folders.LauncherFolder();

@@ -129,6 +129,7 @@ class Installer {
     install::Folders m_folders;
     qint64 m_spaceNeeded = 0;
     QString m_installDir;
+    QStringList m_madeInstallFolders;  // the installation folder and the parents made for it
 };
 
 }  // namespace tessor::setup

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "platform/running_lock.h"
 #include "uninstall/uninstall_strings.h"
@@ -145,12 +146,10 @@ bool Uninstaller::RemoveFiles(QString* failed, QString* reason) const {
                              install::WorkFolderSettings}) {
         if (!RemoveFile(dir.filePath(QLatin1String(name)), failed, reason)) return false;
     }
-    // The program's lock marks beside its data files, here and in the user's working folder (the program
-    // is not running); the data files themselves stay.
-    for (const QDir& folder : {dir, QDir(install::UserWorkFolder())}) {
-        for (const QString& name : folder.entryList({QStringLiteral(".*.lock")}, QDir::Files | QDir::Hidden)) {
-            if (!RemoveFile(folder.filePath(name), failed, reason)) return false;
-        }
+    // The program's lock marks beside data files it kept here; the data files themselves stay. Those in
+    // the user's working folder stay too: another copy of the program may be working there.
+    for (const QString& name : dir.entryList({QStringLiteral(".*.lock")}, QDir::Files | QDir::Hidden)) {
+        if (!RemoveFile(dir.filePath(name), failed, reason)) return false;
     }
     // Last, the uninstaller itself (a running program's file can go on this system), then the folder when
     // nothing of the user's is left in it.
@@ -194,19 +193,23 @@ QString Uninstaller::Remove() {
         QFile::remove(m_folders.MimeIconFile());
         install::UpdateMimeDatabase(m_folders.MimeFolder());
     }
-    // The folders setup made, where nothing else has come in since. A MIME folder that setup made holds
-    // only the cache built from its packages: with none left, the cache goes too.
+    QString failed, reason;
+    const bool complete = RemoveFiles(&failed, &reason);
+
+    // The folders setup made, where nothing else has come in since, deepest first. A MIME folder that
+    // setup made holds only the cache built from its packages: with none left, the cache goes too.
+    QStringList made = m_madeFolders;
+    std::sort(made.begin(), made.end(),
+              [](const QString& a, const QString& b) { return a.count(u'/') > b.count(u'/'); });
     const QString mime = QDir::cleanPath(m_folders.MimeFolder());
-    for (const QString& folder : m_madeFolders) {
+    for (const QString& folder : made) {
         const QString clean = QDir::cleanPath(folder);
-        if (clean == mime && QDir(mime + QStringLiteral("/packages")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot))
+        if (clean == mime &&
+            QDir(mime + QStringLiteral("/packages")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot))
             QDir(mime).removeRecursively();
         else
             QDir().rmdir(clean);
     }
-
-    QString failed, reason;
-    const bool complete = RemoveFiles(&failed, &reason);
     m_ui.ShowPleaseWait(false);
     return Summary(complete, failed, reason);
 }

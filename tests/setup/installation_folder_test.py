@@ -140,9 +140,10 @@ def main():
         assert f"  {target}: 1 filter file(s)" in removed.stdout, removed.stdout
         assert f"  {work}: 2 lottery file(s)\n" in removed.stdout, removed.stdout
         assert files_under(target) == {"mine.f49"}, files_under(target)
-        # Before and after: the user's data files, the program's own settings, nothing else; and no folder
-        # that setup made stays behind empty.
-        kept = {"Tessor/" + n for n in data if not n.endswith(".lock")}
+        # Before and after: the user's data files (with the program's lock marks beside them, which another
+        # copy may be using), the program's own settings, nothing else; and no folder that setup made stays
+        # behind empty.
+        kept = {"Tessor/" + n for n in data}
         after = files_under(home) - before_files
         assert after == {".local/share/" + n for n in kept} | {".config/Tessor/Tessor.ini"}, after
         made = folders_under(home) - before_folders
