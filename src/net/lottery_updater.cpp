@@ -574,6 +574,8 @@ bool LotteryUpdater::ChooseLottery() {
     int preselected = 0;
     for (std::size_t i = 0; i < offered.size(); ++i)
         if (SameName(offered[i].fileName, previousFile)) preselected = static_cast<int>(i);
+    // Nothing held and no source to fetch from: say so, rather than end without a word.
+    if (offered.empty() && Source().empty()) Tell(msg::NoSourceSet);
     const int choice = offered.empty() ? -1 : m_view.ChooseLottery(offered, preselected);
     if (choice < 0 || choice >= static_cast<int>(offered.size())) {
         m_opening = false;

@@ -202,6 +202,16 @@ TEST_F(DownloadOutcomes, NoSourceSet) {
     Updater().DownloadNewLotteries();
     EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{msg::NoSourceSet, msg::NoSourceSet}));
     EXPECT_TRUE(view.retries.empty());
+
+    // A first start in an empty folder: nothing to open and nowhere to fetch from is said, not left silent.
+    prompt.Clear();
+    fs::remove_all(Work());
+    fs::create_directories(Work());
+    settings.SetString("Settings", "CurrentLottery", "");
+    ws = std::make_unique<Workspace>(Work(), prompt, settings, clock);
+    Updater();
+    EXPECT_FALSE(ws->OpenLottery(false, nullptr, true));
+    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{msg::NoSourceSet});
 }
 
 TEST_F(DownloadOutcomes, MissingFileOnTheSource) {
