@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "lottery/std_ports.h"
+#include "platform/bundled_source.h"
 #include "platform/qt_settings_store.h"
 #include "ui/common/pictures.h"
 #include "ui/common/qt_prompt.h"

@@ -14,6 +14,7 @@
 #include "cli/command.h"
 #include "net/lottery_updater.h"
 #include "net/messages.h"
+#include "platform/bundled_source.h"
 #include "platform/qt_http_source.h"
 
 namespace tessor::cli {
@@ -47,12 +48,16 @@ class TextView final : public UpdateView {
             }
         }
     }
-    bool MissingLotteryData() override {
+    bool MissingLotteryData() override { return MissingLotteryDataBecause({}); }
+    bool MissingLotteryDataBecause(const std::string& reason) override {
         std::fprintf(stderr, "%s\n", msg::MissingLotteryData);
+        if (!reason.empty()) std::fprintf(stderr, "%s\n", reason.c_str());
         return false;
     }
-    bool RetryConnection() override {
+    bool RetryConnection() override { return RetryConnectionTo({}, {}); }
+    bool RetryConnectionTo(const std::string& location, const std::string& reason) override {
         std::fprintf(stderr, "%s\n", msg::InternetConnectionFailed);
+        if (!location.empty()) std::fprintf(stderr, "%s\n", fmt::sprintf(msg::CouldNotReach, location, reason).c_str());
         return false;
     }
     int ChooseLottery(const std::vector<LotteryEntry>&, int) override { return -1; }

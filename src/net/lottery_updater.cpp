@@ -48,6 +48,17 @@ std::optional<LotteryDef> PeekLocalDefinition(const Workspace& ws, const std::st
     return def;
 }
 
+// What went wrong with the last fetch, in the words the user sees.
+std::string FailureText(const RemoteFailure& failure) {
+    if (failure.status == 404) return fmt::sprintf(msg::FileNotOnServer, failure.location);
+    return fmt::sprintf(msg::CouldNotReach, failure.location, failure.text);
+}
+
+// A failure the user has not been told about yet (another status was already asked about).
+bool Untold(const RemoteFailure& failure) {
+    return failure.status == 404 || failure.status == 0;
+}
+
 bool LocalFileExists(const Workspace& ws, const std::string& name) {
     std::error_code ec;
     return fs::exists(ws.PathOf(name), ec);
@@ -108,6 +119,8 @@ class HistoryJob final : public UpdateJob {
     std::string Label() const override { return msg::ReadingHistoryFor; }
     std::string LotteryName() const override { return m_name.empty() ? msg::NoLotteryYet : m_name; }
     int RecordsRead() const override { return m_read; }
+    // The lotteries whose history could not be fetched, with the reason.
+    const std::vector<std::string>& Failures() const { return m_failures; }
 
   private:
     void Begin(Target& t) {
@@ -122,7 +135,13 @@ class HistoryJob final : public UpdateJob {
         }
         if (!t.request) {
             const auto location = m_locate(t.def);
-            if (!location || m_files.Open(*location, &t.request) != RemoteOpen::Opened) return;
+            if (!location) return;
+            if (m_files.Open(*location, &t.request) != RemoteOpen::Opened) {
+                if (!m_files.ExitRequested() && Untold(m_files.LastFailure()))
+                    m_failures.push_back(
+                        fmt::sprintf(msg::HistoryNotFetched, m_name, FailureText(m_files.LastFailure())));
+                return;
+            }
         }
         m_merge.emplace(t.def, *into, form);
         m_reading = true;
@@ -198,6 +217,7 @@ class HistoryJob final : public UpdateJob {
     int m_read = 0;
     DrawHistory m_local;
     std::optional<HistoryMerge> m_merge;
+    std::vector<std::string> m_failures;
 };
 
 // Fetches the definitions of lotteries not held yet, one lottery per step.
@@ -244,6 +264,8 @@ std::vector<std::string> UpdateResults::Rows() const {
 
 LotteryUpdater::LotteryUpdater(Workspace& ws, HttpSource& http, UpdateView& view, std::string defaultSource)
     : m_ws(ws), m_view(view), m_defaultSource(std::move(defaultSource)), m_files(http, ws.GetPrompt()) {
+    // Failures are told here, with what they mean for the work in hand.
+    m_files.SetQuiet(true);
     m_ws.AddListener(this);
 }
 
@@ -256,11 +278,19 @@ std::string LotteryUpdater::Source() const {
     return source.empty() ? m_defaultSource : source;
 }
 
+void LotteryUpdater::Tell(const std::string& text, Icon icon) {
+    m_ws.GetPrompt().Tell(text, icon);
+    m_reported = true;
+}
+
 bool LotteryUpdater::Connect() {
     const std::string source = Source();
     if (m_index && m_indexSource == source) return true;
     m_index.reset();
-    if (source.empty()) return false;  // no source to connect to
+    if (source.empty()) {
+        if (m_command) Tell(msg::NoSourceSet);
+        return false;
+    }
     while (!m_files.ExitRequested()) {
         std::unique_ptr<HttpRequest> request;
         if (m_files.Open(IndexLocation(source), &request) == RemoteOpen::Opened) {
@@ -270,15 +300,49 @@ bool LotteryUpdater::Connect() {
             m_index =
                 ParseUpdateIndex(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
             m_indexSource = source;
+            RememberListed();
             // One message is enough to show that the index offers names that are not file names.
             if (!m_index->rejected.empty())
                 m_ws.GetPrompt().Tell(fmt::sprintf(msg::UnsafeLotteryName, m_index->rejected.front()),
                                       Icon::Warning);
             return true;
         }
-        if (m_files.ExitRequested() || !m_view.RetryConnection()) return false;
+        if (m_files.ExitRequested()) return false;
+        const RemoteFailure& failure = m_files.LastFailure();
+        if (failure.status == 404) {
+            Tell(FailureText(failure) + "\n\n" + msg::CheckTheSource);
+            return false;
+        }
+        if (failure.status != 0 || !m_view.RetryConnectionTo(failure.location, failure.text)) {
+            m_reported = true;
+            return false;
+        }
     }
     return false;
+}
+
+void LotteryUpdater::RememberListed() {
+    std::string names;
+    for (const auto& name : m_index->lotteries) names += (names.empty() ? "" : ",") + name;
+    const std::string value = m_indexSource + "|" + names;
+    if (m_ws.Settings().GetString("Settings", ListedKey, {}) != value)
+        m_ws.Settings().SetString("Settings", ListedKey, value);
+}
+
+bool LotteryUpdater::KnownNotListed(const std::string& lotteryFile) const {
+    std::string names;
+    if (m_index && m_indexSource == Source()) {
+        for (const auto& name : m_index->lotteries) names += "," + name;
+    } else {
+        const std::string known = m_ws.Settings().GetString("Settings", ListedKey, {});
+        const auto bar = known.rfind('|');
+        if (bar == std::string::npos || known.substr(0, bar) != Source()) return false;  // not known yet
+        names = "," + known.substr(bar + 1);
+    }
+    names += ",";
+    std::string lower = lotteryFile;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return names.find("," + lower + ",") == std::string::npos;
 }
 
 std::optional<std::string> LotteryUpdater::LotteryLocation(const std::string& fileName) {
@@ -302,9 +366,14 @@ bool LotteryUpdater::IsCurrent(const std::string& lotteryFile) const {
 }
 
 std::optional<LotteryDef> LotteryUpdater::FetchDefinition(const std::string& fileName) {
+    m_failureText.clear();
     const auto location = LotteryLocation(fileName);
     std::unique_ptr<HttpRequest> request;
-    if (!location || m_files.Open(*location, &request) != RemoteOpen::Opened) return std::nullopt;
+    if (!location) return std::nullopt;
+    if (m_files.Open(*location, &request) != RemoteOpen::Opened) {
+        if (Untold(m_files.LastFailure())) m_failureText = FailureText(m_files.LastFailure());
+        return std::nullopt;
+    }
     std::array<std::uint8_t, LotteryDef::Size> block{};
     const std::size_t got = m_files.ReadFull(*request, block);
     request->Cancel();
@@ -347,9 +416,9 @@ LotteryUpdater::Outcome LotteryUpdater::UpdateCurrentHistory() {
     const auto& listed = m_index->lotteries;
     Outcome outcome = Outcome::Done;
     if (std::none_of(listed.begin(), listed.end(), [&](const auto& n) { return SameName(n, fileName); })) {
-        m_ws.GetPrompt().Tell(fmt::sprintf(msg::LotteryNotSupported, def.Name.Text()), Icon::Warning);
+        // A lottery of the user's own (or one the source dropped): opened quietly, said once when asked.
+        if (m_command) Tell(fmt::sprintf(msg::KeptByHand, def.Name.Text()), Icon::Information);
         outcome = Outcome::NotSupported;
-        m_results.failed = true;
     } else if (const auto location = HistoryLocation(def); !location) {
         outcome = Outcome::Failed;
         m_results.failed = true;
@@ -364,11 +433,23 @@ LotteryUpdater::Outcome LotteryUpdater::UpdateCurrentHistory() {
                 m_ws, m_files, m_results, [this](const LotteryDef& d) { return HistoryLocation(d); },
                 std::move(targets));
             m_view.Run(job);
-        } else if (opened == RemoteOpen::NotFound && !m_files.ExitRequested()) {
+        } else if (m_files.ExitRequested() || !Untold(m_files.LastFailure())) {
             m_results.failed = true;
-            outcome = m_view.MissingLotteryData() ? Outcome::OpenAnother : Outcome::Done;
+            m_reported = m_reported || !m_files.ExitRequested();
+            outcome = Outcome::Failed;
+        } else if (m_ws.History().Empty()) {
+            // Nothing to go on with: the user may open another lottery.
+            m_results.failed = true;
+            m_reported = true;
+            outcome = m_view.MissingLotteryDataBecause(FailureText(m_files.LastFailure())) ? Outcome::OpenAnother
+                                                                                             : Outcome::Done;
         } else {
             m_results.failed = true;
+            std::string text = FailureText(m_files.LastFailure()) + "\n\n" +
+                               fmt::sprintf(msg::KeptLocalDraws, static_cast<int>(m_ws.History().Count()),
+                                            def.Name.Text());
+            if (opened != RemoteOpen::NotFound) text += std::string(" ") + msg::CheckTheSource;
+            Tell(text);
             outcome = Outcome::Failed;
         }
         m_ws.MutableDef() = saved;
@@ -389,6 +470,8 @@ std::vector<std::string> LotteryUpdater::FetchNewLotteries() {
         if (!location || m_files.Open(*location, &request) != RemoteOpen::Opened) {
             m_results.failed = true;
             *stop = true;  // the source is not answering: the rest would fail alike
+            if (location && !m_files.ExitRequested() && Untold(m_files.LastFailure()))
+                Tell(FailureText(m_files.LastFailure()) + "\n\n" + msg::CheckTheSource);
             return false;
         }
         std::array<std::uint8_t, LotteryDef::Size> block{};
@@ -431,24 +514,48 @@ void LotteryUpdater::UpdateHistories(const std::vector<std::string>& lotteryFile
         std::move(targets));
     m_view.Run(job);
     if (current) m_ws.LoadHistory(false, false, true);
+    if (!job.Failures().empty() && !m_files.ExitRequested()) {
+        std::string text = msg::HistoriesNotFetched;
+        for (const auto& line : job.Failures()) text += "\n" + line;
+        Tell(text + "\n\n" + msg::CheckTheSource);
+    }
 }
 
 void LotteryUpdater::Finish(bool command) {
     // An open reports only what it added; a command the user gave says how it went once draws were read.
-    if (m_results.recordsRead > 0 && (command || m_results.total > 0)) m_view.DownloadComplete(m_results);
+    if (m_results.recordsRead > 0 && (command || m_results.total > 0))
+        m_view.DownloadComplete(m_results);
+    else if (command && !m_reported)
+        m_view.DownloadComplete(m_results);  // the source had nothing new
 }
 
 bool LotteryUpdater::RefreshLottery(const std::string& lotteryFileName) {
     m_results.Clear();
     m_opening = true;
-    if (!IsUpdateFileName(lotteryFileName, ".lot") || !Connect()) return false;
+    m_reported = false;
+    // A lottery the source does not list opens from its local files, without asking the source again.
+    if (!IsUpdateFileName(lotteryFileName, ".lot") || KnownNotListed(lotteryFileName) || !Connect())
+        return false;
+    if (!Listed(lotteryFileName)) {
+        // Held here: opened from its local files. Not held either: nothing to open.
+        if (LocalFileExists(m_ws, lotteryFileName)) return false;
+        if (m_view.MissingLotteryDataBecause(fmt::sprintf(msg::NotOnSource, lotteryFileName))) return ChooseLottery();
+        return false;
+    }
     auto fetched = FetchDefinition(lotteryFileName);
     if (m_files.ExitRequested()) return false;
     if (!fetched) {
         m_results.failed = true;
-        if (m_view.MissingLotteryData()) return ChooseLottery();
         if (IsCurrent(lotteryFileName)) m_ws.LoadHistory(false, false, true);
-        return IsCurrent(lotteryFileName) && !m_ws.History().Empty();
+        const bool held = IsCurrent(lotteryFileName) && !m_ws.History().Empty();
+        if (!held) {
+            if (m_view.MissingLotteryDataBecause(m_failureText)) return ChooseLottery();
+            return false;
+        }
+        if (!m_failureText.empty())
+            Tell(m_failureText + "\n\n" +
+                 fmt::sprintf(msg::KeptLocalDraws, static_cast<int>(m_ws.History().Count()), m_ws.Def().Name.Text()));
+        return true;
     }
     // The server's definition describes the lottery; what the user keeps in it stays as it was.
     LotteryDef def = *fetched;
@@ -471,6 +578,7 @@ bool LotteryUpdater::RefreshLottery(const std::string& lotteryFileName) {
 
 bool LotteryUpdater::ChooseLottery() {
     m_opening = true;
+    if (!m_command) m_index.reset();  // what the source offers now
     const LotteryDef previous = m_ws.Def();
     const std::string previousFile = m_ws.CurrentLotteryFile();
     m_results.Clear();
@@ -501,6 +609,8 @@ bool LotteryUpdater::ChooseLottery() {
     int preselected = 0;
     for (std::size_t i = 0; i < offered.size(); ++i)
         if (SameName(offered[i].fileName, previousFile)) preselected = static_cast<int>(i);
+    // Nothing held and no source to fetch from: say so, rather than end without a word.
+    if (offered.empty() && Source().empty()) Tell(msg::NoSourceSet);
     const int choice = offered.empty() ? -1 : m_view.ChooseLottery(offered, preselected);
     if (choice < 0 || choice >= static_cast<int>(offered.size())) {
         m_opening = false;
@@ -543,7 +653,25 @@ void LotteryUpdater::OpenAnother() {
         m_ws.OpenAnotherLottery();
 }
 
+bool LotteryUpdater::Listed(const std::string& lotteryFile) const {
+    const auto& listed = m_index->lotteries;
+    return std::any_of(listed.begin(), listed.end(), [&](const auto& n) { return SameName(n, lotteryFile); });
+}
+
+LotteryUpdater::CommandScope::CommandScope(LotteryUpdater& updater) : m_updater(updater) {
+    // A command asks the source afresh, so that it tells what the source holds now (and whether it can be
+    // reached at all), and says how it ended.
+    m_updater.m_command = true;
+    m_updater.m_reported = false;
+    m_updater.m_index.reset();
+}
+
+LotteryUpdater::CommandScope::~CommandScope() {
+    m_updater.m_command = false;
+}
+
 void LotteryUpdater::DownloadCurrentLottery() {
+    const CommandScope command(*this);
     m_results.Clear();
     if (!m_ws.Def().IsOpen() || !Connect()) return;
     const Outcome outcome = UpdateCurrentHistory();
@@ -556,21 +684,27 @@ void LotteryUpdater::DownloadCurrentLottery() {
 }
 
 void LotteryUpdater::DownloadAllLotteries() {
+    const CommandScope command(*this);
     m_results.Clear();
     if (!Connect()) return;
     std::vector<std::string> held;
     for (const auto& name : m_index->lotteries)
         if (LocalFileExists(m_ws, name)) held.push_back(name);
+    if (held.empty()) {
+        Tell(msg::NoneHeldOnSource);
+        return;
+    }
     UpdateHistories(held);
     if (!m_opening && m_ws.Def().IsOpen()) m_ws.HistoryChanged();
     Finish(true);
 }
 
 void LotteryUpdater::DownloadNewLotteries() {
+    const CommandScope command(*this);
     m_results.Clear();
     if (!Connect()) return;
     const std::vector<std::string> added = FetchNewLotteries();
-    if (m_files.ExitRequested()) return;
+    if (m_files.ExitRequested() || (added.empty() && m_reported)) return;
     if (added.empty()) {
         m_ws.GetPrompt().Tell(msg::NoNewLotteries, Icon::Information);
         return;

@@ -19,6 +19,9 @@ class LotteryUpdater final : public LotteryUpdates, public WorkspaceListener {
     // Settings "Settings"/"UpdateServer": the root of the update source, a URL. defaultSource is used
     // while the setting is empty (the update folder installed with the program).
     static constexpr const char* SourceKey = "UpdateServer";
+    // Settings "Settings"/"SourceLotteries": the source and the lottery files its index listed when last
+    // read ("<source>|a.lot,b.lot"), so that a lottery it does not list opens without asking it again.
+    static constexpr const char* ListedKey = "SourceLotteries";
 
     LotteryUpdater(Workspace& ws, HttpSource& http, UpdateView& view, std::string defaultSource);
     ~LotteryUpdater() override;
@@ -46,8 +49,24 @@ class LotteryUpdater final : public LotteryUpdates, public WorkspaceListener {
   private:
     enum class Outcome { Done, NotSupported, OpenAnother, Failed };
 
+    // While a download command runs: it reads the index afresh and says how it ended.
+    class CommandScope {
+      public:
+        explicit CommandScope(LotteryUpdater& updater);
+        ~CommandScope();
+
+      private:
+        LotteryUpdater& m_updater;
+    };
+
     // Reads the index once per source; asks "Internet Connection" while it cannot be read.
     bool Connect();
+    void RememberListed();
+    // The index read last from this source does not list the lottery (false when none was read yet).
+    bool KnownNotListed(const std::string& lotteryFile) const;
+    bool Listed(const std::string& lotteryFile) const;
+    // A warning that tells the user how the work in hand ended.
+    void Tell(const std::string& text, Icon icon = Icon::Warning);
     // The current lottery's history update: the full history is reloaded, the remote one merged in.
     Outcome UpdateCurrentHistory();
     // The lotteries of the list not held locally, fetched and written; their file names.
@@ -74,6 +93,9 @@ class LotteryUpdater final : public LotteryUpdates, public WorkspaceListener {
     // Between RefreshLottery/ChooseLottery and the end of the open: the statistics are not refreshed
     // here, the open does it once the lottery's shape is set up.
     bool m_opening = false;
+    bool m_command = false;   // a download command is running
+    bool m_reported = false;  // the user has been told how it went (or asked about it)
+    std::string m_failureText;  // why the last definition could not be fetched
 };
 
 }  // namespace tessor

@@ -52,6 +52,28 @@ inline constexpr const char* CompareWithOfficial =
     "before you throw away any coupons.";
 inline constexpr const char* CloseButton = "Close";
 
+// What a download or an open did when it could not do all it was asked, and what the user can do.
+inline constexpr const char* NoSourceSet =
+    "No update source is set, so there is nothing to download from.\n\n"
+    "Choose one with File > Download Lottery Data > Update Source...: the bundled demo source, or the "
+    "address of a web server that holds updates/updates.txt.";
+inline constexpr const char* CouldNotReach = "Could not reach the update source at \"%s\":\n%s";
+inline constexpr const char* CheckTheSource =
+    "Check the address (File > Download Lottery Data > Update Source...) and that its server is running, "
+    "then try again.";
+inline constexpr const char* KeptLocalDraws = "The %d draws held for \"%s\" are kept; none were added.";
+inline constexpr const char* NotOnSource = "The update source does not offer \"%s\".";
+inline constexpr const char* KeptByHand =
+    "\"%s\" is not offered by the update source, so its results are kept by hand.\n\n"
+    "Add new draws with View > History, or read a results file with "
+    "File > File Transfers > Import History Data.";
+inline constexpr const char* NoneHeldOnSource =
+    "None of the lotteries held here is offered by the update source, so there is nothing to update.\n\n"
+    "Lotteries you keep by hand get their results from View > History or File > File Transfers > Import "
+    "History Data; File > Download Lottery Data > New Lotteries fetches those the source offers.";
+inline constexpr const char* HistoriesNotFetched = "These histories could not be fetched:";
+inline constexpr const char* HistoryNotFetched = "%s: %s";
+
 // Names and locations that come from the server are data: anything that is not a plain name is refused.
 inline constexpr const char* UnsafeLotteryName =
     "The update index offers \"%s\", which is not a plain lottery file name. It has been skipped.";

@@ -18,6 +18,7 @@ bool RemoteFiles::KeepWaiting(HttpRequest& request) {
 
 RemoteOpen RemoteFiles::Open(const std::string& location, std::unique_ptr<HttpRequest>* request) {
     request->reset();
+    m_failure = {location, 0, HttpFailure::Kind::None, {}};
     while (!m_exitRequested) {
         auto r = m_http.Get(location);
         bool answered = false;
@@ -32,14 +33,18 @@ RemoteOpen RemoteFiles::Open(const std::string& location, std::unique_ptr<HttpRe
             *request = std::move(r);
             return RemoteOpen::Opened;
         }
+        // Asked before the request is given up: a cancelled request no longer knows why it failed.
+        const HttpFailure failure = status == 0 ? r->Failure() : HttpFailure{};
         r->Cancel();
+        m_failure.status = status;
         if (status == 404) {
-            m_prompt.Tell(fmt::sprintf(msg::FileNotOnServer, location), Icon::Warning);
+            if (!m_quiet) m_prompt.Tell(fmt::sprintf(msg::FileNotOnServer, location), Icon::Warning);
             return RemoteOpen::NotFound;
         }
         if (status == 0) {
-            const HttpFailure failure = r->Failure();
-            if (failure.kind != HttpFailure::Kind::HostNotFound && !failure.text.empty())
+            m_failure.kind = failure.kind;
+            m_failure.text = failure.text;
+            if (!m_quiet && failure.kind != HttpFailure::Kind::HostNotFound && !failure.text.empty())
                 m_prompt.Tell(failure.text, Icon::Warning);
             return RemoteOpen::Failed;
         }

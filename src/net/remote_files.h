@@ -16,6 +16,14 @@ namespace tessor {
 
 enum class RemoteOpen { Opened, NotFound, Failed };
 
+// Why the last Open failed: the location, and the HTTP status or the network layer's own text.
+struct RemoteFailure {
+    std::string location;
+    int status = 0;  // 404, another status the user chose not to retry, or 0 for a network failure
+    HttpFailure::Kind kind = HttpFailure::Kind::None;
+    std::string text;
+};
+
 class RemoteFiles {
   public:
     RemoteFiles(HttpSource& http, Prompt& prompt) : m_http(http), m_prompt(prompt) {}
@@ -29,6 +37,11 @@ class RemoteFiles {
     std::size_t ReadFull(HttpRequest& request, std::span<std::uint8_t> into);
     // The whole body, at most maxBytes of it.
     std::vector<std::uint8_t> ReadAll(HttpRequest& request, std::size_t maxBytes);
+
+    // Quiet: a 404 or a network failure is not shown but left in LastFailure, for the caller to say
+    // what it means for the work in hand.
+    void SetQuiet(bool quiet) { m_quiet = quiet; }
+    const RemoteFailure& LastFailure() const { return m_failure; }
 
     // The user chose to leave the program while the server kept silent.
     bool ExitRequested() const { return m_exitRequested; }
@@ -44,6 +57,8 @@ class RemoteFiles {
     Prompt& m_prompt;
     bool m_exitRequested = false;
     bool m_readFailed = false;
+    bool m_quiet = false;
+    RemoteFailure m_failure;
 };
 
 }  // namespace tessor

@@ -57,6 +57,16 @@ class UpdateView {
     virtual bool MissingLotteryData() = 0;
     // "Internet Connection": true for "Retry", false for "Cancel".
     virtual bool RetryConnection() = 0;
+    // The same, naming the source and the network layer's reason.
+    virtual bool RetryConnectionTo(const std::string& source, const std::string& reason) {
+        (void)source, (void)reason;
+        return RetryConnection();
+    }
+    // "Missing Lottery Data" with the reason the data could not be fetched (may be empty).
+    virtual bool MissingLotteryDataBecause(const std::string& reason) {
+        (void)reason;
+        return MissingLotteryData();
+    }
     // "Open Lottery"; the index chosen or -1.
     virtual int ChooseLottery(const std::vector<LotteryEntry>& offered, int preselected) = 0;
     // "Download Complete".

@@ -280,13 +280,4 @@ std::unique_ptr<HttpRequest> QtHttpSource::Get(const std::string& location) {
             .toStdString());
 }
 
-std::string BundledUpdateSourceUrl() {
-    const QString installed = QDir(QCoreApplication::applicationDirPath()).filePath("../share/tessor");
-    for (const QString& root : {installed, QStringLiteral(TESSOR_DEMO_ROOT)}) {
-        if (QFileInfo(QDir(root).filePath("updates/updates.txt")).isFile())
-            return QUrl::fromLocalFile(QDir(root).canonicalPath()).toString().toStdString();
-    }
-    return {};
-}
-
 }  // namespace tessor

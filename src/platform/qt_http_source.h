@@ -43,8 +43,4 @@ class QtHttpSource final : public HttpSource {
     QNetworkAccessManager m_manager;  // one for the program's life
 };
 
-// The update source installed with the program, as a file:// URL of the folder that holds
-// "updates/updates.txt"; empty when there is none.
-std::string BundledUpdateSourceUrl();
-
 }  // namespace tessor

@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <algorithm>
 
 namespace tessor::install {
 
@@ -87,6 +88,7 @@ bool ReadRecord(const Folders& folders, InstallRecord& record) {
     record.path = ini.value(RecordGroupApp + QStringLiteral("/Path")).toString();
     record.displayName = ini.value(RecordGroupUninstall + QStringLiteral("/DisplayName")).toString();
     record.uninstallString = ini.value(RecordGroupUninstall + QStringLiteral("/UninstallString")).toString();
+    record.madeFolders = ini.value(RecordGroupUninstall + QStringLiteral("/MadeFolders")).toStringList();
     return !record.path.isEmpty();
 }
 
@@ -97,8 +99,33 @@ bool WriteRecord(const Folders& folders, const InstallRecord& record) {
     ini.setValue(RecordGroupApp + QStringLiteral("/Path"), record.path);
     ini.setValue(RecordGroupUninstall + QStringLiteral("/DisplayName"), record.displayName);
     ini.setValue(RecordGroupUninstall + QStringLiteral("/UninstallString"), record.uninstallString);
+    ini.setValue(RecordGroupUninstall + QStringLiteral("/MadeFolders"), record.madeFolders);
     ini.sync();
     return ini.status() == QSettings::NoError;
+}
+
+QStringList MissingFolders(const QStringList& folders, const QStringList& roots) {
+    QStringList missing;
+    for (QString folder : folders) {
+        folder = QDir::cleanPath(folder);
+        while (!QFileInfo::exists(folder) && !roots.contains(folder) && !missing.contains(folder)) {
+            missing << folder;
+            const QString parent = QFileInfo(folder).path();
+            if (parent == folder) break;
+            folder = parent;
+        }
+    }
+    // Deepest first, so that each is empty by the time its parent is tried.
+    std::sort(missing.begin(), missing.end(),
+              [](const QString& a, const QString& b) { return a.count(u'/') > b.count(u'/'); });
+    return missing;
+}
+
+QString UserWorkFolder() {
+    const QString named = qEnvironmentVariable("TESSOR_HOME");
+    if (!named.isEmpty()) return QDir(named).absolutePath();
+    return EnvFolder("XDG_DATA_HOME", QDir::homePath() + QStringLiteral("/.local/share")) +
+           QStringLiteral("/Tessor");
 }
 
 void RemoveRecord(const Folders& folders) {

@@ -20,6 +20,11 @@ inline constexpr char UninstallerFile[] = "Untessor";
 inline constexpr char PendingMark[] = "~";
 inline constexpr char HelpFolder[] = "help";
 inline constexpr char HelpFile[] = "help/contents.html";
+// The bundled update source (demo lotteries), where the installed program looks for it beside itself.
+inline constexpr char UpdatesFolder[] = "updates";
+inline constexpr char LicenceFile[] = "licence.txt";
+// The settings file the program keeps in a working folder named by TESSOR_HOME.
+inline constexpr char WorkFolderSettings[] = "Tessor.ini";
 inline constexpr char ProgramIcon[] = "tessor.svg";
 inline constexpr char FilterIcon[] = "tessor-filter.svg";
 inline constexpr char FilterMimeType[] = "application/x-tessor-filter";
@@ -57,7 +62,16 @@ struct InstallRecord {
     QString path;     // the installation folder
     QString displayName;
     QString uninstallString;  // full path of the installed uninstaller
+    QStringList madeFolders;  // folders setup made for its launchers and filter type, deepest first
 };
+
+// The folders of the given list (and their parents below the given roots) that do not exist yet, deepest
+// first.
+QStringList MissingFolders(const QStringList& folders, const QStringList& roots);
+
+// Where the program keeps a user's data files when started from a launcher: $TESSOR_HOME, else
+// $XDG_DATA_HOME/Tessor (~/.local/share/Tessor).
+QString UserWorkFolder();
 
 // Reads the record of a scope; false when there is none (or it names no folder).
 bool ReadRecord(const Folders& folders, InstallRecord& record);

@@ -26,9 +26,9 @@ struct Group {
 };
 constexpr Group CopyOrder[] = {
     {"*~", nullptr, false},        {"*.svg", nullptr, false}, {"*", "help", false},
-    {"Tessor.qm", nullptr, false}, {"*.dat", nullptr, false}, {"*.lot", nullptr, true},
-    {"*.hst", nullptr, true},      {"*.f??", nullptr, true},  {"*.txt", nullptr, true},
-    {"lotlines.*", nullptr, true},
+    {"*", "updates", false},       {"Tessor.qm", nullptr, false}, {"*.dat", nullptr, false},
+    {"*.lot", nullptr, true},      {"*.hst", nullptr, true},  {"*.f??", nullptr, true},
+    {"*.txt", nullptr, true},      {"lotlines.*", nullptr, true},
 };
 
 QStringList FilesIn(const QString& dir, const QString& pattern) {
@@ -67,8 +67,8 @@ bool WriteTextFile(const QString& path, const QString& text, bool executable = f
     return ok && file.error() == QFile::NoError;
 }
 
-QString Launcher(const QString& name, const QString& comment, const QString& exec, const QString& dir,
-                 const QString& icon) {
+// No working folder: the program finds the user's own (--home), never the installation folder.
+QString Launcher(const QString& name, const QString& comment, const QString& exec, const QString& icon) {
     QString text;
     QTextStream out(&text);
     out << "[Desktop Entry]\n"
@@ -76,7 +76,6 @@ QString Launcher(const QString& name, const QString& comment, const QString& exe
         << "Name=" << install::DesktopEscape(name) << "\n";
     if (!comment.isEmpty()) out << "Comment=" << install::DesktopEscape(comment) << "\n";
     out << "Exec=" << exec << "\n"
-        << "Path=" << install::DesktopEscape(dir) << "\n"
         << "Icon=" << install::DesktopEscape(icon) << "\n"
         << "Terminal=false\n"
         << "Categories=Game;\n";
@@ -85,6 +84,10 @@ QString Launcher(const QString& name, const QString& comment, const QString& exe
 
 QString XmlEscape(const QString& text) {
     return text.toHtmlEscaped();
+}
+
+QString ProgramExec(const QString& program) {
+    return install::DesktopExecArg(program) + QStringLiteral(" --home");
 }
 
 }  // namespace
@@ -213,8 +216,10 @@ qint64 Installer::SpaceNeeded(qint64 clusterSize) const {
     auto add = [&](const QString& path) { total += RoundUp(QFileInfo(path).size(), clusterSize); };
     add(source.filePath(QLatin1String(install::ProgramFile) + QLatin1String(install::PendingMark)));
     add(source.filePath(QLatin1String(install::UninstallerFile) + QLatin1String(install::PendingMark)));
-    const QString help = source.filePath(QLatin1String(install::HelpFolder));
-    for (const QString& name : FilesIn(help, QStringLiteral("*"))) add(help + u'/' + name);
+    for (const char* sub : {install::HelpFolder, install::UpdatesFolder}) {
+        const QString folder = source.filePath(QLatin1String(sub));
+        for (const QString& name : FilesIn(folder, QStringLiteral("*"))) add(folder + u'/' + name);
+    }
     for (const char* pattern : {"*.f??", "*.txt"}) {
         for (const QString& name : FilesIn(source.path(), QLatin1String(pattern))) add(source.filePath(name));
     }
@@ -247,6 +252,7 @@ SetupUi::Verdict Installer::CheckDirectory(const QString& typed) {
         return SetupUi::Verdict::Retry;
     }
     dir = QDir::cleanPath(dir);
+    m_madeInstallFolders = install::MissingFolders({dir}, {});
     if (!QDir().mkpath(dir) || !QFileInfo(dir).isDir()) {
         m_ui.Tell(str::Format(str::CreateDirFailed, dir));
         return SetupUi::Verdict::Retry;
@@ -274,27 +280,48 @@ QString Installer::LicenceText() const {
     return QString::fromUtf8(file.readAll()).trimmed();
 }
 
+QString Installer::Summary(bool update) const {
+    const QString dir = m_installDir;
+    QString text = str::Format(update ? str::SummaryUpdated : str::SummaryInstalled, dir);
+    QString start = str::Format(str::SummaryStartMenu, QLatin1String(install::DisplayName));
+    if (!m_folders.desktop.isEmpty()) start += str::Text(str::SummaryStartDesktop);
+    text += QStringLiteral("\n\n") + str::Format(str::SummaryStart, start,
+                                dir + u'/' + QLatin1String(install::ProgramFile) + QStringLiteral(" --home"));
+    text += QStringLiteral("\n\n") + str::Format(str::SummaryWorkFolder, m_options.scope == install::Scope::System
+                                                            ? str::Text(str::SummaryEachUser)
+                                                            : install::UserWorkFolder());
+    text += QStringLiteral("\n\n") + str::Format(str::SummaryRemove, str::Format(str::UninstallLauncher, QLatin1String(install::ShortName)),
+                                dir + u'/' + QLatin1String(install::UninstallerFile));
+    return text;
+}
+
 void Installer::Register(const QString& dir) const {
     const QString program = dir + u'/' + QLatin1String(install::ProgramFile);
     const QString uninstaller = dir + u'/' + QLatin1String(install::UninstallerFile);
     const QString name = QLatin1String(install::DisplayName);
     const QString shortName = QLatin1String(install::ShortName);
     const QString icon = dir + u'/' + QLatin1String(install::ProgramIcon);
-    install::WriteRecord(m_folders, {program, dir, name, uninstaller});
+    // The folders this installation makes, so that the uninstaller takes away those left empty.
+    const QStringList made = install::MissingFolders(
+        {m_folders.LauncherFolder(), QFileInfo(m_folders.MenuFile()).path(),
+         QFileInfo(m_folders.DirectoryFile()).path(), QFileInfo(m_folders.MimePackageFile()).path(),
+         QFileInfo(m_folders.MimeIconFile()).path()},
+        {m_folders.config, m_folders.data});
+    install::WriteRecord(m_folders, {program, dir, name, uninstaller, made + m_madeInstallFolders});
 
     // The menu folder: the launchers, the folder's own entry and the menu that gathers them.
     const QString launchers = m_folders.LauncherFolder();
     const QString comment = str::Format(str::ShortcutComment, name);
     WriteTextFile(launchers + QStringLiteral("/tessor2005.desktop"),
-                  Launcher(name, comment, install::DesktopExecArg(program), dir, icon));
+                  Launcher(name, comment, ProgramExec(program), icon));
     WriteTextFile(launchers + QStringLiteral("/untessor.desktop"),
                   Launcher(str::Format(str::UninstallLauncher, shortName), {},
-                           install::DesktopExecArg(uninstaller), dir, icon));
+                           install::DesktopExecArg(uninstaller), icon));
     WriteTextFile(launchers + QStringLiteral("/tessor-help.desktop"),
                   Launcher(str::Format(str::HelpLauncher, shortName), {},
                            QStringLiteral("xdg-open ") +
                                install::DesktopExecArg(dir + u'/' + QLatin1String(install::HelpFile)),
-                           dir, icon));
+                           icon));
     WriteTextFile(m_folders.DirectoryFile(), QStringLiteral("[Desktop Entry]\nType=Directory\nName=") +
                                                  install::DesktopEscape(name) + QStringLiteral("\nIcon=") +
                                                  install::DesktopEscape(icon) + u'\n');
@@ -308,7 +335,7 @@ void Installer::Register(const QString& dir) const {
                                      "    </Include>\n  </Menu>\n</Menu>\n"));
     if (!m_folders.desktop.isEmpty()) {
         WriteTextFile(m_folders.desktop + u'/' + shortName + QStringLiteral(".desktop"),
-                      Launcher(shortName, comment, install::DesktopExecArg(program), dir, icon), true);
+                      Launcher(shortName, comment, ProgramExec(program), icon), true);
     }
 
     // The filter files: a MIME type with its icon.
@@ -364,8 +391,9 @@ int Installer::Run() {
     }
     job.Commit();
     if (!update) Register(m_installDir);
-    if (m_options.startProgram) {
-        QProcess::startDetached(m_installDir + u'/' + QLatin1String(install::ProgramFile), {}, m_installDir);
+    if (m_ui.Finished(Summary(update)) && m_options.startProgram) {
+        QProcess::startDetached(m_installDir + u'/' + QLatin1String(install::ProgramFile),
+                                {QStringLiteral("--home")}, QDir::homePath());
     }
     return 0;
 }

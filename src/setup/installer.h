@@ -86,6 +86,11 @@ class SetupUi {
     // Runs the job to its end; false when it failed or the user cancelled.
     virtual bool RunCopy(CopyJob& job) = 0;
     virtual void ShowPleaseWait(bool shown) = 0;
+    // The closing summary; true when the user chose to start Tessor now.
+    virtual bool Finished(const QString& summary) {
+        Tell(summary);
+        return false;
+    }
 };
 
 struct SetupOptions {
@@ -112,6 +117,8 @@ class Installer {
     SetupUi::Verdict CheckDirectory(const QString& typed);
     // The record, launchers and filter type of a fresh installation; failures are skipped.
     void Register(const QString& installDir) const;
+    // What was installed where, how to start it and how to remove it.
+    QString Summary(bool update) const;
 
     QString InstallDir() const { return m_installDir; }
     QString LicenceText() const;
@@ -122,6 +129,7 @@ class Installer {
     install::Folders m_folders;
     qint64 m_spaceNeeded = 0;
     QString m_installDir;
+    QStringList m_madeInstallFolders;  // the installation folder and the parents made for it
 };
 
 }  // namespace tessor::setup

@@ -217,6 +217,16 @@ void QtSetupUi::Tell(const QString& text) {
     QMessageBox::warning(m_owner, str::Text(str::MainTitle), text);
 }
 
+bool QtSetupUi::Finished(const QString& summary) {
+    QMessageBox box(QMessageBox::Information, str::Text(str::SummaryTitle), summary, QMessageBox::NoButton,
+                    m_owner);
+    QPushButton* start = box.addButton(str::Text(str::StartNow), QMessageBox::AcceptRole);
+    box.addButton(str::Text(str::Close), QMessageBox::RejectRole);
+    box.setDefaultButton(start);
+    box.exec();
+    return box.clickedButton() == start;
+}
+
 bool QtSetupUi::AskYesNo(const QString& text) {
     return QMessageBox::question(m_owner, str::Text(str::MainTitle), text,
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
@@ -274,6 +284,11 @@ void QtSetupUi::ShowPleaseWait(bool shown) {
 
 void UnattendedSetupUi::Tell(const QString& text) {
     std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+bool UnattendedSetupUi::Finished(const QString& summary) {
+    std::printf("%s\n", qPrintable(summary));
+    return false;
 }
 
 bool UnattendedSetupUi::AskYesNo(const QString& text) {

@@ -89,6 +89,7 @@ class QtSetupUi final : public SetupUi {
     FileExistsAnswer AskFileExists(const QString& name) override;
     bool RunCopy(CopyJob& job) override;
     void ShowPleaseWait(bool shown) override;
+    bool Finished(const QString& summary) override;
 
   private:
     QWidget* m_owner;
@@ -109,6 +110,7 @@ class UnattendedSetupUi final : public SetupUi {
     FileExistsAnswer AskFileExists(const QString&) override { return FileExistsAnswer::NoToAll; }
     bool RunCopy(CopyJob& job) override;
     void ShowPleaseWait(bool) override {}
+    bool Finished(const QString& summary) override;
 };
 
 }  // namespace tessor::setup

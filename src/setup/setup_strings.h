@@ -54,6 +54,21 @@ inline constexpr char UninstallLauncher[] = "Uninstall %s";
 inline constexpr char HelpLauncher[] = "%s Help";
 inline constexpr char FilterTypeName[] = "Tessor Filter File";
 
+// The closing summary.
+inline constexpr char SummaryTitle[] = "Installation Complete";
+inline constexpr char SummaryInstalled[] = "Tessor has been installed in %s.";
+inline constexpr char SummaryUpdated[] = "Tessor in %s has been updated to this version.";
+inline constexpr char SummaryStartMenu[] = "the applications menu (folder \"%s\")";
+inline constexpr char SummaryStartDesktop[] = ", the Tessor launcher on the desktop";
+inline constexpr char SummaryStart[] = "Start it from %s, or with the command %s.";
+inline constexpr char SummaryWorkFolder[] =
+    "Your lotteries, histories, filters and line sets are kept in %s (in $TESSOR_HOME when that is set).";
+inline constexpr char SummaryEachUser[] = "each user's ~/.local/share/Tessor";
+inline constexpr char SummaryRemove[] =
+    "To remove Tessor, choose \"%s\" in the applications menu or run %s. Your data files are kept.";
+inline constexpr char StartNow[] = "&Start Tessor";
+inline constexpr char Close[] = "&Close";
+
 // Command line.
 inline constexpr char Usage[] =
     "Usage: setup [--prefix DIR] [--unattended] [--user]\n"

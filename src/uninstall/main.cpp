@@ -35,6 +35,6 @@ int main(int argc, char** argv) {
     if (uninstaller.Check(QCoreApplication::applicationFilePath()) != Uninstaller::Start::Ready) return 1;
     frame.show();
     if (!ui.Confirm()) return 1;
-    uninstaller.Remove();
+    ui.Finished(uninstaller.Remove());
     return 0;
 }

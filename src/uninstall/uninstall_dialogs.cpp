@@ -54,6 +54,10 @@ void QtUninstallUi::Tell(const QString& text) {
     QMessageBox::warning(m_owner, Tr(str::MainTitle), text);
 }
 
+void QtUninstallUi::Finished(const QString& summary) {
+    QMessageBox::information(m_owner, Tr(str::SummaryTitle), summary);
+}
+
 bool QtUninstallUi::Confirm() {
     return CConfirmDlg(m_owner).exec() == QDialog::Accepted;
 }
@@ -69,6 +73,10 @@ void QtUninstallUi::ShowPleaseWait(bool shown) {
     wait->show();
     QApplication::processEvents();
     m_wait = wait;
+}
+
+void UnattendedUninstallUi::Finished(const QString& summary) {
+    std::printf("%s\n", qPrintable(summary));
 }
 
 void UnattendedUninstallUi::Tell(const QString& text) {

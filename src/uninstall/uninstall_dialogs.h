@@ -26,6 +26,7 @@ class QtUninstallUi final : public UninstallUi {
     void Tell(const QString& text) override;
     bool Confirm() override;
     void ShowPleaseWait(bool shown) override;
+    void Finished(const QString& summary) override;
 
   private:
     QWidget* m_owner;
@@ -38,6 +39,7 @@ class UnattendedUninstallUi final : public UninstallUi {
     void Tell(const QString& text) override;
     bool Confirm() override { return true; }
     void ShowPleaseWait(bool) override {}
+    void Finished(const QString& summary) override;
 };
 
 }  // namespace tessor::uninstall

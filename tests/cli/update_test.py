@@ -86,8 +86,15 @@ class UpdateTest(unittest.TestCase):
         r = subprocess.run([CLI, "--dir", self.work, "update", "demo649.lot", "--source", self.url + "/status/404"],
                            capture_output=True, text=True, timeout=60)
         self.assertEqual(r.returncode, 1)
+        # The index is missing: named, with what to check; the connection itself worked.
         self.assertIn("not found on the server", r.stderr)
+        self.assertIn("Check the address", r.stderr)
+        # A source that does not answer at all: the address and the network's own error.
+        r = subprocess.run([CLI, "--dir", self.work, "update", "demo649.lot", "--source", "http://127.0.0.1:9"],
+                           capture_output=True, text=True, timeout=60)
+        self.assertEqual(r.returncode, 1)
         self.assertIn("An attempt by Tessor to connect to the Internet has failed.", r.stderr)
+        self.assertIn('Could not reach the update source at "http://127.0.0.1:9/updates/updates.txt":', r.stderr)
 
 
 if __name__ == "__main__":

@@ -17,6 +17,7 @@
 #include "lottery/file_io.h"
 #include "lottery/messages.h"
 #include "net/messages.h"
+#include "platform/bundled_source.h"
 #include "platform/qt_http_source.h"
 #include "support/fake_ports.h"
 
@@ -214,11 +215,12 @@ TEST_F(UpdaterTest, ServerFailures) {
     HoldDemo649Without({0});
     const std::string index = "[paths]\nlottery2=updates\nhistory2=%s\n[loadlots]2217\ndemo649\n";
 
-    // 404: the file is named and "Missing Lottery Data" is offered.
+    // 404: the file is named; the draws held stay, so "Missing Lottery Data" is not needed.
     WriteText(Served("updates.txt"), fmt::sprintf(index, "nowhere"));
     Updater().DownloadCurrentLottery();
-    EXPECT_TRUE(Shown(fmt::sprintf(msg::FileNotOnServer, Url("nowhere/demo649.hst"))));
-    EXPECT_EQ(view.missing, 1);
+    ASSERT_EQ(prompt.Texts().size(), 1u);
+    EXPECT_EQ(prompt.Texts()[0].rfind(fmt::sprintf(msg::FileNotOnServer, Url("nowhere/demo649.hst")), 0), 0u);
+    EXPECT_EQ(view.missing, 0);
 
     // Another status asks whether to try again, and Yes does.
     updater.reset();
@@ -229,7 +231,7 @@ TEST_F(UpdaterTest, ServerFailures) {
     const std::string again =
         fmt::sprintf(msg::CouldNotOpenOnServer, Url("status/503/updates/demo649.hst"), 503L);
     EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{again, again}));
-    EXPECT_EQ(view.missing, 1);
+    EXPECT_EQ(view.missing, 0);
 
     // Redirects are followed.
     updater.reset();

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """A small HTTP server for the update tests: serves a folder, and misbehaves on request.
 
-  update_server.py ROOT      prints the port it listens on (127.0.0.1, a free port), then serves ROOT.
+  update_server.py ROOT [LOG]  prints the port it listens on (127.0.0.1, a free port), then serves ROOT;
+                               with LOG, appends the path of every request to that file.
 
 Paths under these prefixes behave differently (the rest of the path names the file under ROOT):
   /hang/...          never answers
@@ -42,6 +43,9 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             time.sleep(0.1)
 
     def do_GET(self):
+        if self.server.log:
+            with open(self.server.log, "a") as log:
+                log.write(self.path + "\n")
         parts = self.path.lstrip("/").split("/")
         kind = parts[0]
         if kind == "hang":
@@ -128,6 +132,7 @@ def main():
 
     server = Server(("127.0.0.1", 0), lambda *a, **k: Handler(*a, directory=root, **k))
     server.root = root
+    server.log = os.path.abspath(sys.argv[2]) if len(sys.argv) > 2 else None
     server.stopping = False
     server.lock = threading.Lock()
     print(server.server_address[1], flush=True)

@@ -64,8 +64,9 @@ struct Tree {
         qputenv("XDG_CONFIG_DIRS", root.filePath(QStringLiteral("etc/xdg")).toUtf8());
         qputenv("XDG_DATA_DIRS", root.filePath(QStringLiteral("usr/share")).toUtf8());
         QDir().mkpath(home + QStringLiteral("/Desktop"));
-        // The started "program" notes the folder it was started in.
-        WriteFile(source + QStringLiteral("/Tessor2005~"), "#!/bin/sh\npwd > started.txt\n", true);
+        // The started "program" notes the folder it was started in and its arguments.
+        WriteFile(source + QStringLiteral("/Tessor2005~"), "#!/bin/sh\necho \"$(pwd) $*\" > \"$HOME/started.txt\"\n",
+                  true);
         WriteFile(source + QStringLiteral("/Untessor~"), "uninstaller", true);
         WriteFile(source + QStringLiteral("/help/contents.html"), "<html>contents</html>");
         WriteFile(source + QStringLiteral("/help/index.html"), "<html>index</html>");
@@ -135,6 +136,12 @@ class ScriptedSetupUi : public setup::SetupUi {
         }
     }
     void ShowPleaseWait(bool) override {}
+    QString summary;
+    bool startNow = true;
+    bool Finished(const QString& text) override {
+        summary = text;
+        return startNow;
+    }
 };
 
 class ScriptedUninstallUi : public uninstall::UninstallUi {
@@ -147,6 +154,8 @@ class ScriptedUninstallUi : public uninstall::UninstallUi {
         return true;
     }
     void ShowPleaseWait(bool) override {}
+    QString summary;
+    void Finished(const QString& text) override { summary = text; }
 };
 
 int Install(const Tree& tree, ScriptedSetupUi& ui, bool start = false) {
@@ -185,16 +194,24 @@ void SetupTest::freshInstallWritesFilesLaunchersAndType() {
     QVERIFY(ui.licence.contains(QStringLiteral("LICENCE")));
     QVERIFY(!ui.spaceDrive.isEmpty());
 
-    // The program was started in its folder.
+    // The summary says where it went, how to start it and how to remove it; the program was started to
+    // work in the user's own folder, never in the installation folder.
+    QVERIFY2(ui.summary.contains(QStringLiteral("Tessor has been installed in ") + tree.target + u'.'),
+             qPrintable(ui.summary));
+    QVERIFY(ui.summary.contains(tree.target + QStringLiteral("/Tessor2005 --home")));
+    QVERIFY(ui.summary.contains(tree.home + QStringLiteral("/.local/share/Tessor")));
+    QVERIFY(ui.summary.contains(QStringLiteral("\"Uninstall Tessor\"")) &&
+            ui.summary.contains(tree.target + QStringLiteral("/Untessor")));
     QElapsedTimer clock;
     clock.start();
-    const QString started = tree.target + QStringLiteral("/started.txt");
-    while (ReadFile(started).trimmed() != tree.target.toUtf8() && clock.elapsed() < 10000) QTest::qWait(50);
-    QCOMPARE(ReadFile(started).trimmed(), tree.target.toUtf8());
+    const QString started = tree.home + QStringLiteral("/started.txt");
+    const QByteArray expected = tree.home.toUtf8() + " --home";
+    while (ReadFile(started).trimmed() != expected && clock.elapsed() < 10000) QTest::qWait(50);
+    QCOMPARE(ReadFile(started).trimmed(), expected);
     QCOMPARE(FilesUnder(tree.target),
              QStringList({"Tessor2005", "Untessor", "demo649.hst", "demo649.lot", "help/contents.html",
-                          "help/index.html", "licence.txt", "lotlines.6.49", "started.txt",
-                          "tessor-filter.svg", "tessor.f49", "tessor.svg"}));
+                          "help/index.html", "licence.txt", "lotlines.6.49", "tessor-filter.svg", "tessor.f49",
+                          "tessor.svg"}));
     QVERIFY(QFileInfo(tree.target + QStringLiteral("/Tessor2005")).isExecutable());
 
     const install::Folders folders = tree.Folders();
@@ -207,9 +224,11 @@ void SetupTest::freshInstallWritesFilesLaunchersAndType() {
 
     QCOMPARE(FilesUnder(folders.LauncherFolder()),
              QStringList({"tessor-help.desktop", "tessor2005.desktop", "untessor.desktop"}));
-    for (const QString& name : FilesUnder(folders.LauncherFolder()))
-        QCOMPARE(install::ReadDesktopKey(folders.LauncherFolder() + u'/' + name, QStringLiteral("Path")),
-                 tree.target);
+    for (const QString& name : FilesUnder(folders.LauncherFolder())) {
+        bool hasPath = true;
+        install::ReadDesktopKey(folders.LauncherFolder() + u'/' + name, QStringLiteral("Path"), &hasPath);
+        QVERIFY2(!hasPath, qPrintable(name));  // never the installation folder as the working folder
+    }
     QCOMPARE(install::ReadDesktopKey(folders.LauncherFolder() + QStringLiteral("/untessor.desktop"),
                                      QStringLiteral("Name")),
              QStringLiteral("Uninstall Tessor"));
@@ -218,7 +237,7 @@ void SetupTest::freshInstallWritesFilesLaunchersAndType() {
              QStringLiteral("Shortcut to Tessor"));
     const QString desktopLauncher = tree.home + QStringLiteral("/Desktop/Tessor.desktop");
     QCOMPARE(install::ReadDesktopKey(desktopLauncher, QStringLiteral("Exec")),
-             u'"' + tree.target + QStringLiteral("/Tessor2005\""));
+             u'"' + tree.target + QStringLiteral("/Tessor2005\" --home"));
     QVERIFY(QFileInfo::exists(folders.MenuFile()));
     QVERIFY(QFileInfo::exists(folders.DirectoryFile()));
     const QByteArray mime = ReadFile(folders.MimePackageFile());
@@ -376,6 +395,9 @@ void SetupTest::uninstallRemovesOnlyThisInstallation() {
     const QString unrelated = folders.LauncherFolder() + QStringLiteral("/notes.desktop");
     WriteFile(unrelated, "[Desktop Entry]\nType=Application\nName=Notes\nExec=notes\nPath=/usr/share\n");
     WriteFile(tree.target + QStringLiteral("/mine.f49"), "mine");
+    // What an older copy, started in the installation folder, left there: a lock mark and its settings.
+    WriteFile(tree.target + QStringLiteral("/.demo649.lot.lock"), "");
+    WriteFile(tree.target + QStringLiteral("/Tessor.ini"), "[Settings]\n");
     const QString uninstaller = tree.target + QStringLiteral("/Untessor");
 
     {  // A copy under another name ends without a word.
@@ -396,8 +418,14 @@ void SetupTest::uninstallRemovesOnlyThisInstallation() {
     ScriptedUninstallUi ui;
     QCOMPARE(uninstall::Uninstaller(ui).Run(uninstaller), 0);
     QVERIFY(ui.told.isEmpty());
-    QCOMPARE(FilesUnder(tree.target), QStringList({"Untessor", "demo649.hst", "demo649.lot", "licence.txt",
-                                                   "lotlines.6.49", "mine.f49", "tessor.f49"}));
+    QCOMPARE(FilesUnder(tree.target),
+             QStringList({"demo649.hst", "demo649.lot", "lotlines.6.49", "mine.f49", "tessor.f49"}));
+    QVERIFY2(ui.summary.startsWith(QStringLiteral("Tessor has been removed from this computer")),
+             qPrintable(ui.summary));
+    QVERIFY2(ui.summary.contains(QStringLiteral("Your data files were kept:\n  ") + tree.target +
+                                 QStringLiteral(": 1 lottery file(s), 1 history file(s), 2 filter file(s), "
+                                                "1 line-set file(s)")),
+             qPrintable(ui.summary));
     QCOMPARE(FilesUnder(folders.LauncherFolder()), QStringList{"notes.desktop"});
     QVERIFY(QFileInfo::exists(other));
     QVERIFY(!QFileInfo::exists(tree.home + QStringLiteral("/Desktop/Tessor.desktop")));
@@ -433,8 +461,9 @@ void SetupTest::launcherValuesKeepTheirCharacters() {
     setup::Installer(tree.Options(), ui).Register(folder);
     const QString launcher = tree.Folders().LauncherFolder() + QStringLiteral("/tessor2005.desktop");
     QCOMPARE(ReadFile(launcher).count("\nExec="), 1);
-    QCOMPARE(install::ReadDesktopKey(launcher, QStringLiteral("Path")), folder);
-    QCOMPARE(install::ReadDesktopKey(launcher, QStringLiteral("Exec")), install::DesktopUnescape(exec));
+    QCOMPARE(ReadFile(launcher).count("\nPath="), 0);
+    QCOMPARE(install::ReadDesktopKey(launcher, QStringLiteral("Exec")),
+             install::DesktopUnescape(exec) + QStringLiteral(" --home"));
 }
 
 // Every label and button text of a dialog.
@@ -478,7 +507,7 @@ void SetupTest::dialogsShowTheirTexts() {
           "&No to All", "N&o", "Y&es"}},
         {"confirm",
          std::make_unique<uninstall::CConfirmDlg>(nullptr),
-         {"Uninstall Tessor", "Choose OK to remove Tessor from Windows",
+         {"Uninstall Tessor", "Choose OK to remove Tessor from this computer",
           "or choose exit to cancel Uninstall.", "Once OK is selected there will be no",
           "further opportunity to stop the process", "of uninstalling Tessor files. ", "OK",
           "Exit Uninstall"}},

@@ -120,6 +120,27 @@ class UpdatesTest : public QObject {
             dlg->Buttons()[1]->click();
         });
         QVERIFY(!view.RetryConnection());
+
+        // With the reason: the address and the network layer's error under the fixed lines.
+        const std::string address = "http://127.0.0.1:9/updates/updates.txt";
+        const std::string missing = "File \"http://127.0.0.1:9/x/demo649.hst\" not found on the server.";
+        for (const std::string& reason : {std::string("Connection refused"), missing}) {
+            const bool connection = reason != missing;
+            QTimer::singleShot(0, [=] {
+                auto* dlg = qobject_cast<CButtonQuestionDlg*>(QApplication::activeModalWidget());
+                QVERIFY(dlg);
+                QString text;
+                for (const auto* label : dlg->findChildren<QLabel*>()) text += label->text();
+                if (connection) QVERIFY2(text.contains(QString::fromStdString(address)), qPrintable(text));
+                QVERIFY2(text.contains(QString::fromStdString(reason)), qPrintable(text));
+                Grab(*dlg, connection ? "internet_connection_reason" : "missing_lottery_data_reason");
+                dlg->Buttons()[1]->click();
+            });
+            if (connection)
+                QVERIFY(!view.RetryConnectionTo(address, reason));
+            else
+                QVERIFY(!view.MissingLotteryDataBecause(reason));
+        }
     }
 
     void updateSourceAcceptsOnlyLocations() {

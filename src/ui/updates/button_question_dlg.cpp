@@ -16,6 +16,14 @@ CButtonQuestionDlg::CButtonQuestionDlg(const QString& title, const QString& text
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
     icon->setAlignment(Qt::AlignTop);
     auto* label = new QLabel(text, this);
+    // A reason added below the fixed lines (an address, a network error) may be long: it wraps.
+    for (const QString& line : text.split(u'\n')) {
+        if (line.size() <= 64) continue;
+        label->setWordWrap(true);
+        label->setMinimumWidth(label->fontMetrics().averageCharWidth() * 64);
+        break;
+    }
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* top = new QHBoxLayout;
     top->addWidget(icon);
     top->addWidget(label, 1);

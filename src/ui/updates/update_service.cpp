@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <fmt/printf.h>
+
 #include "net/messages.h"
 #include "ui/frame/command_ids.h"
 #include "ui/frame/frame_hooks.h"
@@ -28,16 +30,29 @@ void CQtUpdateView::Run(UpdateJob& job) {
 }
 
 bool CQtUpdateView::MissingLotteryData() {
-    CButtonQuestionDlg dlg(
-        QString::fromUtf8(msg::MissingLotteryDataTitle), QString::fromUtf8(msg::MissingLotteryData),
-        {QString::fromUtf8(msg::OpenAnotherLottery), QString::fromUtf8(msg::ContinueButton)}, Parent());
-    return dlg.Run() == 0;
+    return MissingLotteryDataBecause({});
 }
 
 bool CQtUpdateView::RetryConnection() {
+    return RetryConnectionTo({}, {});
+}
+
+bool CQtUpdateView::RetryConnectionTo(const std::string& location, const std::string& reason) {
+    QString text = QString::fromUtf8(msg::InternetConnectionFailed);
+    if (!location.empty())
+        text += QStringLiteral("\n\n") + QString::fromStdString(fmt::sprintf(msg::CouldNotReach, location, reason)) +
+                QStringLiteral("\n\n") + QString::fromUtf8(msg::CheckTheSource);
+    CButtonQuestionDlg dlg(QString::fromUtf8(msg::InternetConnectionTitle), text,
+                           {QString::fromUtf8(msg::RetryButton), QString::fromUtf8(msg::CancelButton)}, Parent());
+    return dlg.Run() == 0;
+}
+
+bool CQtUpdateView::MissingLotteryDataBecause(const std::string& reason) {
+    QString text = QString::fromUtf8(msg::MissingLotteryData);
+    if (!reason.empty()) text += QStringLiteral("\n\n") + QString::fromStdString(reason);
     CButtonQuestionDlg dlg(
-        QString::fromUtf8(msg::InternetConnectionTitle), QString::fromUtf8(msg::InternetConnectionFailed),
-        {QString::fromUtf8(msg::RetryButton), QString::fromUtf8(msg::CancelButton)}, Parent());
+        QString::fromUtf8(msg::MissingLotteryDataTitle), text,
+        {QString::fromUtf8(msg::OpenAnotherLottery), QString::fromUtf8(msg::ContinueButton)}, Parent());
     return dlg.Run() == 0;
 }
 

@@ -36,6 +36,8 @@ class CQtUpdateView final : public UpdateView {
     void Run(UpdateJob& job) override;
     bool MissingLotteryData() override;
     bool RetryConnection() override;
+    bool RetryConnectionTo(const std::string& location, const std::string& reason) override;
+    bool MissingLotteryDataBecause(const std::string& reason) override;
     int ChooseLottery(const std::vector<LotteryEntry>& offered, int preselected) override;
     // Shown without holding up the program; it closes itself when dismissed.
     void DownloadComplete(const UpdateResults& results) override;
