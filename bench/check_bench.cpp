@@ -80,7 +80,7 @@ const Fixture& SixOf49(std::size_t lines) {
     std::mt19937 rng(4210);
     for (int d = 0; d < Draws; ++d) {
         DrawRecord draw;
-        draw.SetDate(fmt::format("{:02d}/{:02d}/{}", 1 + d % 28, 1 + d / 28 % 12, 1900 + d / 336));
+        draw.SetDate(fmt::format("{:02d}/{:02d}/{}", 1 + d % 28, 1 + d / 28 % 12, 1970 + d / 336));
         std::vector<int> numbers = Distinct(rng, 7, 49);
         draw.bonus[0] = std::int16_t(numbers.back());
         numbers.pop_back();
@@ -228,8 +228,8 @@ void BM_LoadLineSet(benchmark::State& state, bool beside) {
     state.counters["lines"] = double(read);
 }
 
-BENCHMARK(BM_CheckReference)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Check)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CheckReference)->Arg(100000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_Check)->Arg(100000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_CheckLineByLine)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK_CAPTURE(BM_LoadLineSet, beside_a_large_set, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LoadLineSet, alone, false)->Unit(benchmark::kMillisecond);

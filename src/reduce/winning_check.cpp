@@ -217,7 +217,9 @@ int WinningCheck::CategoryOf(const Line& line, const DrawRecord& draw) const {
 }
 
 void WinningCheck::ScanDraws(std::size_t fromLine, std::size_t toLine, int firstDraw, int draws,
-                             std::vector<std::vector<Win>>& wins) const {
+                             std::uint32_t listed, Worker& worker) const {
+    std::vector<std::vector<Win>>& wins = worker.wins;
+    Tally* const tally = worker.tally.data();
     std::vector<DrawMasks> masks(static_cast<std::size_t>(draws));
     for (int d = 0; d < draws; ++d) {
         const DrawRecord& draw = m_history.At(std::size_t(firstDraw + d) + 1);
@@ -226,7 +228,11 @@ void WinningCheck::ScanDraws(std::size_t fromLine, std::size_t toLine, int first
         // Number by number (rare: a draw or a line with a repeated number).
         for (std::size_t i = fromLine; i < toLine; ++i) {
             const int category = CategoryOf(m_lines[i], draw);
-            if (category >= 0) wins[std::size_t(d)].push_back(Win(i << CategoryBits) | Win(category));
+            if (category < 0) continue;
+            if ((listed >> category) & 1)
+                wins[std::size_t(d)].push_back(Win(i << CategoryBits) | Win(category));
+            else
+                ++tally[d][std::size_t(category)];
         }
     }
     if (!m_masked) return;
@@ -241,13 +247,18 @@ void WinningCheck::ScanDraws(std::size_t fromLine, std::size_t toLine, int first
                 const DrawMasks& m = masks[std::size_t(d)];
                 if (m.odd) continue;
                 std::vector<Win>& out = wins[std::size_t(d)];
+                Tally& counted = tally[d];
                 for (std::size_t i = tile; i < end; ++i) {
                     const int c = std::popcount(main[i] & m.main);
                     if (!((pays >> c) & 1)) continue;
                     const int b = bonus ? std::min(std::popcount(bonus[i] & m.bonus), 2)
                                         : int((main[i] & m.bonus) != 0);
                     const int cat = category[c * 3 + b];
-                    if (cat >= 0) out.push_back(Win(i << CategoryBits) | Win(cat));
+                    if (cat < 0) continue;
+                    if ((listed >> cat) & 1)
+                        out.push_back(Win(i << CategoryBits) | Win(cat));
+                    else
+                        ++counted[std::size_t(cat)];
                 }
             }
         }
@@ -258,10 +269,15 @@ void WinningCheck::FillBatch() {
     const std::int64_t lines = std::max<std::int64_t>(std::int64_t(m_lines.size()), 1);
     const int draws = int(std::min<std::int64_t>(
         {std::int64_t(m_draws - m_next), std::max<std::int64_t>(PairsPerBatch / lines, 1), MaxBatchDraws}));
-    for (auto& worker : m_batch) {
-        worker.resize(std::size_t(draws));
-        for (auto& wins : worker) wins.clear();
+    for (Worker& worker : m_batch) {
+        worker.wins.resize(std::size_t(draws));
+        for (auto& wins : worker.wins) wins.clear();
+        worker.tally.assign(std::size_t(draws), Tally{});
     }
+    // A category stops being listed only, never starts again: what is not listed now is only counted.
+    std::uint32_t listed = 0;
+    for (int c = 0; c < PrizeCategoryCount; ++c)
+        if (m_lineWins || m_totals.showCategory[std::size_t(c)]) listed |= 1u << c;
     m_batchFirst = m_next;
     m_batchEnd = m_next + draws;
     const std::size_t n = m_lines.size();
@@ -271,16 +287,16 @@ void WinningCheck::FillBatch() {
     if (std::int64_t(n) * draws >= SharedPairs) split = (n / 2 + 63) / 64 * 64;
     if (split < n) {
         try {
-            std::thread helper([&] { ScanDraws(split, n, m_batchFirst, draws, m_batch[1]); });
-            ScanDraws(0, split, m_batchFirst, draws, m_batch[0]);
+            std::thread helper([&] { ScanDraws(split, n, m_batchFirst, draws, listed, m_batch[1]); });
+            ScanDraws(0, split, m_batchFirst, draws, listed, m_batch[0]);
             helper.join();
             return;
         } catch (const std::system_error&) {
             // No second thread: the first worker does it all.
-            for (auto& wins : m_batch[1]) wins.clear();
+            for (auto& wins : m_batch[1].wins) wins.clear();
         }
     }
-    ScanDraws(0, n, m_batchFirst, draws, m_batch[0]);
+    ScanDraws(0, n, m_batchFirst, draws, listed, m_batch[0]);
 }
 
 const std::string& WinningCheck::ValueText(int category, const DrawRecord& draw) {
@@ -338,6 +354,30 @@ void WinningCheck::Apply(const DrawRecord& draw, const std::vector<Win>& wins) {
     }
 }
 
+void WinningCheck::ApplyTally(const DrawRecord& draw, int category, std::int64_t count) {
+    CheckTotals& t = m_totals;
+    const std::size_t cat = std::size_t(category);
+    t.categoryCount[cat] += std::int32_t(count);
+    const bool jackpot = m_jackpot[cat];
+    if (jackpot && draw.jackpotAmount == 0) {
+        t.jackpotsUnvalued += std::int32_t(count);
+    } else {
+        const double amount = jackpot ? draw.jackpotAmount : draw.tiers[cat].amount;
+        // Sums of whole amounts below 2^53 are exact in any order; beyond, they are added one by one as
+        // the wins come.
+        if (std::abs(t.categorySum[cat]) + double(count) * std::abs(amount) < 9007199254740992.0) {
+            t.categorySum[cat] += double(count) * amount;
+        } else {
+            for (std::int64_t i = 0; i < count; ++i) t.categorySum[cat] += amount;
+        }
+    }
+    const std::size_t c = std::size_t(CorrectOf(category));
+    if (!t.drawHasWin[c]) {
+        t.drawHasWin[c] = 1;
+        ++t.winningDraws[c];
+    }
+}
+
 void WinningCheck::Step() {
     if (Done()) return;
     if (m_next >= m_batchEnd) FillBatch();
@@ -346,9 +386,16 @@ void WinningCheck::Step() {
     m_valuesMade = 0;
     m_date.clear();
     const std::size_t d = std::size_t(m_next - m_batchFirst);
-    for (auto& worker : m_batch) {
-        Apply(draw, worker[d]);
-        std::vector<Win>().swap(worker[d]);
+    for (Worker& worker : m_batch) {
+        Apply(draw, worker.wins[d]);
+        std::vector<Win>().swap(worker.wins[d]);
+    }
+    // The wins only counted: a category that is no longer listed has more than 5,000 entries, so whether
+    // a higher category has entries does not depend on when they are added.
+    for (int c = 0; c < PrizeCategoryCount; ++c) {
+        const std::int64_t count =
+            std::int64_t(m_batch[0].tally[d][std::size_t(c)]) + m_batch[1].tally[d][std::size_t(c)];
+        if (count > 0) ApplyTally(draw, c, count);
     }
     ++m_totals.drawsChecked;
     ++m_next;

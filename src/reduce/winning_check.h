@@ -84,12 +84,20 @@ class WinningCheck {
     using Win = std::uint64_t;
     // Finds the wins of the draws from m_next on, a batch at a time, on both cores.
     void FillBatch();
-    void ScanDraws(std::size_t fromLine, std::size_t toLine, int firstDraw, int draws,
-                   std::vector<std::vector<Win>>& wins) const;
+    // Wins per category and draw that need not be looked at one by one: the category is no longer
+    // listed and no line counts its wins.
+    using Tally = std::array<std::int32_t, PrizeCategoryCount>;
+    struct Worker {
+        std::vector<std::vector<Win>> wins;  // per draw of the batch, in list order
+        std::vector<Tally> tally;            // per draw of the batch
+    };
+    void ScanDraws(std::size_t fromLine, std::size_t toLine, int firstDraw, int draws, std::uint32_t listed,
+                   Worker& worker) const;
     // The category of a line the masks cannot stand for (a repeated or unusual number), as the prize
     // rules give it.
     int CategoryOf(const Line& line, const DrawRecord& draw) const;
     void Apply(const DrawRecord& draw, const std::vector<Win>& wins);
+    void ApplyTally(const DrawRecord& draw, int category, std::int64_t count);
     const std::string& ValueText(int category, const DrawRecord& draw);
 
     const LotteryDef& m_def;
@@ -111,7 +119,7 @@ class WinningCheck {
     std::uint32_t m_pays = 0;  // bit c: some category for c correct
     // The batch of draws scanned ahead: their wins per draw, each worker's in list order.
     int m_batchFirst = 0, m_batchEnd = 0;
-    std::array<std::vector<std::vector<Win>>, 2> m_batch;
+    std::array<Worker, 2> m_batch;
     std::array<std::string, PrizeCategoryCount> m_values;  // the value texts of the draw being applied
     std::uint32_t m_valuesMade = 0;
     std::string m_date;  // the date label of the draw being applied, made at its first listed win

@@ -367,23 +367,28 @@ void ExpectSameAsPlain(const LotteryDef& def, const DrawHistory& history, int dr
                        const std::vector<Line>& lines) {
     const PlainOutcome plain = PlainCheck(def, history, draws, lines);
     const LineList list = ToList(lines);
-    std::vector<LineWins> wins = LineWinsOf(list);
-    WinningCheck check(def, history, draws, list, &wins);
-    ASSERT_TRUE(check.Run());
-    const CheckTotals& t = check.Totals();
-    EXPECT_EQ(t.categoryCount, plain.totals.categoryCount);
-    EXPECT_EQ(t.categorySum, plain.totals.categorySum);
-    EXPECT_EQ(t.jackpotsUnvalued, plain.totals.jackpotsUnvalued);
-    EXPECT_EQ(t.winningDraws, plain.totals.winningDraws);
-    EXPECT_EQ(t.showCategory, plain.totals.showCategory);
-    EXPECT_EQ(t.drawsChecked, draws);
-    ASSERT_EQ(t.results.size(), plain.totals.results.size());
-    for (std::size_t i = 0; i < t.results.size(); ++i) {
-        ASSERT_EQ(t.results[i].text, plain.totals.results[i].text) << i;
-        ASSERT_EQ(t.results[i].category, plain.totals.results[i].category) << i;
+    // With per-line counts every win is looked at; without, wins of categories no longer listed are
+    // only counted.
+    for (const bool perLine : {true, false}) {
+        std::vector<LineWins> wins = LineWinsOf(list);
+        WinningCheck check(def, history, draws, list, perLine ? &wins : nullptr);
+        ASSERT_TRUE(check.Run());
+        const CheckTotals& t = check.Totals();
+        EXPECT_EQ(t.categoryCount, plain.totals.categoryCount);
+        EXPECT_EQ(t.categorySum, plain.totals.categorySum);
+        EXPECT_EQ(t.jackpotsUnvalued, plain.totals.jackpotsUnvalued);
+        EXPECT_EQ(t.winningDraws, plain.totals.winningDraws);
+        EXPECT_EQ(t.showCategory, plain.totals.showCategory);
+        EXPECT_EQ(t.drawsChecked, draws);
+        ASSERT_EQ(t.results.size(), plain.totals.results.size());
+        for (std::size_t i = 0; i < t.results.size(); ++i) {
+            ASSERT_EQ(t.results[i].text, plain.totals.results[i].text) << i;
+            ASSERT_EQ(t.results[i].category, plain.totals.results[i].category) << i;
+        }
+        if (!perLine) continue;
+        ASSERT_EQ(wins.size(), lines.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) ASSERT_EQ(wins[i].count, plain.lineCounts[i]) << i;
     }
-    ASSERT_EQ(wins.size(), lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) ASSERT_EQ(wins[i].count, plain.lineCounts[i]) << i;
 }
 
 std::vector<int> Distinct(std::mt19937& rng, int count, int highest) {
