@@ -50,8 +50,6 @@ constexpr std::int64_t PairsPerBatch = std::int64_t{1} << 23;
 constexpr int MaxBatchDraws = 512;
 // Fewer pairs than this are not worth a second thread.
 constexpr std::int64_t SharedPairs = std::int64_t{1} << 20;
-// Lines scanned against every draw of a batch before the next lines (their masks stay in the cache).
-constexpr std::size_t LineTile = 4096;
 // A win packs the line's position above the category (below 32).
 constexpr int CategoryBits = 5;
 
@@ -240,26 +238,40 @@ void WinningCheck::ScanDraws(std::size_t fromLine, std::size_t toLine, int first
     const std::uint64_t* const bonus = m_bonus.empty() ? nullptr : m_bonus.data();
     const std::uint32_t pays = m_pays;
     const std::int8_t* const category = m_category.data();
+    // The draws the masks stand for, side by side: each line is held while it meets every one of them.
+    std::vector<std::uint64_t> drawMain, drawBonus;
+    std::vector<int> drawAt;
+    for (int d = 0; d < draws; ++d) {
+        if (masks[std::size_t(d)].odd) continue;
+        drawMain.push_back(masks[std::size_t(d)].main);
+        drawBonus.push_back(masks[std::size_t(d)].bonus);
+        drawAt.push_back(d);
+    }
     WithPopcount([&] {
-        for (std::size_t tile = fromLine; tile < toLine; tile += LineTile) {
-            const std::size_t end = std::min(toLine, tile + LineTile);
-            for (int d = 0; d < draws; ++d) {
-                const DrawMasks& m = masks[std::size_t(d)];
-                if (m.odd) continue;
-                std::vector<Win>& out = wins[std::size_t(d)];
-                Tally& counted = tally[d];
-                for (std::size_t i = tile; i < end; ++i) {
-                    const int c = std::popcount(main[i] & m.main);
-                    if (!((pays >> c) & 1)) continue;
-                    const int b = bonus ? std::min(std::popcount(bonus[i] & m.bonus), 2)
-                                        : int((main[i] & m.bonus) != 0);
-                    const int cat = category[c * 3 + b];
-                    if (cat < 0) continue;
-                    if ((listed >> cat) & 1)
-                        out.push_back(Win(i << CategoryBits) | Win(cat));
-                    else
-                        ++counted[std::size_t(cat)];
-                }
+        // Held in registers: the stores of the tallies would otherwise make every one be read again.
+        const std::size_t n = drawMain.size();
+        const std::uint64_t* const dm = drawMain.data();
+        const std::uint64_t* const db = drawBonus.data();
+        const std::uint64_t* const lineMain = main;
+        const std::uint64_t* const lineBonus = bonus;
+        const std::uint32_t paid = pays;
+        const std::uint32_t kept = listed;
+        const std::int8_t* const categoryOf = category;
+        const int* const at = drawAt.data();
+        for (std::size_t i = fromLine; i < toLine; ++i) {
+            const std::uint64_t line = lineMain[i];
+            for (std::size_t q = 0; q < n; ++q) {
+                const int c = std::popcount(line & dm[q]);
+                if (!((paid >> c) & 1)) continue;
+                const int b = lineBonus ? std::min(std::popcount(lineBonus[i] & db[q]), 2)
+                                        : int((line & db[q]) != 0);
+                const int cat = categoryOf[c * 3 + b];
+                if (cat < 0) continue;
+                const int d = at[q];
+                if ((kept >> cat) & 1)
+                    wins[std::size_t(d)].push_back(Win(i << CategoryBits) | Win(cat));
+                else
+                    ++tally[d][std::size_t(cat)];
             }
         }
     });
