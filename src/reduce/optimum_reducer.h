@@ -68,6 +68,7 @@ class OptimumReductionJob {
     struct Counters {
         std::int64_t standardCount = 0;  // the size of the standard start list
         std::int64_t steps = 0;          // local search steps, both threads
+        std::int64_t restarts = 0;       // searches started again from a perturbed shortest cover
         bool verified = false;           // the kept list was checked to hold the guarantee
         bool fellBack = false;           // the check failed and the start list was kept instead
     };
