@@ -229,6 +229,7 @@ struct LocalSearch {
     std::uint32_t noise = 0;
     std::vector<std::int64_t> tabu;  // per line: the step from which it may be added again
     int kicks = 0;                   // steps still to drop a random line rather than the cheapest
+    bool restartable = false;        // starts again from its shortest cover when it stalls
     std::int64_t restarts = 0;
 
     std::vector<std::uint32_t> best;  // the shortest cover seen
@@ -483,7 +484,7 @@ template <class Publish>
             s.Remove(s.Cheapest(std::numeric_limits<std::uint32_t>::max()));
             continue;
         }
-        if (steps - lastBetter > patience && s.best.size() > 2) {
+        if (s.restartable && steps - lastBetter > patience && s.best.size() > 2) {
             s.Restart(s.best, 1 + int(s.rng() % std::uint64_t(std::max<std::size_t>(2, s.best.size() / 8))));
             lastBetter = steps;
             patience = std::min(2 * patience, 16 * firstPatience);
@@ -684,10 +685,12 @@ void OptimumReductionJob::Run(const std::atomic<bool>& running, ReductionListene
                     }
                     state.best = startPos;
                     if (t == 1) {
-                        // The second thread keeps lines it dropped out for a while and now and then takes
-                        // a random candidate: another neighbourhood than the first thread's.
+                        // The second thread keeps lines it dropped out for a while, now and then takes a
+                        // random candidate and starts again from its shortest cover, perturbed, when it
+                        // stalls: another neighbourhood than the first thread's steady weighted search.
                         state.tenure = 2 + std::int64_t(startPos.size() / 16);
                         state.noise = 16;
+                        state.restartable = true;
                     }
                     stepsOf[t] = RunSearch(state, go, m_effort.maxSteps, m_bestCount,
                                            [&](const std::vector<std::uint32_t>& cover) { Publish(cover); });

@@ -5,6 +5,8 @@
 //
 // The check runs one draw per step (WinningCheck::Step), so that the windowed program can drive it from
 // a timer and stop between draws; CheckWinningLines runs a whole check for callers without a window.
+// Lines and draws are compared as number masks; the wins of a batch of draws are found ahead on both
+// cores and applied draw by draw in list order, so the results are those of a line-by-line check.
 
 #include <array>
 #include <cstdint>
