@@ -258,11 +258,19 @@ void WinningCheck::ScanDraws(std::size_t fromLine, std::size_t toLine, int first
         const std::uint32_t kept = listed;
         const std::int8_t* const categoryOf = category;
         const int* const at = drawAt.data();
+        // The draws a line may win in are noted without a branch (wins are a few in a hundred, so a
+        // branch on each would often be guessed wrong), then only those are classified.
+        std::array<std::uint32_t, MaxBatchDraws> hits;
         for (std::size_t i = fromLine; i < toLine; ++i) {
             const std::uint64_t line = lineMain[i];
+            std::size_t found = 0;
             for (std::size_t q = 0; q < n; ++q) {
+                hits[found] = std::uint32_t(q);
+                found += (paid >> std::popcount(line & dm[q])) & 1;
+            }
+            for (std::size_t h = 0; h < found; ++h) {
+                const std::size_t q = hits[h];
                 const int c = std::popcount(line & dm[q]);
-                if (!((paid >> c) & 1)) continue;
                 const int b = lineBonus ? std::min(std::popcount(lineBonus[i] & db[q]), 2)
                                         : int((line & db[q]) != 0);
                 const int cat = categoryOf[c * 3 + b];
