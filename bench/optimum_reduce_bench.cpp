@@ -127,7 +127,7 @@ void BM_Standard(benchmark::State& state) {
 // Args: list, k, N, seed.
 void BM_Optimum(benchmark::State& state) {
     const LineList& full = List(int(state.range(0)));
-    std::int64_t kept = 0, start = 0, steps = 0;
+    std::int64_t kept = 0, start = 0, steps = 0, restarts = 0;
     for (auto _ : state) {
         const ReductionTarget target{int(state.range(1)), int(state.range(2)), false, DefaultPasses,
                                      std::uint32_t(state.range(3))};
@@ -139,11 +139,13 @@ void BM_Optimum(benchmark::State& state) {
         kept = job.BestCount();
         start = job.Stats().standardCount;
         steps = job.Stats().steps;
+        restarts = job.Stats().restarts;
     }
     state.counters["full"] = double(full.Count());
     state.counters["start"] = double(start);
     state.counters["kept"] = double(kept);
     state.counters["steps"] = double(steps);
+    state.counters["restarts"] = double(restarts);
 }
 
 void Targets(benchmark::internal::Benchmark* b, bool seeds) {

@@ -1,7 +1,10 @@
 #include "build/line_set_file.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <functional>
 #include <new>
 
 #include <fmt/printf.h>
@@ -55,6 +58,110 @@ std::string WithoutSections(std::string_view text, std::string_view title, bool*
     if (otherHeader) *otherHeader = other;
     return kept;
 }
+
+// Reads one set's section from the file without holding the whole file: the header is looked for block by
+// block, then the set's lines are read until the empty line that ends it.
+class SectionReader {
+  public:
+    explicit SectionReader(const std::filesystem::path& path) : m_path(path) {}
+    ~SectionReader() {
+        if (m_file) std::fclose(m_file);
+    }
+    SectionReader(const SectionReader&) = delete;
+    SectionReader& operator=(const SectionReader&) = delete;
+
+    bool Open(FileError* error) {
+        m_file = std::fopen(m_path.c_str(), "rb");
+        if (!m_file) SetFailure(error, errno);
+        return m_file != nullptr;
+    }
+
+    // Moves past the first header line of that title (a line "[title]..."); false when the file has none
+    // or could not be read (Failed tells).
+    bool FindHeader(std::string_view title, FileError* error) {
+        if (title.find_first_of("]\n") != std::string_view::npos) {
+            // No header reads so; the file is still read through, so an unreadable file is reported.
+            while (Fill(error)) m_pos = m_buffer.size();
+            return false;
+        }
+        const std::string needle = "\n[" + std::string(title) + "]";
+        const std::string_view atStart = std::string_view(needle).substr(1);
+        while (m_buffer.size() < atStart.size() && Fill(error)) {
+        }
+        if (m_failed) return false;
+        if (std::string_view(m_buffer).starts_with(atStart)) return SkipLine(error);
+        const std::boyer_moore_horspool_searcher searcher(needle.begin(), needle.end());
+        for (;;) {
+            const auto it = std::search(m_buffer.begin() + std::ptrdiff_t(m_pos), m_buffer.end(), searcher);
+            if (it != m_buffer.end()) {
+                m_pos = std::size_t(it - m_buffer.begin()) + 1;
+                return SkipLine(error);
+            }
+            // A header may begin in this block and end in the next.
+            m_pos = std::max(m_pos, m_buffer.size() - std::min(m_buffer.size(), needle.size() - 1));
+            if (!Fill(error)) return false;
+        }
+    }
+
+    // The next line without its LF or CR LF (a last line without an end counts); false at the end of the
+    // file or on a failure. The view lasts until the next call.
+    bool NextLine(std::string_view& line, FileError* error) {
+        for (;;) {
+            const std::size_t end = m_buffer.find('\n', m_pos);
+            if (end != std::string::npos) {
+                line = std::string_view(m_buffer).substr(m_pos, end - m_pos);
+                m_pos = end + 1;
+                break;
+            }
+            if (!Fill(error)) {
+                if (m_failed || m_pos >= m_buffer.size()) return false;
+                line = std::string_view(m_buffer).substr(m_pos);
+                m_pos = m_buffer.size();
+                break;
+            }
+        }
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        return true;
+    }
+
+    bool Failed() const { return m_failed; }
+
+  private:
+    static constexpr std::size_t Block = std::size_t{1} << 20;
+
+    bool SkipLine(FileError* error) {
+        std::string_view header;
+        return NextLine(header, error) || !m_failed;
+    }
+    // Drops what has been read and appends the next block; false at the end of the file or on a failure.
+    bool Fill(FileError* error) {
+        if (m_eof || m_failed) return false;
+        m_buffer.erase(0, m_pos);
+        m_pos = 0;
+        const std::size_t had = m_buffer.size();
+        m_buffer.resize(had + Block);
+        const std::size_t n = std::fread(m_buffer.data() + had, 1, Block, m_file);
+        m_buffer.resize(had + n);
+        if (n < Block) {
+            if (std::ferror(m_file)) {
+                SetFailure(error, errno);
+                return false;
+            }
+            m_eof = true;
+        }
+        return n > 0;
+    }
+    void SetFailure(FileError* error, int err) {
+        m_failed = true;
+        if (error) *error = {err ? std::strerror(err) : "", m_path.filename().string()};
+    }
+
+    std::filesystem::path m_path;
+    std::FILE* m_file = nullptr;
+    std::string m_buffer;
+    std::size_t m_pos = 0;
+    bool m_eof = false, m_failed = false;
+};
 
 // How many of the eight bytes take part in the sequence check: the main number places, plus the bonus
 // places the lottery draws.
@@ -285,43 +392,36 @@ bool LineSetFile::WritesInSequence(const LineList& lines) const {
     return ascending;
 }
 
-LoadResult LineSetFile::ReadSet(std::string_view text, const std::string& title, LineList& into,
-                                Prompt& prompt) const {
+LoadResult LineSetFile::ReadSet(const std::function<bool(std::string_view&)>& nextLine,
+                                const std::string& title, LineList& into, Prompt& prompt) const {
     LoadResult result;
-    result.status = LoadStatus::NotFound;
+    result.status = LoadStatus::Loaded;
     const int fields = SequenceFields(m_shape);
-    bool inSet = false;
     int lineNo = 0;
     Line previous;
-    ForEachTextLine(text, [&](std::string_view line) {
-        if (!inSet) {
-            auto t = LineSetHeaderTitle(line);
-            inSet = t && *t == title;
-            if (inSet) result.status = LoadStatus::Loaded;
-            return true;
-        }
-        if (line.empty()) return false;
+    std::string_view line;
+    while (nextLine(line)) {
+        if (line.empty()) break;
         ++lineNo;
         if (!IsValidLineText(line, m_shape)) {
             prompt.Tell(fmt::sprintf(msg::LineSetCorrupt, title, lineNo), Icon::Warning);
             result.status = LoadStatus::Corrupt;
-            return false;
+            break;
         }
         const Line read = ReadLineText(line, m_shape);
         bool inSequence = false;
         for (int i = 0; i < fields && !inSequence; ++i) inSequence = read[i] > previous[i];
         if (!inSequence) {
             prompt.Tell(fmt::sprintf(msg::LineOutOfSequence, std::string(line)), Icon::Warning);
-            return false;
+            break;
         }
         if (!into.Append(read)) {
             prompt.Tell(msg::OutOfMemory, Icon::Warning);
-            return false;
+            break;
         }
         ++result.linesRead;
         previous = read;
-        return true;
-    });
+    }
     return result;
 }
 
@@ -336,18 +436,18 @@ LoadResult LineSetFile::Load(const std::string& title, LineList& lines, Prompt& 
 }
 
 LoadResult LineSetFile::LoadSet(const std::string& title, LineList& lines, Prompt& prompt) const {
+    // Only the set's own section is read: a small set beside a large one loads as fast as alone.
     FileError error;
-    auto text = ReadText(&error);
-    if (!text) {
+    SectionReader reader(m_path);
+    if (!reader.Open(&error)) {
         ReportFileError(prompt, error);
         return {};
     }
-    bool found = false;
-    ForEachTextLine(*text, [&](std::string_view line) {
-        auto t = LineSetHeaderTitle(line);
-        found = t && *t == title;
-        return !found;
-    });
+    const bool found = reader.FindHeader(title, &error);
+    if (reader.Failed()) {
+        ReportFileError(prompt, error);
+        return {};
+    }
     LoadResult result;
     if (!found) {
         result.status = LoadStatus::NotFound;
@@ -365,7 +465,12 @@ LoadResult LineSetFile::LoadSet(const std::string& title, LineList& lines, Promp
 
     LineList read;
     read.SetChunkLimit(lines.ChunkLimit());
-    const LoadResult set = ReadSet(*text, title, read, prompt);
+    const LoadResult set = ReadSet([&](std::string_view& line) { return reader.NextLine(line, &error); }, title,
+                                   read, prompt);
+    if (reader.Failed()) {
+        ReportFileError(prompt, error);
+        return {};
+    }
     result.status = set.status;
     if (set.status != LoadStatus::Loaded) {
         result.replaced = false;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -106,7 +107,9 @@ class LineSetFile {
     // A line as its text reads back (only the numbers the text shows).
     Line AsWritten(const Line& line) const;
     bool WritesInSequence(const LineList& lines) const;
-    LoadResult ReadSet(std::string_view text, const std::string& title, LineList& into, Prompt& prompt) const;
+    // The set's lines as nextLine gives them, up to the empty line that ends it.
+    LoadResult ReadSet(const std::function<bool(std::string_view&)>& nextLine, const std::string& title,
+                       LineList& into, Prompt& prompt) const;
 
     std::filesystem::path m_path;
     LineShape m_shape;

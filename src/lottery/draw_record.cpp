@@ -240,6 +240,59 @@ bool IsRollover(const DrawRecord& draw, const LotteryDef& def) {
     return false;
 }
 
+PrizeTier PrizeTierOf(int correct, bool first, bool second, const LotteryDef& def) {
+    const int f = def.PrizeFlags;
+    auto has = [f](int flag) { return (f & flag) != 0; };
+    PrizeTier p;
+    auto slot = [&](int s) {
+        p.result = s;
+        p.jackpot = false;
+    };
+    auto jackpot = [&](int r) {
+        p.result = r;
+        p.jackpot = true;
+    };
+    using namespace prize;
+    if (correct == 0) {
+        if (second && has(Tier0p2))
+            slot(1);
+        else if (first && has(Tier0p1))
+            slot(0);
+    } else if (correct >= 1 && correct <= 4) {
+        if (second && has(TierFlag(correct, 2)))
+            slot(TierSlot(correct, 2));
+        else if (first && has(TierFlag(correct, 1)))
+            slot(TierSlot(correct, 1));
+        else if (has(TierFlag(correct, 0)))
+            slot(TierSlot(correct, 0));
+    } else if (correct == 5) {
+        if (second && has(Jackpot5p2))
+            jackpot(16);
+        else if (second && has(Tier5p2))
+            slot(16);
+        else if (first && has(Jackpot5p1))
+            jackpot(15);
+        else if (first && has(Tier5p1))
+            slot(15);
+        else if (has(Jackpot5p0))
+            jackpot(14);
+        else if (has(Tier5p0))
+            slot(14);
+    } else if (correct == 6) {
+        if (second && has(Jackpot6p2))
+            jackpot(19);
+        else if (first && has(Jackpot6p1))
+            jackpot(18);
+        else if (first && has(Tier6p1))
+            slot(18);
+        else if (has(Jackpot6p0))
+            jackpot(17);
+        else if (has(Tier6p0))
+            slot(17);
+    }
+    return p;
+}
+
 Prize PrizeOf(std::span<const int> mainNumbers, std::span<const int> lineBonus, const DrawRecord& draw,
               const LotteryDef& def) {
     const int drawn = std::clamp(def.NumbersDrawn, 0, 6);
@@ -272,55 +325,10 @@ Prize PrizeOf(std::span<const int> mainNumbers, std::span<const int> lineBonus, 
             second = matches >= 2;
         }
     }
-    const int f = def.PrizeFlags;
-    auto has = [f](int flag) { return (f & flag) != 0; };
+    const PrizeTier tier = PrizeTierOf(n, first, second, def);
     Prize p;
-    auto slot = [&](int s) {
-        p.result = s;
-        p.jackpot = false;
-    };
-    auto jackpot = [&](int r) {
-        p.result = r;
-        p.jackpot = true;
-    };
-    using namespace prize;
-    if (n == 0) {
-        if (second && has(Tier0p2))
-            slot(1);
-        else if (first && has(Tier0p1))
-            slot(0);
-    } else if (n >= 1 && n <= 4) {
-        if (second && has(TierFlag(n, 2)))
-            slot(TierSlot(n, 2));
-        else if (first && has(TierFlag(n, 1)))
-            slot(TierSlot(n, 1));
-        else if (has(TierFlag(n, 0)))
-            slot(TierSlot(n, 0));
-    } else if (n == 5) {
-        if (second && has(Jackpot5p2))
-            jackpot(16);
-        else if (second && has(Tier5p2))
-            slot(16);
-        else if (first && has(Jackpot5p1))
-            jackpot(15);
-        else if (first && has(Tier5p1))
-            slot(15);
-        else if (has(Jackpot5p0))
-            jackpot(14);
-        else if (has(Tier5p0))
-            slot(14);
-    } else if (n == 6) {
-        if (second && has(Jackpot6p2))
-            jackpot(19);
-        else if (first && has(Jackpot6p1))
-            jackpot(18);
-        else if (first && has(Tier6p1))
-            slot(18);
-        else if (has(Jackpot6p0))
-            jackpot(17);
-        else if (has(Tier6p0))
-            slot(17);
-    }
+    p.result = tier.result;
+    p.jackpot = tier.jackpot;
     if (p.result < 0) return p;
     const std::int32_t amount = p.jackpot ? draw.jackpotAmount : draw.tiers[p.result].amount;
     if (amount != 0)

@@ -78,6 +78,13 @@ struct Prize {
     bool jackpot = false;
     std::string amountText;   // FormatMoney with currency, "Jackpot" for a jackpot of 0, else empty for 0
 };
+// The category and kind of prize for `correct` main numbers and the bonus matches (first: at least one,
+// second: two), without the amount; result -1 for none.
+struct PrizeTier {
+    int result = -1;
+    bool jackpot = false;
+};
+PrizeTier PrizeTierOf(int correct, bool first, bool second, const LotteryDef& def);
 // mainNumbers: the line's main numbers (NumbersDrawn of them); lineBonus: the line's bonus numbers
 // (used only with a separate bonus set, 0 where absent).
 Prize PrizeOf(std::span<const int> mainNumbers, std::span<const int> lineBonus, const DrawRecord& draw,

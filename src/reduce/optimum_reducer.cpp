@@ -32,6 +32,8 @@ constexpr std::int32_t NotThere = -1;
 constexpr std::size_t MaxCandidates = 96;
 // Above so many lines served per line, candidates are drawn rather than listed.
 constexpr std::size_t DenseNeighbours = 32 * MaxCandidates;
+// The fewest steps without a shorter cover before a search starts again from its shortest one.
+constexpr std::int64_t RestartSteps = 2000;
 
 std::vector<std::uint32_t> PositionsOf(const std::vector<Line>& chosen, const std::vector<Line>& lines) {
     // Lines of the full list by value; a repeated line is taken as often as it is chosen.
@@ -65,6 +67,10 @@ class SlicedSet {
         m_masks.reserve(lines);
     }
     std::size_t Size() const { return m_masks.size(); }
+    void Clear() {
+        std::fill(m_rows.begin(), m_rows.end(), 0);
+        m_masks.clear();
+    }
 
     [[gnu::always_inline]] inline void Push(std::uint64_t mask) {
         const std::size_t slot = m_masks.size();
@@ -188,6 +194,7 @@ struct LocalSearch {
         hits.assign(n / 64 + 2, 0);
         near.reserve(n);
         candidates.reserve(n);
+        tabu.assign(n, 0);
     }
 
     const std::vector<Line>& lines;
@@ -214,6 +221,16 @@ struct LocalSearch {
     std::vector<std::uint32_t> candidates;
     std::int64_t step = 1;
     std::uint32_t lastAdded = std::numeric_limits<std::uint32_t>::max();
+
+    // How this thread searches, so the two threads look at different neighbourhoods: a line dropped may
+    // not come back for about `tenure` steps (0: at once), and one step in `noise` adds a random
+    // candidate rather than the one of most weight (0: never).
+    std::int64_t tenure = 0;
+    std::uint32_t noise = 0;
+    std::vector<std::int64_t> tabu;  // per line: the step from which it may be added again
+    int kicks = 0;                   // steps still to drop a random line rather than the cheapest
+    bool restartable = false;        // starts again from its shortest cover when it stalls
+    std::int64_t restarts = 0;
 
     std::vector<std::uint32_t> best;  // the shortest cover seen
 
@@ -342,6 +359,24 @@ struct LocalSearch {
         return chosen.empty() ? 0 : served / chosen.size();
     }
 
+    // Starts again from a list that holds the guarantee, with every weight back at 1; the next `kicks`
+    // steps drop a random line, so the search leaves the neighbourhood it was stuck in.
+    void Restart(const std::vector<std::uint32_t>& from, int kickSteps) {
+        const std::size_t n = lines.size();
+        for (std::size_t e = 0; e < n; ++e) slack[e] = -std::int32_t(need[e]);
+        std::fill(weight.begin(), weight.end(), 1);
+        std::fill(deficitPos.begin(), deficitPos.end(), NotThere);
+        std::fill(chosenPos.begin(), chosenPos.end(), NotThere);
+        deficient.clear();
+        deficientSet.Clear();
+        chosen.clear();
+        chosenSet.Clear();
+        loss.clear();
+        lastAdded = std::numeric_limits<std::uint32_t>::max();
+        Start(from);
+        kicks = kickSteps;
+    }
+
     // Random lines of the full list sharing at least k numbers with line e, into candidates. Every other
     // one takes its remaining numbers from another short line first, so that it may serve both.
     void Draw(std::uint32_t e, std::uint32_t dropped) {
@@ -362,7 +397,8 @@ struct LocalSearch {
             }
             while (std::popcount(m) < drawn) m |= std::uint64_t{1} << (1 + rng() % std::uint64_t(highest));
             const std::int64_t c = lookup->Find(m);
-            if (c >= 0 && chosenPos[std::size_t(c)] == NotThere && std::uint32_t(c) != dropped)
+            if (c >= 0 && chosenPos[std::size_t(c)] == NotThere && std::uint32_t(c) != dropped &&
+                tabu[std::size_t(c)] <= step)
                 candidates.push_back(std::uint32_t(c));
         }
     }
@@ -372,11 +408,19 @@ struct LocalSearch {
         return n;
     }
 
-    // One step at the size below the best: drop the cheapest line, serve a random short line with the line
-    // of most weight among those near it, and weigh the lines still short more.
+    // One step at the size below the best: drop the cheapest line (a random one while kicks last), serve a
+    // random short line with the line of most weight among those near it, and weigh the lines still short
+    // more.
     [[gnu::always_inline]] inline void Step() {
-        const std::uint32_t dropped = Cheapest(lastAdded);
+        std::uint32_t dropped;
+        if (kicks > 0 && chosen.size() > 1) {
+            --kicks;
+            dropped = chosen[std::size_t(rng() % chosen.size())];
+        } else {
+            dropped = Cheapest(lastAdded);
+        }
         Remove(dropped);
+        if (tenure > 0) tabu[dropped] = step + tenure + std::int64_t(rng() % std::uint64_t(tenure + 1));
         ++step;
         if (deficient.empty()) return;  // the dropped line was spare: a shorter cover
         const std::uint32_t e = deficient[std::size_t(rng() % deficient.size())];
@@ -385,7 +429,7 @@ struct LocalSearch {
         if (candidates.empty()) {
             Neighbours(e);
             for (std::uint32_t c : near)
-                if (chosenPos[c] == NotThere && c != dropped) candidates.push_back(c);
+                if (chosenPos[c] == NotThere && c != dropped && tabu[c] <= step) candidates.push_back(c);
         }
         if (candidates.empty()) candidates.push_back(dropped);
         if (candidates.size() > MaxCandidates) {
@@ -394,12 +438,16 @@ struct LocalSearch {
             candidates.resize(MaxCandidates);
         }
         std::uint32_t pick = candidates[0];
-        std::int64_t pickGain = -1;
-        for (std::uint32_t c : candidates) {
-            const std::int64_t gain = Gain(c);
-            if (gain > pickGain || (gain == pickGain && stamp[c] < stamp[pick])) {
-                pick = c;
-                pickGain = gain;
+        if (noise > 0 && rng() % noise == 0) {
+            pick = candidates[std::size_t(rng() % candidates.size())];
+        } else {
+            std::int64_t pickGain = -1;
+            for (std::uint32_t c : candidates) {
+                const std::int64_t gain = Gain(c);
+                if (gain > pickGain || (gain == pickGain && stamp[c] < stamp[pick])) {
+                    pick = c;
+                    pickGain = gain;
+                }
             }
         }
         Add(pick);
@@ -420,14 +468,27 @@ template <class Publish>
                                                       const std::atomic<std::int64_t>& globalBest,
                                                       Publish& publish) {
     std::int64_t steps = 0;
+    // A search that has found nothing shorter for so many steps starts again from its shortest cover,
+    // perturbed; each restart that finds nothing waits twice as long before the next.
+    const std::int64_t firstPatience = std::max<std::int64_t>(RestartSteps, 50 * std::int64_t(s.best.size()));
+    std::int64_t patience = firstPatience, lastBetter = 0;
     while (go.load(std::memory_order_relaxed) && (maxSteps == 0 || steps < maxSteps)) {
         if (s.deficient.empty()) {
             if (s.chosen.size() < s.best.size()) {
                 s.best = s.chosen;
+                lastBetter = steps;
+                patience = firstPatience;
                 if (std::int64_t(s.best.size()) < globalBest.load(std::memory_order_relaxed)) publish(s.best);
             }
             if (s.chosen.size() <= 1) break;
             s.Remove(s.Cheapest(std::numeric_limits<std::uint32_t>::max()));
+            continue;
+        }
+        if (s.restartable && steps - lastBetter > patience && s.best.size() > 2) {
+            s.Restart(s.best, 1 + int(s.rng() % std::uint64_t(std::max<std::size_t>(2, s.best.size() / 8))));
+            lastBetter = steps;
+            patience = std::min(2 * patience, 16 * firstPatience);
+            ++s.restarts;
             continue;
         }
         s.Step();
@@ -613,7 +674,7 @@ void OptimumReductionJob::Run(const std::atomic<bool>& running, ReductionListene
             int highest = 0;
             for (std::uint64_t m : m_masks) highest = std::max(highest, 63 - std::countl_zero(m | 1));
             std::atomic<int> done{0};
-            std::int64_t stepsOf[2] = {0, 0};
+            std::int64_t stepsOf[2] = {0, 0}, restartsOf[2] = {0, 0};
             const auto search = [&](int t) {
                 try {
                     LocalSearch state(m_lines, m_masks, m_fullIndex, m_need, m_target.numbersCorrect,
@@ -623,9 +684,18 @@ void OptimumReductionJob::Run(const std::atomic<bool>& running, ReductionListene
                         state.highest = highest;
                     }
                     state.best = startPos;
+                    if (t == 1) {
+                        // The second thread keeps lines it dropped out for a while, now and then takes a
+                        // random candidate and starts again from its shortest cover, perturbed, when it
+                        // stalls: another neighbourhood than the first thread's steady weighted search.
+                        state.tenure = 2 + std::int64_t(startPos.size() / 16);
+                        state.noise = 16;
+                        state.restartable = true;
+                    }
                     stepsOf[t] = RunSearch(state, go, m_effort.maxSteps, m_bestCount,
                                            [&](const std::vector<std::uint32_t>& cover) { Publish(cover); });
                     found[t] = std::move(state.best);
+                    restartsOf[t] = state.restarts;
                 } catch (const std::bad_alloc&) {
                     // This thread had no memory for its search; the other's result stands.
                 }
@@ -646,6 +716,7 @@ void OptimumReductionJob::Run(const std::atomic<bool>& running, ReductionListene
             first.join();
             helper.join();
             m_counters.steps = stepsOf[0] + stepsOf[1];
+            m_counters.restarts = restartsOf[0] + restartsOf[1];
         } catch (const std::bad_alloc&) {
             // No memory for the lookup: the standard's list stands.
         }

@@ -6,7 +6,9 @@
 // that holds the guarantee, each step drops the line whose loss costs least and adds the line of the full
 // list that serves most of the lines now short of entries, where lines that stay short weigh more and
 // more. Entry counts per full-list line are kept up to date line by line, so a step costs the lines it
-// touches, never a full measure. The best list that holds the guarantee is kept at every moment, and is
+// touches, never a full measure. A search that finds nothing shorter for a while starts again from its
+// shortest cover, perturbed; the second thread also keeps dropped lines out for a while and now and then
+// adds a random candidate. The best list that holds the guarantee is kept at every moment, and is
 // checked again from the lines themselves before it is offered.
 //
 // The guarantee: every line of the full list has at least min(N, what the full list can give it) lines of
@@ -68,6 +70,7 @@ class OptimumReductionJob {
     struct Counters {
         std::int64_t standardCount = 0;  // the size of the standard start list
         std::int64_t steps = 0;          // local search steps, both threads
+        std::int64_t restarts = 0;       // searches started again from a perturbed shortest cover
         bool verified = false;           // the kept list was checked to hold the guarantee
         bool fellBack = false;           // the check failed and the start list was kept instead
     };

@@ -3,11 +3,15 @@
 #include <fmt/printf.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <initializer_list>
+#include <system_error>
+#include <thread>
 
 #include "lottery/draw_record.h"
 #include "lottery/messages.h"
+#include "lottery/popcount.h"
 #include "reduce/messages.h"
 #include "reduce/text_format.h"
 
@@ -38,6 +42,43 @@ bool Any(std::int32_t flags, std::initializer_list<std::int32_t> bits) {
 
 int DrawnOf(const LotteryDef& def) {
     return std::clamp(int(def.NumbersDrawn), 0, 6);
+}
+
+// A batch of draws is scanned at once, so the lines pass through the cache once per batch rather than once
+// per draw; it is kept to about so many line-draw pairs (a few milliseconds), so Stop stays prompt.
+constexpr std::int64_t PairsPerBatch = std::int64_t{1} << 23;
+constexpr int MaxBatchDraws = 512;
+// Fewer pairs than this are not worth a second thread.
+constexpr std::int64_t SharedPairs = std::int64_t{1} << 20;
+// A win packs the line's position above the category (below 32).
+constexpr int CategoryBits = 5;
+
+// A draw as masks: its main numbers, and the bonus numbers a line's numbers (or, with a separate set, its
+// bonus numbers) are compared with. A draw holding a main number twice is odd: a number correct counts
+// once per drawn ball, which masks cannot say.
+struct DrawMasks {
+    std::uint64_t main = 0, bonus = 0;
+    bool odd = false;
+};
+
+DrawMasks MasksOf(const DrawRecord& draw, const LotteryDef& def) {
+    DrawMasks m;
+    const int drawn = DrawnOf(def);
+    for (int i = 0; i < drawn; ++i) {
+        const int x = draw.numbers[std::size_t(i)];
+        if (x <= 0 || x > 63) continue;  // no line number is ever such a number
+        const std::uint64_t bit = std::uint64_t{1} << x;
+        m.odd = m.odd || (m.main & bit) != 0;
+        m.main |= bit;
+    }
+    if (def.BonusBallsDrawn > 0) {
+        const int balls = def.SeparateBonusSet ? std::min(int(def.BonusBallsDrawn), 2) : 2;
+        for (int j = 0; j < balls; ++j) {
+            const int x = draw.bonus[std::size_t(j)];
+            if (x > 0 && x <= 63) m.bonus |= std::uint64_t{1} << x;
+        }
+    }
+    return m;
 }
 
 // C(n, k) as a double; 0 outside 0 <= k <= n.
@@ -108,37 +149,205 @@ WinningCheck::WinningCheck(const LotteryDef& def, const DrawHistory& history, in
     for (int c = 0; c <= 6; ++c)
         if (def.PrizeFlags & LevelFlags[c]) m_levelPays |= 1 << c;
     m_totals.Clear();
+
+    // The category of every count of numbers and bonus matches, once.
+    const int bonusMatches = def.BonusBallsDrawn <= 0 ? 0 : def.SeparateBonusSet ? 2 : 1;
+    m_category.fill(-1);
+    for (int c = 0; c <= 6; ++c) {
+        if (!((m_levelPays >> c) & 1)) continue;  // such lines are never classified
+        for (int b = 0; b <= bonusMatches; ++b) {
+            const PrizeTier tier = PrizeTierOf(c, b >= 1, b >= 2, def);
+            if (tier.result < 0 || tier.result >= PrizeCategoryCount) continue;
+            m_category[std::size_t(c * 3 + b)] = std::int8_t(tier.result);
+            m_jackpot[std::size_t(tier.result)] = tier.jackpot;
+            m_pays |= 1u << c;
+        }
+    }
+
+    // The lines as masks, unless one holds a number the masks cannot stand for.
+    const int drawn = DrawnOf(def);
+    const bool separate = def.SeparateBonusSet != 0;
+    m_main.reserve(m_lines.size());
+    if (separate) m_bonus.reserve(m_lines.size());
+    for (std::size_t i = 0; i < m_lines.size() && m_masked; ++i) {
+        const Line& line = m_lines[i];
+        std::uint64_t main = 0, bonus = 0;
+        for (int j = 0; j < drawn; ++j) {
+            const int x = line[j];
+            if (x == 0) continue;
+            const std::uint64_t bit = std::uint64_t{1} << (x & 63);
+            m_masked = m_masked && x <= 63 && !(main & bit);
+            main |= bit;
+        }
+        if (separate) {
+            for (int j = 6; j < 8; ++j) {
+                const int x = line[j];
+                if (x == 0) continue;
+                const std::uint64_t bit = std::uint64_t{1} << (x & 63);
+                m_masked = m_masked && x <= 63 && !(bonus & bit);
+                bonus |= bit;
+            }
+            m_bonus.push_back(bonus);
+        }
+        m_main.push_back(main);
+    }
+    if (!m_masked) {
+        m_main.clear();
+        m_bonus.clear();
+    }
 }
 
 std::string WinningCheck::ProgressText() const {
     return fmt::sprintf(msg::CheckingDraw, m_next + 1);
 }
 
-void WinningCheck::Step() {
-    if (Done()) return;
-    const DrawRecord& draw = m_history.At(std::size_t(m_next) + 1);
-    CheckTotals& t = m_totals;
-    t.drawHasWin.fill(0);
-
-    // How often each number was drawn, so a line's numbers correct are six look-ups; lines with a count
-    // the lottery pays nothing for cannot win and are not classified.
-    std::array<std::uint8_t, 256> drawnCount{};
+int WinningCheck::CategoryOf(const Line& line, const DrawRecord& draw) const {
     const int drawn = DrawnOf(m_def);
-    for (int i = 0; i < drawn; ++i) {
-        const int x = draw.numbers[std::size_t(i)];
-        if (x > 0 && x < 256) ++drawnCount[std::size_t(x)];
-    }
-    const std::string date = DrawDateLabel(draw, m_def);
+    int n = 0;
+    for (int j = 0; j < drawn; ++j)
+        for (int i = 0; i < drawn; ++i) {
+            const int x = draw.numbers[std::size_t(i)];
+            n += x > 0 && x == line[j];
+        }
+    if (n > 6 || !((m_levelPays >> n) & 1)) return -1;
+    CheckTotals scratch;
+    return ClassifyLine(line, draw, m_def, scratch, nullptr);
+}
 
-    std::string value;
-    for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        const Line& line = m_lines[i];
-        int n = 0;
-        for (int j = 0; j < drawn; ++j) n += drawnCount[line[j]];
-        if (n > 6 || !((m_levelPays >> n) & 1)) continue;
-        const int category = ClassifyLine(line, draw, m_def, t, &value);
-        if (category < 0) continue;
+void WinningCheck::ScanDraws(std::size_t fromLine, std::size_t toLine, int firstDraw, int draws,
+                             std::uint32_t listed, Worker& worker) const {
+    std::vector<std::vector<Win>>& wins = worker.wins;
+    Tally* const tally = worker.tally.data();
+    std::vector<DrawMasks> masks(static_cast<std::size_t>(draws));
+    for (int d = 0; d < draws; ++d) {
+        const DrawRecord& draw = m_history.At(std::size_t(firstDraw + d) + 1);
+        masks[std::size_t(d)] = MasksOf(draw, m_def);
+        if (m_masked && !masks[std::size_t(d)].odd) continue;
+        // Number by number (rare: a draw or a line with a repeated number).
+        for (std::size_t i = fromLine; i < toLine; ++i) {
+            const int category = CategoryOf(m_lines[i], draw);
+            if (category < 0) continue;
+            if ((listed >> category) & 1)
+                wins[std::size_t(d)].push_back(Win(i << CategoryBits) | Win(category));
+            else
+                ++tally[d][std::size_t(category)];
+        }
+    }
+    if (!m_masked) return;
+    const std::uint64_t* const main = m_main.data();
+    const std::uint64_t* const bonus = m_bonus.empty() ? nullptr : m_bonus.data();
+    const std::uint32_t pays = m_pays;
+    const std::int8_t* const category = m_category.data();
+    // The draws the masks stand for, side by side: each line is held while it meets every one of them.
+    std::vector<std::uint64_t> drawMain, drawBonus;
+    std::vector<int> drawAt;
+    for (int d = 0; d < draws; ++d) {
+        if (masks[std::size_t(d)].odd) continue;
+        drawMain.push_back(masks[std::size_t(d)].main);
+        drawBonus.push_back(masks[std::size_t(d)].bonus);
+        drawAt.push_back(d);
+    }
+    WithPopcount([&] {
+        // Held in registers: the stores of the tallies would otherwise make every one be read again.
+        const std::size_t n = drawMain.size();
+        const std::uint64_t* const dm = drawMain.data();
+        const std::uint64_t* const db = drawBonus.data();
+        const std::uint64_t* const lineMain = main;
+        const std::uint64_t* const lineBonus = bonus;
+        const std::uint32_t paid = pays;
+        const std::uint32_t kept = listed;
+        const std::int8_t* const categoryOf = category;
+        const int* const at = drawAt.data();
+        // The draws a line may win in are noted without a branch (wins are a few in a hundred, so a
+        // branch on each would often be guessed wrong), then only those are classified.
+        std::array<std::uint32_t, MaxBatchDraws> hits;
+        for (std::size_t i = fromLine; i < toLine; ++i) {
+            const std::uint64_t line = lineMain[i];
+            std::size_t found = 0;
+            for (std::size_t q = 0; q < n; ++q) {
+                hits[found] = std::uint32_t(q);
+                found += (paid >> std::popcount(line & dm[q])) & 1;
+            }
+            for (std::size_t h = 0; h < found; ++h) {
+                const std::size_t q = hits[h];
+                const int c = std::popcount(line & dm[q]);
+                const int b = lineBonus ? std::min(std::popcount(lineBonus[i] & db[q]), 2)
+                                        : int((line & db[q]) != 0);
+                const int cat = categoryOf[c * 3 + b];
+                if (cat < 0) continue;
+                const int d = at[q];
+                if ((kept >> cat) & 1)
+                    wins[std::size_t(d)].push_back(Win(i << CategoryBits) | Win(cat));
+                else
+                    ++tally[d][std::size_t(cat)];
+            }
+        }
+    });
+}
+
+void WinningCheck::FillBatch() {
+    const std::int64_t lines = std::max<std::int64_t>(std::int64_t(m_lines.size()), 1);
+    const int draws = int(std::min<std::int64_t>(
+        {std::int64_t(m_draws - m_next), std::max<std::int64_t>(PairsPerBatch / lines, 1), MaxBatchDraws}));
+    for (Worker& worker : m_batch) {
+        worker.wins.resize(std::size_t(draws));
+        for (auto& wins : worker.wins) wins.clear();
+        worker.tally.assign(std::size_t(draws), Tally{});
+    }
+    // A category stops being listed only, never starts again: what is not listed now is only counted.
+    std::uint32_t listed = 0;
+    for (int c = 0; c < PrizeCategoryCount; ++c)
+        if (m_lineWins || m_totals.showCategory[std::size_t(c)]) listed |= 1u << c;
+    m_batchFirst = m_next;
+    m_batchEnd = m_next + draws;
+    const std::size_t n = m_lines.size();
+    // Two workers, each over one half of the list; the first half's wins come first, so each draw's wins
+    // are in list order.
+    std::size_t split = n;
+    if (std::int64_t(n) * draws >= SharedPairs) split = (n / 2 + 63) / 64 * 64;
+    if (split < n) {
+        try {
+            std::thread helper([&] { ScanDraws(split, n, m_batchFirst, draws, listed, m_batch[1]); });
+            ScanDraws(0, split, m_batchFirst, draws, listed, m_batch[0]);
+            helper.join();
+            return;
+        } catch (const std::system_error&) {
+            // No second thread: the first worker does it all.
+            for (auto& wins : m_batch[1].wins) wins.clear();
+        }
+    }
+    ScanDraws(0, n, m_batchFirst, draws, listed, m_batch[0]);
+}
+
+const std::string& WinningCheck::ValueText(int category, const DrawRecord& draw) {
+    std::string& text = m_values[std::size_t(category)];
+    if (!((m_valuesMade >> category) & 1)) {
+        m_valuesMade |= 1u << category;
+        const bool jackpot = m_jackpot[std::size_t(category)];
+        const std::int32_t amount = jackpot ? draw.jackpotAmount : draw.tiers[std::size_t(category)].amount;
+        if (amount != 0)
+            text = FormatMoney(m_def, amount, true);
+        else
+            text = jackpot ? msg::Jackpot : "";
+    }
+    return text;
+}
+
+void WinningCheck::Apply(const DrawRecord& draw, const std::vector<Win>& wins) {
+    CheckTotals& t = m_totals;
+    for (const Win w : wins) {
+        const std::size_t i = std::size_t(w >> CategoryBits);
+        const int category = int(w & ((Win{1} << CategoryBits) - 1));
         const std::size_t cat = std::size_t(category);
+        ++t.categoryCount[cat];
+        if (m_jackpot[cat]) {
+            if (draw.jackpotAmount == 0)
+                ++t.jackpotsUnvalued;
+            else
+                t.categorySum[cat] += draw.jackpotAmount;
+        } else {
+            t.categorySum[cat] += draw.tiers[cat].amount;
+        }
         if (t.showCategory[cat]) {
             bool higher = false;
             for (std::size_t c = cat + 1; c < PrizeCategoryCount; ++c)
@@ -148,10 +357,11 @@ void WinningCheck::Step() {
                 std::erase_if(t.results, [&](const CheckResult& r) { return r.category == category; });
                 t.showCategory[cat] = 0;
             } else {
-                m_scratch = date;
+                if (m_date.empty()) m_date = DrawDateLabel(draw, m_def);
+                m_scratch = m_date;
                 m_scratch += '\t';
-                AppendLineText(m_scratch, line, m_shape);
-                m_scratch += fmt::sprintf(msg::ResultTail, PrizeCategoryLabel(category), value);
+                AppendLineText(m_scratch, m_lines[i], m_shape);
+                m_scratch += fmt::sprintf(msg::ResultTail, PrizeCategoryLabel(category), ValueText(category, draw));
                 t.results.push_back({m_scratch, category});
             }
         }
@@ -162,7 +372,52 @@ void WinningCheck::Step() {
         }
         if (m_lineWins) ++(*m_lineWins)[i].count;
     }
-    ++t.drawsChecked;
+}
+
+void WinningCheck::ApplyTally(const DrawRecord& draw, int category, std::int64_t count) {
+    CheckTotals& t = m_totals;
+    const std::size_t cat = std::size_t(category);
+    t.categoryCount[cat] += std::int32_t(count);
+    const bool jackpot = m_jackpot[cat];
+    if (jackpot && draw.jackpotAmount == 0) {
+        t.jackpotsUnvalued += std::int32_t(count);
+    } else {
+        const double amount = jackpot ? draw.jackpotAmount : draw.tiers[cat].amount;
+        // Sums of whole amounts below 2^53 are exact in any order; beyond, they are added one by one as
+        // the wins come.
+        if (std::abs(t.categorySum[cat]) + double(count) * std::abs(amount) < 9007199254740992.0) {
+            t.categorySum[cat] += double(count) * amount;
+        } else {
+            for (std::int64_t i = 0; i < count; ++i) t.categorySum[cat] += amount;
+        }
+    }
+    const std::size_t c = std::size_t(CorrectOf(category));
+    if (!t.drawHasWin[c]) {
+        t.drawHasWin[c] = 1;
+        ++t.winningDraws[c];
+    }
+}
+
+void WinningCheck::Step() {
+    if (Done()) return;
+    if (m_next >= m_batchEnd) FillBatch();
+    const DrawRecord& draw = m_history.At(std::size_t(m_next) + 1);
+    m_totals.drawHasWin.fill(0);
+    m_valuesMade = 0;
+    m_date.clear();
+    const std::size_t d = std::size_t(m_next - m_batchFirst);
+    for (Worker& worker : m_batch) {
+        Apply(draw, worker.wins[d]);
+        std::vector<Win>().swap(worker.wins[d]);
+    }
+    // The wins only counted: a category that is no longer listed has more than 5,000 entries, so whether
+    // a higher category has entries does not depend on when they are added.
+    for (int c = 0; c < PrizeCategoryCount; ++c) {
+        const std::int64_t count =
+            std::int64_t(m_batch[0].tally[d][std::size_t(c)]) + m_batch[1].tally[d][std::size_t(c)];
+        if (count > 0) ApplyTally(draw, c, count);
+    }
+    ++m_totals.drawsChecked;
     ++m_next;
 }
 

@@ -5,6 +5,8 @@
 //
 // The check runs one draw per step (WinningCheck::Step), so that the windowed program can drive it from
 // a timer and stop between draws; CheckWinningLines runs a whole check for callers without a window.
+// Lines and draws are compared as number masks; the wins of a batch of draws are found ahead on both
+// cores and applied draw by draw in list order, so the results are those of a line-by-line check.
 
 #include <array>
 #include <cstdint>
@@ -80,6 +82,26 @@ class WinningCheck {
     int DrawsToCheck() const { return m_draws; }
 
   private:
+    // A line's win in one draw: its position in the list times 32 plus the category.
+    using Win = std::uint64_t;
+    // Finds the wins of the draws from m_next on, a batch at a time, on both cores.
+    void FillBatch();
+    // Wins per category and draw that need not be looked at one by one: the category is no longer
+    // listed and no line counts its wins.
+    using Tally = std::array<std::int32_t, PrizeCategoryCount>;
+    struct Worker {
+        std::vector<std::vector<Win>> wins;  // per draw of the batch, in list order
+        std::vector<Tally> tally;            // per draw of the batch
+    };
+    void ScanDraws(std::size_t fromLine, std::size_t toLine, int firstDraw, int draws, std::uint32_t listed,
+                   Worker& worker) const;
+    // The category of a line the masks cannot stand for (a repeated or unusual number), as the prize
+    // rules give it.
+    int CategoryOf(const Line& line, const DrawRecord& draw) const;
+    void Apply(const DrawRecord& draw, const std::vector<Win>& wins);
+    void ApplyTally(const DrawRecord& draw, int category, std::int64_t count);
+    const std::string& ValueText(int category, const DrawRecord& draw);
+
     const LotteryDef& m_def;
     const DrawHistory& m_history;
     int m_draws = 0;
@@ -90,6 +112,19 @@ class WinningCheck {
     std::int32_t m_levelPays = 0;  // bit c: the lottery pays some tier with c numbers correct
     CheckTotals m_totals;
     std::string m_scratch;
+
+    // Lines and draws as number masks: the numbers correct are one AND and a population count.
+    std::vector<std::uint64_t> m_main, m_bonus;  // per line; bonus: its separate bonus numbers
+    bool m_masked = true;  // false: some line holds a number twice or beyond 63, and is looked at number by number
+    std::array<std::int8_t, 7 * 3> m_category{};  // by correct * 3 + bonus matches (0, 1, 2)
+    std::array<bool, PrizeCategoryCount> m_jackpot{};
+    std::uint32_t m_pays = 0;  // bit c: some category for c correct
+    // The batch of draws scanned ahead: their wins per draw, each worker's in list order.
+    int m_batchFirst = 0, m_batchEnd = 0;
+    std::array<Worker, 2> m_batch;
+    std::array<std::string, PrizeCategoryCount> m_values;  // the value texts of the draw being applied
+    std::uint32_t m_valuesMade = 0;
+    std::string m_date;  // the date label of the draw being applied, made at its first listed win
 };
 
 // ---- the "Winning Entries" dialog ----

@@ -117,10 +117,17 @@ class DataSafetyTest(unittest.TestCase):
         with open(self.path("Lotlines.649"), "wb") as f:
             f.truncate(500 * 1024 * 1024)
         limit = lambda: resource.setrlimit(resource.RLIMIT_AS, (400 * 1024 * 1024, 400 * 1024 * 1024))
-        p = subprocess.run([CLI, "--dir", self.dir, "lineset", "show", "t649.lot", "x"], capture_output=True,
+        # Listing the titles reads the whole file.
+        p = subprocess.run([CLI, "--dir", self.dir, "lineset", "list", "t649.lot"], capture_output=True,
                            preexec_fn=limit)
         self.assertEqual(p.returncode, 1)
         self.assertIn(b"Out of memory.", p.stderr)
+        self.assertEqual(os.path.getsize(self.path("Lotlines.649")), 500 * 1024 * 1024)
+        # Loading one set reads the file block by block: no memory runs out, the set is simply not there.
+        p = subprocess.run([CLI, "--dir", self.dir, "lineset", "show", "t649.lot", "x"], capture_output=True,
+                           preexec_fn=limit)
+        self.assertEqual(p.returncode, 1)
+        self.assertIn(b'no line set "x"', p.stderr)
         self.assertEqual(os.path.getsize(self.path("Lotlines.649")), 500 * 1024 * 1024)
 
     def test_temporary_files_of_killed_saves_are_removed(self):

@@ -172,6 +172,30 @@ TEST(OptimumReduction, SeededRunsWithAStepLimitRepeat) {
     }
 }
 
+// Long enough for the searches to stall and start again from their shortest covers (perturbed): what
+// they keep still holds the guarantee, is verified, and a seeded run still repeats.
+TEST(OptimumReduction, RestartsKeepTheGuaranteeAndRepeat) {
+    const std::vector<Line> full = RandomLines(25, 6, 800, 5);
+    const LineList fullList = ToList(full);
+    const std::vector<int> available = PlainEntries(full, full, 3);
+    std::vector<Line> first;
+    for (int run = 0; run < 2; ++run) {
+        OptimumReductionJob job({3, 2, false, 10, 41}, fullList, Steps(30000), nullptr);
+        const std::atomic<bool> running{true};
+        Recorder rec;
+        job.Run(running, rec);
+        EXPECT_GT(job.Stats().restarts, 0);
+        EXPECT_TRUE(job.Stats().verified);
+        EXPECT_FALSE(job.Stats().fellBack);
+        EXPECT_TRUE(HoldsGuarantee(full, available, job.BestLines(), 3, 2));
+        EXPECT_TRUE(std::is_sorted(rec.bests.rbegin(), rec.bests.rend()));
+        if (run == 0)
+            first = job.BestLines();
+        else
+            EXPECT_EQ(job.BestLines(), first);
+    }
+}
+
 TEST(OptimumReducer, EndsAsTheStandardReduction) {
     const std::vector<Line> lines = RandomLines(25, 6, 600, 8);
     LineList current = ToList(std::vector<Line>(lines.rbegin(), lines.rend()));

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
+
+#include <fmt/format.h>
 
 #include "lottery/draw_record.h"
 #include "reduce_test_support.h"
@@ -318,6 +322,148 @@ TEST(WinningCheck, StopsBetweenDraws) {
     EXPECT_TRUE(out.stopped);
     EXPECT_EQ(out.totals.drawsChecked, 1);  // the draws checked so far count
     EXPECT_TRUE(out.anyResults);
+}
+
+// The check against the plain way of doing it, line by line and draw by draw through ClassifyLine, on
+// lists and histories large enough for both workers and several batches of draws: every total, every
+// listed text in its order, and every line's count must come out the same.
+struct PlainOutcome {
+    CheckTotals totals;
+    std::vector<std::int32_t> lineCounts;
+};
+PlainOutcome PlainCheck(const LotteryDef& def, const DrawHistory& history, int draws,
+                        const std::vector<Line>& lines) {
+    PlainOutcome out;
+    CheckTotals& t = out.totals;
+    t.Clear();
+    out.lineCounts.assign(lines.size(), 0);
+    const LineShape shape = LineShape::Of(def);
+    for (int d = 1; d <= draws; ++d) {
+        const DrawRecord& draw = history.At(std::size_t(d));
+        t.drawHasWin.fill(0);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            std::string value;
+            const int category = ClassifyLine(lines[i], draw, def, t, &value);
+            if (category < 0) continue;
+            const std::size_t cat = std::size_t(category);
+            if (t.showCategory[cat]) {
+                bool higher = false;
+                for (std::size_t c = cat + 1; c < PrizeCategoryCount; ++c) higher |= t.categoryCount[c] > 0;
+                if (t.categoryCount[cat] > 5000 && category < 19 && higher) {
+                    std::erase_if(t.results, [&](const CheckResult& r) { return r.category == category; });
+                    t.showCategory[cat] = 0;
+                } else {
+                    t.results.push_back({DrawDateLabel(draw, def) + "\t" + LineText(lines[i], shape) + "\t" +
+                                             PrizeCategoryLabel(category) + "\t" + value,
+                                         category});
+                }
+            }
+            const std::size_t c = std::size_t(CorrectOf(category));
+            if (!t.drawHasWin[c]) {
+                t.drawHasWin[c] = 1;
+                ++t.winningDraws[c];
+            }
+            ++out.lineCounts[i];
+        }
+        ++t.drawsChecked;
+    }
+    return out;
+}
+
+void ExpectSameAsPlain(const LotteryDef& def, const DrawHistory& history, int draws,
+                       const std::vector<Line>& lines) {
+    const PlainOutcome plain = PlainCheck(def, history, draws, lines);
+    const LineList list = ToList(lines);
+    // With per-line counts every win is looked at; without, wins of categories no longer listed are
+    // only counted.
+    for (const bool perLine : {true, false}) {
+        std::vector<LineWins> wins = LineWinsOf(list);
+        WinningCheck check(def, history, draws, list, perLine ? &wins : nullptr);
+        ASSERT_TRUE(check.Run());
+        const CheckTotals& t = check.Totals();
+        EXPECT_EQ(t.categoryCount, plain.totals.categoryCount);
+        EXPECT_EQ(t.categorySum, plain.totals.categorySum);
+        EXPECT_EQ(t.jackpotsUnvalued, plain.totals.jackpotsUnvalued);
+        EXPECT_EQ(t.winningDraws, plain.totals.winningDraws);
+        EXPECT_EQ(t.showCategory, plain.totals.showCategory);
+        EXPECT_EQ(t.drawsChecked, draws);
+        ASSERT_EQ(t.results.size(), plain.totals.results.size());
+        for (std::size_t i = 0; i < t.results.size(); ++i) {
+            ASSERT_EQ(t.results[i].text, plain.totals.results[i].text) << i;
+            ASSERT_EQ(t.results[i].category, plain.totals.results[i].category) << i;
+        }
+        if (!perLine) continue;
+        ASSERT_EQ(wins.size(), lines.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) ASSERT_EQ(wins[i].count, plain.lineCounts[i]) << i;
+    }
+}
+
+std::vector<int> Distinct(std::mt19937& rng, int count, int highest) {
+    std::vector<int> v;
+    while (int(v.size()) < count) {
+        const int x = int(rng() % std::uint32_t(highest)) + 1;
+        if (std::find(v.begin(), v.end(), x) == v.end()) v.push_back(x);
+    }
+    return v;
+}
+
+DrawRecord RandomDraw(std::mt19937& rng, int day, const LotteryDef& def) {
+    std::vector<int> numbers = Distinct(rng, def.NumbersDrawn + (def.SeparateBonusSet ? 0 : 2), def.HighestNumber);
+    std::vector<int> bonus(numbers.begin() + def.NumbersDrawn, numbers.end());
+    numbers.resize(std::size_t(def.NumbersDrawn));
+    std::sort(numbers.begin(), numbers.end());
+    if (def.SeparateBonusSet) bonus = Distinct(rng, 2, def.BonusSetSize);
+    DrawRecord d = Draw(fmt::format("{:02d}/{:02d}/{}", 1 + day % 28, 1 + day / 28 % 12, 1990 + day / 336).c_str(),
+                        numbers, bonus[0], def.BonusBallsDrawn > 1 ? bonus[1] : 0);
+    for (int k = 0; k <= 6; ++k)
+        for (int b = 0; b <= 2; ++b)
+            if (prize::TierSlot(k, b) >= 0) SetTier(d, k, b, (k * 3 + b) * int(rng() % 50));
+    d.jackpotAmount = day % 3 == 0 ? 0 : 1000000 + day;
+    return d;
+}
+
+TEST(WinningCheck, SameAsLineByLine) {
+    std::mt19937 rng(4210);
+    // 6/49, one bonus ball from the main numbers; 2 + bonus pays too, so wins are many.
+    OneBonusFixture f;
+    f.def.PrizeFlags |= prize::Tier2p1;
+    DrawHistory history;
+    for (int day = 0; day < 300; ++day) history.InsertDraw(RandomDraw(rng, day, f.def), DateForm::DayFirst);
+    std::vector<Line> lines;
+    for (int i = 0; i < 30000; ++i) lines.push_back(MakeLine(Distinct(rng, 6, 49)));
+    lines.push_back(MakeLine({1, 2, 3, 4, 5, 6}));
+    ExpectSameAsPlain(f.def, history, 300, lines);
+
+    // A draw holding a number twice counts it twice, as the prize rules do.
+    DrawRecord odd = RandomDraw(rng, 400, f.def);
+    odd.numbers[5] = odd.numbers[4];
+    history.InsertDraw(odd, DateForm::DayFirst);
+    ExpectSameAsPlain(f.def, history, 3, lines);
+    // A line holding a number twice.
+    lines.push_back(MakeLine({odd.numbers[0], odd.numbers[0], odd.numbers[1], odd.numbers[2], 40, 41}));
+    ExpectSameAsPlain(f.def, history, 3, lines);
+
+    // 5/50 with two separate bonus balls from 1..10, paying low counts with bonus balls.
+    LotteryDef euro{};
+    euro.HistoryFileName.Set("euro.hst");
+    euro.HighestNumber = 50;
+    euro.NumbersDrawn = 5;
+    euro.BonusBallsDrawn = 2;
+    euro.SeparateBonusSet = 1;
+    euro.BonusSetSize = 10;
+    euro.CurrencySign.Set("EUR");
+    euro.PrizeFlags = prize::Jackpot5p2 | prize::Tier5p1 | prize::Tier5p0 | prize::Tier4p2 | prize::Tier4p1 |
+                      prize::Tier4p0 | prize::Tier3p2 | prize::Tier3p1 | prize::Tier3p0 | prize::Tier2p2 |
+                      prize::Tier1p2 | prize::Tier2p1 | prize::Tier0p2;
+    DrawHistory euroHistory;
+    for (int day = 0; day < 60; ++day)
+        euroHistory.InsertDraw(RandomDraw(rng, day, euro), DateForm::DayFirst);
+    std::vector<Line> euroLines;
+    for (int i = 0; i < 20000; ++i) {
+        const std::vector<int> bonus = Distinct(rng, 2, 10);
+        euroLines.push_back(MakeLine(Distinct(rng, 5, 50), bonus[0], i % 7 == 0 ? 0 : bonus[1]));
+    }
+    ExpectSameAsPlain(euro, euroHistory, 60, euroLines);
 }
 
 TEST(LineWins, RowsAndSort) {
