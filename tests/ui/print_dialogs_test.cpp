@@ -376,11 +376,12 @@ class PrintDialogsTest : public QObject {
         CMainFrame& f = s.Frame();
         std::vector<Line> lines;
         for (int a = 1; a <= 20; ++a)
-            for (int b = a + 1; b <= 49 && lines.size() < 1500; b += 3) {
-                Line l;
-                l.bytes = {std::uint8_t(a), std::uint8_t(b), 50, 51, 52, 53, 0, 0};
-                lines.push_back(l);
-            }
+            for (int b = a + 1; b <= 30; ++b)
+                for (int c = b + 1; c <= 40 && lines.size() < 1500; ++c) {
+                    Line l;
+                    l.bytes = {std::uint8_t(a), std::uint8_t(b), std::uint8_t(c), 45, 46, 47, 0, 0};
+                    lines.push_back(l);
+                }
         s.devices.realPreview = true;
         s.devices.couponsOrText = 1;
         int total = 0, counted = 0, lastShown = 0;
