@@ -375,13 +375,15 @@ class PrintDialogsTest : public QObject {
         QVERIFY(s.started);
         CMainFrame& f = s.Frame();
         std::vector<Line> lines;
+        // 9,800 lines: 33 pages of A4.
         for (int a = 1; a <= 20; ++a)
             for (int b = a + 1; b <= 30; ++b)
-                for (int c = b + 1; c <= 40 && lines.size() < 1500; ++c) {
-                    Line l;
-                    l.bytes = {std::uint8_t(a), std::uint8_t(b), std::uint8_t(c), 45, 46, 47, 0, 0};
-                    lines.push_back(l);
-                }
+                for (int c = b + 1; c <= 40; ++c)
+                    for (int d = c + 1; d <= 44 && lines.size() < 9800; ++d) {
+                        Line l;
+                        l.bytes = {std::uint8_t(a), std::uint8_t(b), std::uint8_t(c), std::uint8_t(d), 46, 47, 0, 0};
+                        lines.push_back(l);
+                    }
         s.devices.realPreview = true;
         s.devices.couponsOrText = 1;
         int total = 0, counted = 0, lastShown = 0;

@@ -82,7 +82,7 @@ CBarChart::Layout CBarChart::LayoutFor(const QRect& area, const QFontMetrics& fm
         last = i;
     }
     l.upright = widest > 0 && widest + fm.averageCharWidth() > std::max(1, closest) * g.slot;
-    const int labels = l.upright ? std::min(widest, area.height() / 2) : fm.height();
+    const int labels = l.upright ? std::min(widest + fm.averageCharWidth(), area.height() / 2) : fm.height();
     const int bottom = 5 + labels + 2;
     l.plot = QRect(area.left() + left, area.top() + top, width, std::max(1, area.height() - top - bottom));
     l.slot = g.slot;
