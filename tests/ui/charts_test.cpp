@@ -41,6 +41,7 @@
 #include "ui/charts/allow_fail_dlg.h"
 #include "ui/charts/charts_feature.h"
 #include "ui/charts/hot_cold_dlg.h"
+#include "ui/charts/winning_filters_dlg.h"
 #include "ui/charts/winning_numbers_dlg.h"
 #include "ui/charts/winning_sets_dlg.h"
 #include "ui/common/line_actions.h"
@@ -499,7 +500,14 @@ class ChartsTest : public QObject {
             const QByteArray bytes = FileBytes(svg.toStdString());
             for (const ChartBar& bar : chart->Data().bars)
                 QVERIFY2(bytes.contains(">" + bar.label.toUtf8() + "<"), qPrintable(bar.label));
-            GrabWidget(dlg, mode == ChartMode::Pairs ? QStringLiteral("viewer_pairs") : QStringLiteral("viewer_triads"));
+            const QString name = mode == ChartMode::Pairs ? QStringLiteral("pairs") : QStringLiteral("triads");
+            GrabWidget(dlg, QStringLiteral("viewer_") + name);
+            // Kept beside the pictures, to be looked at: the SVG and a PNG of the same chart.
+            if (const QString keep = qEnvironmentVariable("TESSOR_GRAB_DIR"); !keep.isEmpty()) {
+                QFile::copy(svg, QDir(keep).filePath(QStringLiteral("saved_%1.svg").arg(name)));
+                dlg->SaveImageAs(QDir(keep).filePath(QStringLiteral("saved_") + name),
+                                 QStringLiteral("PNG image (*.png)"));
+            }
         }
 
         const struct {
@@ -524,6 +532,22 @@ class ChartsTest : public QObject {
         QVERIFY(dlg->SaveImageAs(QDir(m_work).filePath(QStringLiteral("missing/f")), QStringLiteral("PNG image (*.png)"))
                     .isEmpty());
         QVERIFY(s.prompt.shown.back().text.starts_with("File error: "));
+    }
+
+    // Small set-up dialogs are as wide as their captions in the title bar's font.
+    void setUpDialogsFitTheirTitles() {
+        test::FakePrompt prompt;
+        CWinningFiltersSetUpDlg setUp(10, 100);
+        CHotColdDlg hotCold(2);
+        CAddComboDlg triad(3, 49, prompt);
+        const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+        for (QDialog* dlg : std::initializer_list<QDialog*>{&setUp, &hotCold, &triad}) {
+            dlg->show();
+            QCoreApplication::processEvents();
+            QVERIFY2(dlg->width() > title.horizontalAdvance(dlg->windowTitle()) + 100, qPrintable(dlg->windowTitle()));
+            GrabWidget(dlg, dlg->windowTitle().left(20));
+            dlg->close();
+        }
     }
 
     // Bonus balls: two from a separate set must be picked at least; none picked takes them all.

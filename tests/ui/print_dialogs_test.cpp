@@ -375,11 +375,11 @@ class PrintDialogsTest : public QObject {
         QVERIFY(s.started);
         CMainFrame& f = s.Frame();
         std::vector<Line> lines;
-        // 9,800 lines: 33 pages of A4.
+        // 11,900 lines: 33 pages of A4.
         for (int a = 1; a <= 20; ++a)
             for (int b = a + 1; b <= 30; ++b)
                 for (int c = b + 1; c <= 40; ++c)
-                    for (int d = c + 1; d <= 44 && lines.size() < 9800; ++d) {
+                    for (int d = c + 1; d <= 44 && lines.size() < 11900; ++d) {
                         Line l;
                         l.bytes = {std::uint8_t(a), std::uint8_t(b), std::uint8_t(c), std::uint8_t(d), 46, 47, 0, 0};
                         lines.push_back(l);
@@ -446,6 +446,8 @@ class PrintDialogsTest : public QObject {
             // The picture shows number 49 of board 10 where the coupon has it.
             QCOMPARE(dlg->Picture()->CouponSize(), QSizeF(2000, 1000));
             Grab(*dlg, "coupon_layout_helper");
+            dlg->resize(dlg->minimumSizeHint());
+            Grab(*dlg, "coupon_layout_smallest");
             for (QPushButton* b : dlg->findChildren<QPushButton*>())
                 if (b->text() == QStringLiteral("&Close")) b->click();
         });
@@ -460,6 +462,8 @@ class PrintDialogsTest : public QObject {
 
         const QString pdf = s.devices.folder + "/out1.pdf";
         QVERIFY(IsPdf(pdf));
+        if (const QByteArray keep = qgetenv("TESSOR_GRAB_DIR"); !keep.isEmpty())
+            QFile::copy(pdf, QString::fromLocal8Bit(keep) + QStringLiteral("/coupon_from_helper.pdf"));
         const QImage page = PdfAtPageUnits(pdf);
         QVERIFY(!page.isNull());
         const CouponPrintSettings settings = ReadCouponPrintSettings(ws.Settings());

@@ -39,6 +39,8 @@ CWinningSetsDlg::CWinningSetsDlg(const std::vector<WinningSet>& results, int n, 
     FillRows(m_list, rows);
     for (int i = 0; i < m_list->topLevelItemCount(); ++i)
         m_list->topLevelItem(i)->setTextAlignment(3, Qt::AlignLeft | Qt::AlignVCenter);
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i)
+        m_list->topLevelItem(i)->setTextAlignment(2, Qt::AlignHCenter | Qt::AlignVCenter);
     m_list->setMinimumHeight(fontMetrics().lineSpacing() * 14);
     main->addWidget(m_list, 1);
     m_summary =
