@@ -575,6 +575,11 @@ class PrintDialogsTest : public QObject {
         QVERIFY(IsPdf(s.devices.folder + "/out1.pdf"));
         QCOMPARE(s.settings.GetInt("Settings", "Orient", 1), 1);
         QVERIFY(ws.Def().Coupon.mainBoard.TopLeftMargins[0] != 123);
+        // "&Test Print" shows the test coupon in the preview, and prints from there.
+        for (QPushButton* b : dlg.findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("&Test Print")) b->click();
+        QCOMPARE(s.devices.previews, 1);
+        QVERIFY(IsPdf(s.devices.folder + "/out2.pdf"));
 
         dlg.ReverseBox()->setChecked(true);
         dlg.Field(4)->setValue(12);
