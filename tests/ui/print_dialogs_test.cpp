@@ -33,6 +33,7 @@
 #include "ui/frame/main_frame.h"
 #include "ui/history/coupon_layout_dlg.h"
 #include "ui/history/coupon_picture.h"
+#include "ui/history/lottery_settings_dlg.h"
 #include "ui/print/print_controller.h"
 #include "ui/print/print_preview_dlg.h"
 #include "ui/print/print_progress_dlg.h"
@@ -420,8 +421,16 @@ class PrintDialogsTest : public QObject {
         Session s(tmp.path());
         QVERIFY(s.started);
         Workspace& ws = s.app->GetWorkspace();
+        // A new 6/49 lottery of the player's own: no coupon layout yet.
+        WhenModalOf<CLotterySettingsDlg>([](CLotterySettingsDlg* dlg) {
+            dlg->NameEdit()->setText(QStringLiteral("My Six From 49"));
+            dlg->FileNameEdit()->setText(QStringLiteral("my649"));
+            if (dlg->Apply()) dlg->accept();
+        });
+        s.Frame().Execute(cmd::NewLottery);
+        QCOMPARE(ws.CurrentLotteryFile(), std::string("my649.lot"));
         QCOMPARE(ws.Def().HighestNumber, 49);
-        ws.MutableDef().Coupon = CouponLayout{};
+        QCOMPARE(ws.Def().Coupon.boardsPerCoupon, 0);
         std::vector<Line> lines(10);
         for (int k = 0; k < 10; ++k) lines[k].bytes = {std::uint8_t(1 + k % 3), 9, std::uint8_t(17 + k), 30, 41, 49, 0, 0};
         s.devices.couponsOrText = 0;
@@ -459,6 +468,15 @@ class PrintDialogsTest : public QObject {
         QCOMPARE(ws.Def().Coupon.Block[0], 35);
         QCOMPARE(ws.Def().Coupon.Block[1], 25);
         QCOMPARE(ws.Def().Coupon.boardsPerCoupon, 10);
+        // The layout reached the lottery file.
+        QVERIFY(fs::file_size(s.dir / "my649.lot") == std::uintmax_t{19872});
+        std::ifstream in(s.dir / "my649.lot", std::ios::binary);
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+        const CouponLayout saved =
+            LotteryDef::FromBytes(std::span<const std::uint8_t, LotteryDef::Size>(bytes.data(), LotteryDef::Size))
+                .Coupon;
+        QCOMPARE(saved.Block, ws.Def().Coupon.Block);
+        QCOMPARE(saved.mainBoard.numberPositions, ws.Def().Coupon.mainBoard.numberPositions);
 
         const QString pdf = s.devices.folder + "/out1.pdf";
         QVERIFY(IsPdf(pdf));
