@@ -45,6 +45,13 @@ PageRect MarkRect(const CouponLayout& layout, BoardKind kind, int board, int num
     return {Y - S, W - X - T - Ex, Y - S + Ey, W - X - T};
 }
 
+bool HasCouponLayout(const LotteryDef& def) {
+    if (!HasUsableBoards(def.Coupon)) return false;
+    const auto& positions = def.Coupon.mainBoard.numberPositions;
+    const int numbers = std::clamp(def.HighestNumber, 1, MaxMarkNumber);
+    return std::any_of(positions.begin(), positions.begin() + 2 * numbers, [](std::int32_t v) { return v != 0; });
+}
+
 std::int64_t CouponCount(std::int64_t lines, const CouponLayout& layout) {
     if (!HasUsableBoards(layout) || lines <= 0) return 0;
     return (lines + layout.boardsPerCoupon - 1) / layout.boardsPerCoupon;

@@ -52,6 +52,10 @@ inline bool HasUsableBoards(const CouponLayout& layout) {
     return layout.boardsPerCoupon >= 1 && layout.boardsPerCoupon <= MaxBoardsPerCoupon;
 }
 
+// Whether a lottery's lines can go on its coupons: usable boards and its numbers placed somewhere (a new
+// lottery has every position at 0, which would print every mark on one spot).
+bool HasCouponLayout(const LotteryDef& def);
+
 // ceil(lines / boards per coupon); 0 for a layout without usable boards.
 std::int64_t CouponCount(std::int64_t lines, const CouponLayout& layout);
 

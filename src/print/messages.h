@@ -64,4 +64,16 @@ inline constexpr const char* ChartTooSmallLandscape =
 inline constexpr const char* ChartTooSmall =
     "The paper size selected for the printer\nis too small to accommodate this image.";
 
+// ---- The coupon layout helper ----
+
+inline constexpr const char* PlanBoards = "The coupon must have between 1 and %d boards.";
+inline constexpr const char* PlanBoardsAcross = "Boards across must be between 1 and the number of boards.";
+inline constexpr const char* PlanGridTooSmall =
+    "%d columns by %d rows hold only %d numbers; each board needs %d.";
+inline constexpr const char* PlanDistance = "Each distance must be between 0 and %d.";
+// Printing coupons for a lottery whose coupon layout has no boards yet.
+inline constexpr const char* NoCouponLayout =
+    "This lottery has no coupon layout yet: the positions of its boards and numbers\n"
+    "on the paper coupon are missing. Enter them in \"Coupon Layout\", then print again.";
+
 }  // namespace tessor::msg

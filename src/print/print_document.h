@@ -30,6 +30,8 @@ class PrintDocument {
     // Coupons count their pages as coupons and may be printed in either orientation; listings are
     // designed for A4 portrait.
     virtual bool IsCoupons() const { return false; }
+    // Whether the page may be turned (coupons and the bar chart); listings stay portrait.
+    virtual bool TakesEitherOrientation() const { return IsCoupons(); }
     // The progress dialog's label while page `page` is sent.
     virtual std::string PageLabel(std::int64_t page) const;
 };

@@ -37,9 +37,11 @@
 #include "stats/statistics.h"
 #include "support/fake_ports.h"
 #include "ui/charts/add_combo_dlg.h"
+#include "ui/charts/bar_chart.h"
 #include "ui/charts/allow_fail_dlg.h"
 #include "ui/charts/charts_feature.h"
 #include "ui/charts/hot_cold_dlg.h"
+#include "ui/charts/winning_filters_dlg.h"
 #include "ui/charts/winning_numbers_dlg.h"
 #include "ui/charts/winning_sets_dlg.h"
 #include "ui/common/line_actions.h"
@@ -272,8 +274,12 @@ class ChartsTest : public QObject {
         dlg->ChooseDrawCount(60);
         dlg->MaxSpin()->setValue(5);
         dlg->MinSpin()->setValue(3);
-        WhenModal<CWinningSetsDlg>([](CWinningSetsDlg* list) {
+        QStringList listed;
+        WhenModal<CWinningSetsDlg>([&listed](CWinningSetsDlg* list) {
             QVERIFY(list->List()->topLevelItemCount() > 0);
+            QCOMPARE(list->List()->headerItem()->text(3), QStringLiteral("Numbers"));
+            for (int i = 0; i < list->List()->topLevelItemCount(); ++i)
+                listed << list->List()->topLevelItem(i)->text(3);
             QCOMPARE(list->windowTitle(), QStringLiteral("Winning Number Sets (Last 60 Draws)"));
             GrabWidget(list, QStringLiteral("winning_sets"));
             list->LoadButton()->click();
@@ -281,6 +287,13 @@ class ChartsTest : public QObject {
         dlg->RunWinningSets();
         QVERIFY(s.Charts().SetCache().Matches(60, 3, 5));
         const WinningSet first = s.Charts().SetCache().results.front();
+        // Each row lists its set's numbers.
+        QCOMPARE(listed.size(), static_cast<qsizetype>(s.Charts().SetCache().results.size()));
+        for (std::size_t i = 0; i < s.Charts().SetCache().results.size(); ++i) {
+            QStringList numbers;
+            for (int v : s.Charts().SetCache().results[i].Numbers()) numbers << QString::number(v);
+            QCOMPARE(listed[qsizetype(i)], numbers.join(QLatin1Char(' ')));
+        }
         for (int v : first.Numbers()) QVERIFY(dlg->Edited().numberSets[0].members[std::size_t(v)]);
         // A new draw range discards the results.
         dlg->ChooseDrawCount(50);
@@ -447,6 +460,94 @@ class ChartsTest : public QObject {
         QCOMPARE(analysis->Counts().numbers[7].count, 1);
         QVERIFY(analysis->DrawRangeList()->isHidden());
         Grab(RenderAt(*analysis, 1), QStringLiteral("chart_line_set_x1"));
+    }
+
+    // Pairs and triads name their bars by their numbers, on the screen and in a saved picture; every point
+    // of a bar's slot takes its click; "Save &Image..." writes the type chosen, with its extension.
+    void pairsAndTriadsNameTheirBars() {
+        Program s(m_work, m_ini, "demo649.lot");
+        QVERIFY(s.started);
+        s.Frame().Execute(cmd::WinningNumbers);
+        CWinningNumbersDlg* dlg = s.Charts().Viewer();
+        QVERIFY(dlg);
+        dlg->ChooseDrawCount(static_cast<int>(s.Ws().History().Count()));
+        for (ChartMode mode : {ChartMode::Pairs, ChartMode::Triads}) {
+            dlg->ChooseMode(mode);
+            CBarChart* chart = dlg->Chart();
+            QVERIFY(!dlg->Button(CWinningNumbersDlg::ZoomId)->isEnabled());
+            QVERIFY(!dlg->Button(CWinningNumbersDlg::ZoomId)->toolTip().isEmpty());
+            // A bar's label is the pair or triad its info line reads.
+            for (int i : {0, 13, ChartTupleLimit - 1}) {
+                const QPointF over = chart->BarFace(i).center();
+                QMouseEvent move(QEvent::MouseMove, over, chart->mapToGlobal(over), Qt::NoButton, Qt::NoButton,
+                                 Qt::NoModifier);
+                QApplication::sendEvent(chart, &move);
+                const QString numbers = dlg->InfoLine()->text().section(QLatin1Char(' '), 1, 1);
+                QCOMPARE(chart->Data().bars[std::size_t(i)].label, QString(numbers).replace(',', '-'));
+            }
+            // From the first bar's left edge to the last bar's right, above the bars and among the labels.
+            const int below = chart->BarFace(0).bottom() + 12;
+            int previous = 0;
+            for (int x = chart->BarFace(0).left(); x <= chart->BarFace(ChartTupleLimit - 1).right(); ++x)
+                for (int y : {4, below}) {
+                    const int bar = chart->BarAt(QPoint(x, y));
+                    QVERIFY2(bar >= previous && bar <= previous + 1, qPrintable(QString::number(x)));
+                    previous = bar;
+                }
+            QCOMPARE(previous, ChartTupleLimit - 1);
+            const QString svg = dlg->SaveImageAs(QDir(m_work).filePath(QStringLiteral("tuples")),
+                                                 QStringLiteral("SVG image (*.svg)"));
+            const QByteArray bytes = FileBytes(svg.toStdString());
+            for (const ChartBar& bar : chart->Data().bars)
+                QVERIFY2(bytes.contains(">" + bar.label.toUtf8() + "<"), qPrintable(bar.label));
+            const QString name = mode == ChartMode::Pairs ? QStringLiteral("pairs") : QStringLiteral("triads");
+            GrabWidget(dlg, QStringLiteral("viewer_") + name);
+            // Kept beside the pictures, to be looked at: the SVG and a PNG of the same chart.
+            if (const QString keep = qEnvironmentVariable("TESSOR_GRAB_DIR"); !keep.isEmpty()) {
+                QFile::copy(svg, QDir(keep).filePath(QStringLiteral("saved_%1.svg").arg(name)));
+                dlg->SaveImageAs(QDir(keep).filePath(QStringLiteral("saved_") + name),
+                                 QStringLiteral("PNG image (*.png)"));
+            }
+        }
+
+        const struct {
+            const char* typed;
+            const char* filter;
+            const char* written;
+            QByteArray start;
+        } saves[] = {
+            {"a", "SVG image (*.svg)", "a.svg", "<?xml"},
+            {"b", "PNG image (*.png)", "b.png", "\x89PNG"},
+            {"c.svg", "PNG image (*.png)", "c.svg", "<?xml"},
+            {"d.PNG", "SVG image (*.svg)", "d.PNG", "\x89PNG"},
+            {"e.v2", "SVG image (*.svg)", "e.v2.svg", "<?xml"},
+        };
+        for (const auto& save : saves) {
+            const QString written = dlg->SaveImageAs(QDir(m_work).filePath(QLatin1String(save.typed)),
+                                                     QLatin1String(save.filter));
+            QCOMPARE(written, QDir(m_work).filePath(QLatin1String(save.written)));
+            QVERIFY2(FileBytes(written.toStdString()).startsWith(save.start), save.typed);
+        }
+        // A folder that is not there: the file error, nothing written.
+        QVERIFY(dlg->SaveImageAs(QDir(m_work).filePath(QStringLiteral("missing/f")), QStringLiteral("PNG image (*.png)"))
+                    .isEmpty());
+        QVERIFY(s.prompt.shown.back().text.starts_with("File error: "));
+    }
+
+    // Small set-up dialogs are as wide as their captions in the title bar's font.
+    void setUpDialogsFitTheirTitles() {
+        test::FakePrompt prompt;
+        CWinningFiltersSetUpDlg setUp(10, 100);
+        CHotColdDlg hotCold(2);
+        CAddComboDlg triad(3, 49, prompt);
+        const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+        for (QDialog* dlg : std::initializer_list<QDialog*>{&setUp, &hotCold, &triad}) {
+            dlg->show();
+            QCoreApplication::processEvents();
+            QVERIFY2(dlg->width() > title.horizontalAdvance(dlg->windowTitle()) + 100, qPrintable(dlg->windowTitle()));
+            GrabWidget(dlg, dlg->windowTitle().left(20));
+            dlg->close();
+        }
     }
 
     // Bonus balls: two from a separate set must be picked at least; none picked takes them all.

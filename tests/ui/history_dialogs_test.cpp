@@ -461,7 +461,9 @@ class HistoryDialogsTest : public QObject {
             QCOMPARE(c.mainBoard.numberPositions[2 * 19 + 1], 400);
             QCOMPARE(c.CouponDimensions[1], 820);
             QCOMPARE(c.mainBoard.TopLeftMargins[0], 30);
-            QCOMPARE(c.Block[0], 25);
+            // "Solid block" is typed as width, height; the file keeps it as (y extent, x extent).
+            QCOMPARE(c.Block[0], 12);
+            QCOMPARE(c.Block[1], 25);
             QCOMPARE(c.CouponNumber, (700 << 16) | 100);
             QCOMPARE(c.printCouponNumber, 1);
             QCOMPARE(c.outerFlags[7], 1);

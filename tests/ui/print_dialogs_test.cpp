@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +23,8 @@
 #include <memory>
 
 #include "app/builder_app.h"
+#include "print/coupon_geometry.h"
+#include "print/messages.h"
 #include "platform/qt_settings_store.h"
 #include "support/fake_ports.h"
 #include "ui/charts/winning_numbers_dlg.h"
@@ -29,10 +32,13 @@
 #include "ui/frame/command_ids.h"
 #include "ui/frame/main_frame.h"
 #include "ui/history/coupon_layout_dlg.h"
+#include "ui/history/coupon_picture.h"
+#include "ui/history/lottery_settings_dlg.h"
 #include "ui/print/print_controller.h"
 #include "ui/print/print_preview_dlg.h"
 #include "ui/print/print_progress_dlg.h"
 #include "ui/print/print_range_dlg.h"
+#include "ui/print/print_strings.h"
 #include "ui/print/setup_coupon_print_dlg.h"
 #include "ui/reduce/winning_dialogs.h"
 
@@ -65,10 +71,9 @@ class PdfDevices final : public PrintDevices {
     }
     // When set, the real preview shows (to be looked at) and is answered by a timer.
     bool realPreview = false;
-    bool Preview(QPrinter& printer, const QString& name, std::function<void(QPrinter*)> paint,
-                 bool offerPrint, QWidget* parent) override {
+    bool Preview(QPrinter& printer, const PreviewRequest& request, QWidget* parent) override {
         ++previews;
-        if (realPreview) return PrintDevices::Preview(printer, name, std::move(paint), offerPrint, parent);
+        if (realPreview) return PrintDevices::Preview(printer, request, parent);
         return true;
     }
     int AskCouponsOrText(QWidget*) override { return couponsOrText; }
@@ -154,6 +159,35 @@ QRect InkBox(const QString& path) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (qGray(image.pixel(x, y)) < 250) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+int PdfPages(const QString& path) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {path});
+    p.waitForFinished();
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("Pages:"))) return line.mid(6).trimmed().toInt();
+    return 0;
+}
+
+// The first page at 254 dots per inch: one pixel for each 0.1 mm, the page unit of the coupon layout.
+QImage PdfAtPageUnits(const QString& path) {
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-gray"),
+                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-singlefile"),
+                                         path, path + QStringLiteral(".fine")});
+    p.waitForFinished(60000);
+    return QImage(path + QStringLiteral(".fine.pgm"));
+}
+
+// The box of the dark pixels within `around` (page units = pixels), empty when there are none.
+QRect InkWithin(const QImage& image, const QRect& around) {
+    QRect box;
+    const QRect area = around.intersected(image.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) box |= QRect(x, y, 1, 1);
     return box;
 }
 
@@ -334,6 +368,140 @@ class PrintDialogsTest : public QObject {
         s.devices.realPreview = false;
     }
 
+    // The preview of a lines listing of several pages: the document's page count, paged to its end, the
+    // whole window on the screen; printing from it prints every page shown.
+    void previewPagesThroughTheDocument() {
+        QTemporaryDir tmp;
+        Session s(tmp.path());
+        QVERIFY(s.started);
+        CMainFrame& f = s.Frame();
+        std::vector<Line> lines;
+        // 11,900 lines: 33 pages of A4.
+        for (int a = 1; a <= 20; ++a)
+            for (int b = a + 1; b <= 30; ++b)
+                for (int c = b + 1; c <= 40; ++c)
+                    for (int d = c + 1; d <= 44 && lines.size() < 11900; ++d) {
+                        Line l;
+                        l.bytes = {std::uint8_t(a), std::uint8_t(b), std::uint8_t(c), std::uint8_t(d), 46, 47, 0, 0};
+                        lines.push_back(l);
+                    }
+        s.devices.realPreview = true;
+        s.devices.couponsOrText = 1;
+        int total = 0, counted = 0, lastShown = 0;
+        bool fits = false, portraitOnly = false;
+        s.devices.rangeScript = [&](CPrintRangeDlg& range) {
+            total = range.findChildren<QLabel*>().front()->text().section(QLatin1Char(' '), 1, 1).toInt();
+            WhenModalOf<CPrintPreviewDlg>([&](CPrintPreviewDlg* preview) {
+                counted = preview->PageCount();
+                const QRect screen = preview->screen()->availableGeometry();
+                fits = screen.contains(preview->frameGeometry());
+                portraitOnly = !preview->Action(str::PreviewLandscape);
+                Grab(*preview, "preview_lines");
+                preview->Action(str::PreviewLastPage)->trigger();
+                lastShown = preview->CurrentPage();
+                Grab(*preview, "preview_lines_last");
+                preview->Action(str::PrintButtonText)->trigger();
+            });
+            range.PreviewRange();
+        };
+        f.GetLineActions().print(&f, lines);
+        QVERIFY(total > 3);
+        QCOMPARE(counted, total);
+        QCOMPARE(lastShown, total);
+        QVERIFY(fits);
+        QVERIFY(portraitOnly);
+        QCOMPARE(PdfPages(s.devices.folder + "/out1.pdf"), total);
+    }
+
+    // A lottery without a coupon layout: printing coupons says what is missing and opens "Coupon Layout",
+    // whose helper makes a 6/49 slip of ten boards; the coupon then prints with every mark in its place,
+    // and the solid block typed as x, y is that wide and high on paper.
+    void couponLayoutHelperToPaper() {
+        QTemporaryDir tmp;
+        Session s(tmp.path());
+        QVERIFY(s.started);
+        Workspace& ws = s.app->GetWorkspace();
+        // A new 6/49 lottery of the player's own: no coupon layout yet.
+        WhenModalOf<CLotterySettingsDlg>([](CLotterySettingsDlg* dlg) {
+            dlg->NameEdit()->setText(QStringLiteral("My Six From 49"));
+            dlg->FileNameEdit()->setText(QStringLiteral("my649"));
+            if (dlg->Apply()) dlg->accept();
+        });
+        s.Frame().Execute(cmd::NewLottery);
+        QCOMPARE(ws.CurrentLotteryFile(), std::string("my649.lot"));
+        QCOMPARE(ws.Def().HighestNumber, 49);
+        QCOMPARE(ws.Def().Coupon.boardsPerCoupon, 0);
+        std::vector<Line> lines(10);
+        for (int k = 0; k < 10; ++k) lines[k].bytes = {std::uint8_t(1 + k % 3), 9, std::uint8_t(17 + k), 30, 41, 49, 0, 0};
+        s.devices.couponsOrText = 0;
+        bool opened = false;
+        WhenModalOf<CCouponLayoutDlg>([&](CCouponLayoutDlg* dlg) {
+            opened = true;
+            CouponLayoutPlan plan;
+            plan.boards = 10;
+            plan.boardsAcross = 5;
+            plan.boardStepX = 380;
+            plan.boardStepY = 420;
+            plan.columns = 7;
+            plan.rows = 7;
+            plan.pitchX = 50;
+            plan.pitchY = 55;
+            plan.order = NumberOrder::Down;
+            dlg->SetHelperPlan(plan);
+            QVERIFY(dlg->Generate());
+            dlg->CouponSize()->setText("2000, 1000");
+            dlg->Margins()->setText("100, 80");
+            dlg->Block()->setText("25, 35");
+            // The picture shows number 49 of board 10 where the coupon has it.
+            QCOMPARE(dlg->Picture()->CouponSize(), QSizeF(2000, 1000));
+            Grab(*dlg, "coupon_layout_helper");
+            dlg->resize(dlg->minimumSizeHint());
+            Grab(*dlg, "coupon_layout_smallest");
+            for (QPushButton* b : dlg->findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("&Close")) b->click();
+        });
+        s.devices.rangeScript = [](CPrintRangeDlg& range) { range.PrintRange(true); };
+        s.Frame().GetLineActions().print(&s.Frame(), lines);
+        QVERIFY(opened);
+        QCOMPARE(s.prompt.shown.front().text, std::string(msg::NoCouponLayout));
+        // Stored as the file keeps it: the extent along y first.
+        QCOMPARE(ws.Def().Coupon.Block[0], 35);
+        QCOMPARE(ws.Def().Coupon.Block[1], 25);
+        QCOMPARE(ws.Def().Coupon.boardsPerCoupon, 10);
+        // The layout reached the lottery file.
+        QVERIFY(fs::file_size(s.dir / "my649.lot") == std::uintmax_t{19872});
+        std::ifstream in(s.dir / "my649.lot", std::ios::binary);
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+        const CouponLayout saved =
+            LotteryDef::FromBytes(std::span<const std::uint8_t, LotteryDef::Size>(bytes.data(), LotteryDef::Size))
+                .Coupon;
+        QCOMPARE(saved.Block, ws.Def().Coupon.Block);
+        QCOMPARE(saved.mainBoard.numberPositions, ws.Def().Coupon.mainBoard.numberPositions);
+
+        const QString pdf = s.devices.folder + "/out1.pdf";
+        QVERIFY(IsPdf(pdf));
+        if (const QByteArray keep = qgetenv("TESSOR_GRAB_DIR"); !keep.isEmpty())
+            QFile::copy(pdf, QString::fromLocal8Bit(keep) + QStringLiteral("/coupon_from_helper.pdf"));
+        const QImage page = PdfAtPageUnits(pdf);
+        QVERIFY(!page.isNull());
+        const CouponPrintSettings settings = ReadCouponPrintSettings(ws.Settings());
+        int marks = 0;
+        for (int b = 1; b <= 10; ++b)
+            for (int i = 0; i < 6; ++i) {
+                const int n = lines[std::size_t(b - 1)].bytes[std::size_t(i)];
+                const PageRect r = MarkRect(ws.Def().Coupon, BoardKind::Main, b, n, settings);
+                const QRect expected(QPoint(r.x0, r.down0), QPoint(r.x1 - 1, r.down1 - 1));
+                const QRect ink = InkWithin(page, expected.adjusted(-8, -8, 8, 8));
+                const QString where = QStringLiteral("board %1 number %2").arg(b).arg(n);
+                // Within 0.3 mm of where the layout puts it, 2.5 mm wide and 3.5 mm high.
+                QVERIFY2(std::abs(ink.left() - expected.left()) <= 3 && std::abs(ink.top() - expected.top()) <= 3,
+                         qPrintable(where));
+                QVERIFY2(std::abs(ink.width() - 25) <= 3 && std::abs(ink.height() - 35) <= 3, qPrintable(where));
+                ++marks;
+            }
+        QCOMPARE(marks, 60);
+    }
+
     // "Winning Entries" prints the rows of its list as a text listing, tabs turned into blanks.
     void winningEntriesRows() {
         QTemporaryDir tmp;
@@ -425,6 +593,11 @@ class PrintDialogsTest : public QObject {
         QVERIFY(IsPdf(s.devices.folder + "/out1.pdf"));
         QCOMPARE(s.settings.GetInt("Settings", "Orient", 1), 1);
         QVERIFY(ws.Def().Coupon.mainBoard.TopLeftMargins[0] != 123);
+        // "&Test Print" shows the test coupon in the preview, and prints from there.
+        for (QPushButton* b : dlg.findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("&Test Print")) b->click();
+        QCOMPARE(s.devices.previews, 1);
+        QVERIFY(IsPdf(s.devices.folder + "/out2.pdf"));
 
         dlg.ReverseBox()->setChecked(true);
         dlg.Field(4)->setValue(12);

@@ -10,12 +10,14 @@
 #include <algorithm>
 
 #include "ui/charts/charts_strings.h"
+#include "ui/charts/title_room.h"
 
 namespace tessor {
 
 CAddComboDlg::CAddComboDlg(int size, int highestNumber, Prompt& prompt, QWidget* parent)
     : QDialog(parent), m_highest(highestNumber), m_prompt(prompt) {
     setWindowTitle(str::Tr(size == 3 ? str::AddTriadTitle : str::AddPairTitle));
+    MakeRoomForTitle(this);
     auto* main = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
     const int width = fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12;

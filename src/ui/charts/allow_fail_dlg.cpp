@@ -10,6 +10,7 @@
 
 #include "stats/messages.h"
 #include "ui/charts/charts_strings.h"
+#include "ui/charts/title_room.h"
 #include "ui/charts/rows_view.h"
 
 namespace tessor {
@@ -18,6 +19,7 @@ CAllowFailDlg::CAllowFailDlg(HotColdRating rating, const BackTest& test, int cat
                              QWidget* parent)
     : QDialog(parent) {
     setWindowTitle(str::Tr(msg::AllowFailTitle));
+    MakeRoomForTitle(this);
     auto* main = new QVBoxLayout(this);
     m_heading = new QLabel(QString::fromStdString(BackTestHeading(rating)), this);
     main->addWidget(m_heading);

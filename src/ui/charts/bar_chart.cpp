@@ -20,10 +20,11 @@ namespace {
 // The screen's dark ground, and the white ground of paper and saved pictures (which would otherwise
 // spend a page of ink on it).
 struct ChartInks {
-    QColor background, axis, label, expected;
+    QColor background, axis, label, expected, selected;
 };
-const ChartInks ScreenInks{QColor(24, 24, 56), QColor(160, 160, 192), QColor(224, 224, 224), QColor(255, 255, 0)};
-const ChartInks PaperInks{Qt::white, QColor(96, 96, 96), Qt::black, QColor(200, 110, 0)};
+const ChartInks ScreenInks{QColor(24, 24, 56), QColor(160, 160, 192), QColor(224, 224, 224), QColor(255, 255, 0),
+                           QColor(0, 255, 255)};
+const ChartInks PaperInks{Qt::white, QColor(96, 96, 96), Qt::black, QColor(200, 110, 0), QColor(0, 0, 200)};
 
 QColor Q(const Rgb& c) {
     return QColor(c.r, c.g, c.b);
@@ -66,11 +67,24 @@ CBarChart::Layout CBarChart::LayoutFor(const QRect& area, const QFontMetrics& fm
     const int minWidth = fm.horizontalAdvance(QString::fromStdString(fmt::sprintf(msg::ChartMin, low)));
     const int left = std::max(maxWidth, minWidth) + fm.averageCharWidth();
     const int top = fm.height() / 2 + 2;
-    const int bottom = 5 + fm.height() + 2;
     const int right = fm.averageCharWidth();
-    l.plot = QRect(area.left() + left, area.top() + top, std::max(1, area.width() - left - right),
-                   std::max(1, area.height() - top - bottom));
-    const ChartGeometry g = ChartGeometryFor(l.plot.width(), static_cast<int>(m_data.bars.size()));
+    const int width = std::max(1, area.width() - left - right);
+    const ChartGeometry g = ChartGeometryFor(width, static_cast<int>(m_data.bars.size()));
+    // Labels wider than a slot (pairs, triads) stand upright under their bars, with room below for the
+    // longest; at most half the chart's height goes to them.
+    // A label has the slots up to the next labelled bar (two for the numbers, one for pairs and triads).
+    int widest = 0, closest = 0, last = -1;
+    for (int i = 0; i < static_cast<int>(m_data.bars.size()); ++i) {
+        const QString& label = m_data.bars[std::size_t(i)].label;
+        if (label.isEmpty()) continue;
+        widest = std::max(widest, fm.horizontalAdvance(label));
+        if (last >= 0) closest = closest == 0 ? i - last : std::min(closest, i - last);
+        last = i;
+    }
+    l.upright = widest > 0 && widest + fm.averageCharWidth() > std::max(1, closest) * g.slot;
+    const int labels = l.upright ? std::min(widest + fm.averageCharWidth(), area.height() / 2) : fm.height();
+    const int bottom = 5 + labels + 2;
+    l.plot = QRect(area.left() + left, area.top() + top, width, std::max(1, area.height() - top - bottom));
     l.slot = g.slot;
     l.face = std::max(1, g.face);
     l.depth = std::max(0, g.depth);
@@ -135,19 +149,30 @@ void CBarChart::Render(QPainter& p, const QRect& area, bool withFocus, bool onPa
     // Base line and ticks under every bar; every second bar's number under its tick.
     p.setPen(Axis);
     p.drawLine(plot.left(), base, plot.right(), base);
-    int labelsEnd = area.left();  // a number that would touch the one before is left out
+    int labelsEnd = area.left();  // a label that would touch the one before is left out
     for (std::size_t i = 0; i < m_data.bars.size(); ++i) {
         const int x = plot.left() + l.slot / 2 + static_cast<int>(i) * l.slot;
         const int mid = x + l.face / 2;
         p.setPen(Axis);
         p.drawLine(mid, base, mid, base + 4);
         const QString& label = m_data.bars[i].label;
-        const int w = fm.horizontalAdvance(label);
-        if (!label.isEmpty() && mid - w / 2 > labelsEnd) {
-            p.setPen(Label);
+        if (label.isEmpty()) continue;
+        // Upright, a label is one line high across; it reads upwards and ends just under its tick.
+        const int w = l.upright ? fm.height() : fm.horizontalAdvance(label);
+        if (mid - w / 2 <= labelsEnd) continue;
+        p.setPen(m_data.bars[i].selected ? ink.selected : Label);
+        if (l.upright) {
+            const int room = area.bottom() - base - 6;
+            p.save();
+            p.translate(mid + fm.ascent() / 2 - fm.descent() / 2, base + 6);
+            p.rotate(-90);
+            p.drawText(QRect(-room, -fm.ascent(), room, fm.height()), Qt::AlignRight | Qt::AlignTop,
+                       fm.elidedText(label, Qt::ElideLeft, room));
+            p.restore();
+        } else {
             p.drawText(mid - w / 2, base + 5 + fm.ascent(), label);
-            labelsEnd = mid - w / 2 + w + fm.averageCharWidth() / 2;
         }
+        labelsEnd = mid - w / 2 + w + fm.averageCharWidth() / 2;
     }
 
     // The bars: front face, top face, right side; a marker inside the face of a selected bar.
@@ -173,6 +198,13 @@ void CBarChart::Render(QPainter& p, const QRect& area, bool withFocus, bool onPa
             p.drawPolygon(side, 4);
         }
         if (bar.selected) {
+            // Plain to see: a ring round the whole block and a marker inside its face.
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(ink.selected, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            const QPoint ring[] = {{x - 2, base + 1},         {x - 2, top - 1},
+                                   {x + d - 1, top - d - 2},  {x + l.face + d + 2, top - d - 2},
+                                   {x + l.face + d + 2, base - d + 1}, {x + l.face + 1, base + 1}};
+            p.drawPolygon(ring, 6);
             const int size = std::max(3, std::min(l.face - 2, 10));
             const QRect marker(x + (l.face - size) / 2, base - size - 2, size, size);
             p.setBrush(Qt::black);
@@ -227,12 +259,12 @@ void CBarChart::Render(QPainter& p, const QRect& area, bool withFocus, bool onPa
 
 int CBarChart::BarAt(const QPoint& pos) const {
     const Layout l = LayoutFor(rect(), fontMetrics());
-    if (l.slot <= 0 || pos.y() < rect().top() || pos.y() > l.plot.bottom() + 5) return -1;
-    const int offset = pos.x() - l.plot.left() - l.slot / 2;
+    if (l.slot <= 0 || !rect().contains(pos)) return -1;
+    // Each bar owns a slot's width centred on its block, from the top of the chart down to its label.
+    const int centre = l.plot.left() + l.slot / 2 + (l.face + l.depth) / 2;
+    const int offset = pos.x() - (centre - l.slot / 2);
     if (offset < 0) return -1;
     const int index = offset / l.slot;
-    // Only the bar and its side count, not the gap to the next.
-    if (offset - index * l.slot > l.face + l.depth) return -1;
     return index < static_cast<int>(m_data.bars.size()) ? index : -1;
 }
 

@@ -18,7 +18,7 @@ struct ChartBar {
     int count = 0;
     int colourClass = 5;  // recency class 0..5
     bool selected = false;
-    QString label;  // written under the bar (every second bar has one)
+    QString label;  // written under the bar (every second number, every pair or triad)
 };
 
 struct ChartData {
@@ -42,7 +42,7 @@ class CBarChart final : public QWidget {
     // Paints the chart into `area` of any device (the window, an image, a printed page); the keyboard's
     // bar is marked only on the screen. On paper the ground is white and the scale dark.
     void Render(QPainter& painter, const QRect& area, bool withFocus = false, bool onPaper = false) const;
-    // The bar under a point of the widget, -1 for none.
+    // The bar whose slot holds a point of the widget (the bar, its gaps and its label), -1 for none.
     int BarAt(const QPoint& pos) const;
     // The rectangle of a bar's front face in the widget (for tests and the keyboard focus).
     QRect BarFace(int index) const;
@@ -68,6 +68,7 @@ class CBarChart final : public QWidget {
         QRect plot;  // the bars' area: bottom edge is the base line
         int slot = 0, face = 0, depth = 0;
         int low = 0, high = 0;
+        bool upright = false;  // labels too wide for their slot read upwards
     };
     Layout LayoutFor(const QRect& area, const QFontMetrics& fm) const;
     void MoveFocus(int index);

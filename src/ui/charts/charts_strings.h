@@ -43,6 +43,13 @@ inline constexpr const char* ChartSaveImageTitle = QT_TRANSLATE_NOOP("Tessor", "
 inline constexpr const char* ChartImageFilter =
     QT_TRANSLATE_NOOP("Tessor", "PNG image (*.png);;SVG image (*.svg)");
 inline constexpr const char* ChartImageFailed = QT_TRANSLATE_NOOP("Tessor", "File error: %s");
+// Why "&Zoom" is not offered (its tool tip).
+inline constexpr const char* ChartZoomNumbersOnly =
+    QT_TRANSLATE_NOOP("Tessor", "Zoom is offered for the numbers charts only: choose \"Numbers\" to zoom.");
+inline constexpr const char* ChartZoomFlat = QT_TRANSLATE_NOOP(
+    "Tessor", "Zoom needs every bar to count at least 2 and the bars to differ: choose more draws.");
+inline constexpr const char* ChartZoomTip =
+    QT_TRANSLATE_NOOP("Tessor", "Spreads the bars between the lowest and the highest count.");
 
 // "Add a Number Pair" / "Add a Number Triad".
 inline constexpr const char* AddPairTitle = QT_TRANSLATE_NOOP("Tessor", "Add a Number Pair");
@@ -59,6 +66,7 @@ inline constexpr const char* WinningSetsLoadSet = QT_TRANSLATE_NOOP("Tessor", "&
 inline constexpr const char* WinningSetsSizeHead = QT_TRANSLATE_NOOP("Tessor", "Numbers\nin set");
 inline constexpr const char* WinningSetsCoverageHead = QT_TRANSLATE_NOOP("Tessor", "Jackpots\ncovered");
 inline constexpr const char* WinningSetsHistoryHead = QT_TRANSLATE_NOOP("Tessor", "Draw history");
+inline constexpr const char* WinningSetsNumbersHead = QT_TRANSLATE_NOOP("Tessor", "Numbers");
 
 // "Hot and Cold Filters".
 inline constexpr const char* DefineHotFilters = QT_TRANSLATE_NOOP("Tessor", "Define hot filters");

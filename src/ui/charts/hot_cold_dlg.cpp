@@ -10,11 +10,13 @@
 
 #include "stats/messages.h"
 #include "ui/charts/charts_strings.h"
+#include "ui/charts/title_room.h"
 
 namespace tessor {
 
 CHotColdDlg::CHotColdDlg(int margin, QWidget* parent) : QDialog(parent) {
     setWindowTitle(str::Tr(msg::HotColdTitle));
+    MakeRoomForTitle(this);
     auto* main = new QHBoxLayout(this);
     auto* box = new QGroupBox(str::Tr(str::DefineHotFilters), this);
     auto* text = new QVBoxLayout(box);

@@ -11,6 +11,7 @@
 
 #include "stats/messages.h"
 #include "ui/charts/charts_strings.h"
+#include "ui/charts/title_room.h"
 #include "ui/charts/rows_view.h"
 #include "ui/common/hint_band.h"
 
@@ -71,6 +72,7 @@ void CWinningFiltersDlg::SetUp() {
 CWinningFiltersSetUpDlg::CWinningFiltersSetUpDlg(int draws, int drawsHeld, QWidget* parent)
     : QDialog(parent) {
     setWindowTitle(str::Tr(str::WinningFiltersSetUpTitle));
+    MakeRoomForTitle(this);
     auto* main = new QVBoxLayout(this);
     main->addWidget(new QLabel(str::Tr(str::BaseWinningFiltersOn), this));
     m_draws = new QComboBox(this);

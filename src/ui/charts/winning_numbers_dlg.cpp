@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -232,11 +233,10 @@ QWidget* CWinningNumbersDlg::CreateSideColumn() {
     }
     connect(button(ZoomId, msg::ZoomButton), &QPushButton::clicked, this, &CWinningNumbersDlg::ToggleZoom);
     connect(button(SaveImageId, str::ChartSaveImage), &QPushButton::clicked, this, [this] {
+        QString filter;
         const QString path = QFileDialog::getSaveFileName(this, str::Tr(str::ChartSaveImageTitle), QString(),
-                                                          str::Tr(str::ChartImageFilter));
-        if (!path.isEmpty() && !SaveImage(path, m_chart->size() + QSize(0, 120)))
-            m_ws.GetPrompt().Tell(str::Format(str::ChartImageFailed, path.toStdString()).toStdString(),
-                                  Icon::Warning);
+                                                          str::Tr(str::ChartImageFilter), &filter);
+        if (!path.isEmpty()) SaveImageAs(path, filter);
     });
 
     if (viewer || m_p.templ == Bankers) {
@@ -425,7 +425,11 @@ ChartData CWinningNumbersDlg::MakeData() const {
             bar.count = tuples[i].count;
             bar.colourClass = RecencyClass(tuples[i].history.First(), t);
             bar.selected = BarSelected(static_cast<int>(i));
-            if (i % 2 == 1) bar.label = QString::number(i + 1);
+            // Each bar is named by its numbers: "12-34", "5-17-40".
+            QStringList numbers;
+            for (int v : tuples[i].numbers)
+                if (v > 0) numbers << QString::number(v);
+            bar.label = numbers.join(QLatin1Char('-'));
             data.bars.push_back(bar);
         }
         return data;
@@ -476,6 +480,11 @@ void CWinningNumbersDlg::UpdateZoom(const std::vector<int>& counts) {
     if (auto* zoom = Button(ZoomId)) {
         zoom->setEnabled(available);
         zoom->setText(str::Tr(m_zoomed ? msg::NormalButton : msg::ZoomButton));
+        // A disabled button says why in its tip.
+        const bool numbers = m_mode == ChartMode::Numbers || m_mode == ChartMode::Bonus;
+        zoom->setToolTip(str::Tr(available ? str::ChartZoomTip
+                                           : numbers ? str::ChartZoomFlat
+                                                     : str::ChartZoomNumbersOnly));
     }
 }
 
@@ -1017,6 +1026,16 @@ void CWinningNumbersDlg::RenderChart(QPainter& painter, const QRect& area) const
                          Qt::AlignLeft | Qt::AlignVCenter, m_legend[std::size_t(c)]->text());
     }
     painter.restore();
+}
+
+QString CWinningNumbersDlg::SaveImageAs(const QString& typed, const QString& chosenFilter) {
+    const QString suffix = QFileInfo(typed).suffix().toLower();
+    QString path = typed;
+    if (suffix != QLatin1String("png") && suffix != QLatin1String("svg"))
+        path += chosenFilter.contains(QLatin1String("*.svg")) ? QStringLiteral(".svg") : QStringLiteral(".png");
+    if (SaveImage(path, m_chart->size() + QSize(0, 120))) return path;
+    m_ws.GetPrompt().Tell(str::Format(str::ChartImageFailed, path.toStdString()).toStdString(), Icon::Warning);
+    return {};
 }
 
 bool CWinningNumbersDlg::SaveImage(const QString& path, const QSize& size) const {

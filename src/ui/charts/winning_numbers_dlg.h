@@ -89,6 +89,10 @@ class CWinningNumbersDlg final : public QDialog {
     void RenderChart(QPainter& painter, const QRect& area) const;
     // Saves the chart as a picture: SVG for a ".svg" name, PNG otherwise. False when it could not be written.
     bool SaveImage(const QString& path, const QSize& size) const;
+    // "Save &Image...": the name typed and the file type chosen in the file dialog. A name ending in a
+    // picture type's extension keeps it; any other gets the chosen type and its extension. Returns the file
+    // written, empty (after the message) when it could not be.
+    QString SaveImageAs(const QString& typed, const QString& chosenFilter);
 
     // ---- what the dialog shows, for the tests ----
     int Templ() const { return m_p.templ; }

@@ -51,6 +51,9 @@ struct LineActions {
     std::function<void(QWidget* parent, const std::vector<std::string>& texts)> printTexts;
     // "&Print" of "Coupon Layout": the test coupon of a layout being edited, after a preview.
     std::function<void(QWidget* parent, const LotteryDef& def)> printTestCoupon;
+    // "Coupon Layout" of the current lottery, for a coupon print that finds no layout; true when a changed
+    // layout was kept and saved.
+    std::function<bool(QWidget* parent)> editCouponLayout;
 };
 
 }  // namespace tessor

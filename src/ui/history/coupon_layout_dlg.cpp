@@ -1,6 +1,8 @@
 #include "ui/history/coupon_layout_dlg.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -13,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -23,7 +26,10 @@
 #include "lottery/edit_messages.h"
 #include "lottery/lottery_settings.h"
 #include "lottery/ports.h"
+#include "print/coupon_geometry.h"
 #include "ui/common/help_button.h"
+#include "ui/history/coupon_layout_strings.h"
+#include "ui/history/coupon_picture.h"
 #include "ui/history/history_strings.h"
 
 namespace tessor {
@@ -60,6 +66,14 @@ CCouponLayoutDlg::CCouponLayoutDlg(const LotteryDef& def, Prompt& prompt, QWidge
     auto* layout = new QVBoxLayout(this);
     auto* hint = new QLabel(str::Tr(str::CouponUnits) + QLatin1Char('\n') + str::Tr(str::CouponHint), this);
     layout->addWidget(hint);
+
+    // The helper and the coupon it makes, side by side above the fields they fill.
+    auto* top = new QHBoxLayout;
+    top->addWidget(MakeHelper());
+    m_picture = new CCouponPicture(this);
+    m_picture->setObjectName(QStringLiteral("couponPicture"));
+    top->addWidget(m_picture, 1);
+    layout->addLayout(top, 1);
 
     auto* body = new QHBoxLayout;
     // The numbers: three columns of twenty "x, y" lines, each line with its outer-edge box beside it.
@@ -124,7 +138,9 @@ CCouponLayoutDlg::CCouponLayoutDlg(const LotteryDef& def, Prompt& prompt, QWidge
     right->addWidget(couponBox);
     auto* printBox = new QGroupBox(str::Tr(str::PrintEntries), this);
     auto* printLayout = new QGridLayout(printBox);
-    m_block = PairEdit(printBox, c.Block[0], c.Block[1]);
+    // The file keeps the block as (y extent, x extent); here it reads x, y like every other field.
+    m_block = PairEdit(printBox, c.Block[1], c.Block[0]);
+    m_block->setToolTip(str::Tr(str::SolidBlockTip));
     m_char = new QLineEdit(
         c.printCharacter > 0 && c.printCharacter < 128 ? QString(QChar(c.printCharacter)) : QString(),
         printBox);
@@ -175,7 +191,127 @@ CCouponLayoutDlg::CCouponLayoutDlg(const LotteryDef& def, Prompt& prompt, QWidge
         TakeBoard(false);
         ShowBoard(bonus);
     });
+    // Every field the picture reads redraws it.
+    for (QPlainTextEdit* text : {m_numberTexts[0], m_numberTexts[1], m_numberTexts[2], m_boards})
+        connect(text, &QPlainTextEdit::textChanged, this, &CCouponLayoutDlg::UpdatePicture);
+    for (QLineEdit* edit : {m_boardsPerCoupon, m_size, m_margins, m_block})
+        connect(edit, &QLineEdit::textChanged, this, &CCouponLayoutDlg::UpdatePicture);
     ShowBoard(false);
+    SetHelperPlan(GuessLayoutPlan(m_def.Coupon.mainBoard, m_def.HighestNumber, m_def.Coupon.boardsPerCoupon));
+    UpdatePicture();
+}
+
+QWidget* CCouponLayoutDlg::MakeHelper() {
+    auto* box = new QGroupBox(str::Tr(str::LayoutHelper), this);
+    auto* form = new QFormLayout(box);
+    const auto spin = [box](int high) {
+        auto* s = new QSpinBox(box);
+        s->setRange(1, high);
+        return s;
+    };
+    const auto pair = [box](const char* tip) {
+        auto* e = PairEdit(box, 0, 0);
+        e->setToolTip(str::Tr(tip));
+        return e;
+    };
+    m_planBoards = spin(14);
+    m_planAcross = spin(14);
+    m_planBoardStep = pair(str::HelperBoardOffsetTip);
+    m_planColumns = spin(60);
+    m_planRows = spin(60);
+    m_planPitch = pair(str::HelperPitchTip);
+    m_planOrder = new QComboBox(box);
+    m_planOrder->addItem(str::Tr(str::HelperAcross));
+    m_planOrder->addItem(str::Tr(str::HelperDown));
+    auto* twoSpins = [&] {
+        auto* row = new QHBoxLayout;
+        row->addWidget(m_planBoards);
+        row->addWidget(new QLabel(str::Tr(str::HelperBoardsAcross), box));
+        row->addWidget(m_planAcross);
+        return row;
+    }();
+    form->addRow(str::Tr(str::HelperBoards), twoSpins);
+    form->addRow(str::Tr(str::HelperBoardOffset), m_planBoardStep);
+    auto* grid = new QHBoxLayout;
+    grid->addWidget(m_planColumns);
+    grid->addWidget(new QLabel(str::Tr(str::HelperRows), box));
+    grid->addWidget(m_planRows);
+    form->addRow(str::Tr(str::HelperColumns), grid);
+    form->addRow(str::Tr(str::HelperPitch), m_planPitch);
+    auto* order = new QHBoxLayout;
+    order->addWidget(m_planOrder);
+    auto* generate = new QPushButton(str::Tr(str::HelperGenerate), box);
+    generate->setToolTip(str::Tr(str::HelperGenerateTip));
+    generate->setAutoDefault(false);
+    connect(generate, &QPushButton::clicked, this, [this] { Generate(); });
+    order->addWidget(generate);
+    form->addRow(str::Tr(str::HelperOrder), order);
+    box->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    return box;
+}
+
+CouponLayoutPlan CCouponLayoutDlg::HelperPlan() const {
+    CouponLayoutPlan p;
+    p.boards = m_planBoards->value();
+    p.boardsAcross = m_planAcross->value();
+    Point step, pitch;
+    ReadPair(m_planBoardStep->text().toStdString(), &step);
+    ReadPair(m_planPitch->text().toStdString(), &pitch);
+    p.boardStepX = step.x;
+    p.boardStepY = step.y;
+    p.columns = m_planColumns->value();
+    p.rows = m_planRows->value();
+    p.pitchX = pitch.x;
+    p.pitchY = pitch.y;
+    p.order = m_planOrder->currentIndex() == 1 ? NumberOrder::Down : NumberOrder::Across;
+    p.numbers = m_showingBonus ? m_def.BonusSetSize : m_def.HighestNumber;
+    return p;
+}
+
+void CCouponLayoutDlg::SetHelperPlan(const CouponLayoutPlan& p) {
+    m_planBoards->setValue(p.boards);
+    m_planAcross->setValue(p.boardsAcross);
+    m_planBoardStep->setText(Q(PairText(p.boardStepX, p.boardStepY)));
+    m_planColumns->setValue(p.columns);
+    m_planRows->setValue(p.rows);
+    m_planPitch->setText(Q(PairText(p.pitchX, p.pitchY)));
+    m_planOrder->setCurrentIndex(p.order == NumberOrder::Down ? 1 : 0);
+}
+
+bool CCouponLayoutDlg::Generate() {
+    const CouponLayoutPlan plan = HelperPlan();
+    if (auto reason = CheckLayoutPlan(plan)) {
+        m_prompt.Tell(*reason, Icon::Warning);
+        return false;
+    }
+    // Positions typed by hand past the plan's numbers and boards are kept.
+    TakeBoard(false);
+    GenerateLayout(plan, Shown());
+    ShowBoard(m_showingBonus);
+    m_boardsPerCoupon->setText(QString::number(plan.boards));
+    return true;
+}
+
+LotteryDef CCouponLayoutDlg::Sketch() const {
+    LotteryDef def = m_def;
+    CouponLayout& c = def.Coupon;
+    BoardLayout& board = m_showingBonus ? c.bonusBoard : c.mainBoard;
+    for (int col = 0; col < 3; ++col)
+        ReadPositionLines(m_numberTexts[col]->toPlainText().toStdString(), col * 20 + 1, 20, 0,
+                          board.numberPositions);
+    ReadBoardLines(m_boards->toPlainText().toStdString(), board.boardPositions);
+    c.boardsPerCoupon = std::clamp(m_boardsPerCoupon->text().trimmed().toInt(), 0, MaxBoardsPerCoupon);
+    Point size, margins, block;
+    if (ReadPair(m_size->text().toStdString(), &size) == PairStatus::Ok)
+        c.CouponDimensions = {size.x, size.y};
+    if (ReadPair(m_margins->text().toStdString(), &margins) == PairStatus::Ok)
+        c.mainBoard.TopLeftMargins = c.bonusBoard.TopLeftMargins = {margins.x, margins.y};
+    if (ReadPair(m_block->text().toStdString(), &block) == PairStatus::Ok) c.Block = {block.y, block.x};
+    return def;
+}
+
+void CCouponLayoutDlg::UpdatePicture() {
+    if (m_picture && m_boardsPerCoupon && m_block) m_picture->SetLayout(Sketch());
 }
 
 void CCouponLayoutDlg::SetPrint(TestCouponPrinter print) {
@@ -234,7 +370,7 @@ bool CCouponLayoutDlg::Apply() {
         }
     }
     c.boardsPerCoupon = boards;
-    c.Block = {pairs[0].value.x, pairs[0].value.y};
+    c.Block = {pairs[0].value.y, pairs[0].value.x};
     // One margin for the whole board area: both boards carry it.
     c.mainBoard.TopLeftMargins = {pairs[1].value.x, pairs[1].value.y};
     c.bonusBoard.TopLeftMargins = c.mainBoard.TopLeftMargins;

@@ -1,7 +1,8 @@
 #pragma once
 // "Coupon Layout": where the numbers and boards of the lottery's paper coupon lie, its size and margins,
 // how a chosen number is marked and where the coupon number goes. Edits a copy of the definition; "&Close"
-// keeps the edit when every check passes.
+// keeps the edit when every check passes. A layout helper fills every position from a few measurements,
+// and a picture of the coupon beside the fields shows the marks where they will print.
 
 #include <QDialog>
 
@@ -9,15 +10,19 @@
 #include <functional>
 
 #include "lottery/lottery_def.h"
+#include "print/coupon_layout_plan.h"
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 
 namespace tessor {
 
+class CCouponPicture;
 class Prompt;
 
 class CCouponLayoutDlg final : public QDialog {
@@ -45,6 +50,13 @@ class CCouponLayoutDlg final : public QDialog {
     QLineEdit* PrintChar() const { return m_char; }
     QLineEdit* CouponNumberPosition() const { return m_numberPosition; }
     QCheckBox* PrintCouponNumber() const { return m_printNumber; }
+    CCouponPicture* Picture() const { return m_picture; }
+
+    // The layout helper: its fields as a plan, and "&Generate" (false with the reason shown when the plan
+    // cannot be generated).
+    CouponLayoutPlan HelperPlan() const;
+    void SetHelperPlan(const CouponLayoutPlan& plan);
+    bool Generate();
 
   private:
     BoardLayout& Shown() { return m_showingBonus ? m_def.Coupon.bonusBoard : m_def.Coupon.mainBoard; }
@@ -52,6 +64,10 @@ class CCouponLayoutDlg final : public QDialog {
     // Takes the texts of the board shown; with `check`, numbers the lottery uses must have both values.
     bool TakeBoard(bool check);
     void ShowPreview();
+    // The definition as the fields now stand, read leniently (for the picture; nothing is checked).
+    LotteryDef Sketch() const;
+    void UpdatePicture();
+    QWidget* MakeHelper();
 
     LotteryDef m_def;
     Prompt& m_prompt;
@@ -70,6 +86,14 @@ class CCouponLayoutDlg final : public QDialog {
     QLineEdit* m_char = nullptr;
     QLineEdit* m_numberPosition = nullptr;
     QCheckBox* m_printNumber = nullptr;
+    CCouponPicture* m_picture = nullptr;
+    QSpinBox* m_planBoards = nullptr;
+    QSpinBox* m_planAcross = nullptr;
+    QLineEdit* m_planBoardStep = nullptr;
+    QSpinBox* m_planColumns = nullptr;
+    QSpinBox* m_planRows = nullptr;
+    QLineEdit* m_planPitch = nullptr;
+    QComboBox* m_planOrder = nullptr;
 };
 
 }  // namespace tessor

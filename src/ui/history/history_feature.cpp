@@ -94,6 +94,24 @@ void RunEditLottery(FrameHooks& frame) {
     Reopen(ws, !SameShape(current, edited));
 }
 
+bool RunCouponLayout(FrameHooks& frame, QWidget* parent) {
+    Workspace& ws = frame.GetWorkspace();
+    if (!ws.Def().IsOpen()) return false;
+    const LotteryDef current = ws.Def();
+    CCouponLayoutDlg dlg(current, ws.GetPrompt(), parent);
+    dlg.SetPrint(frame.GetLineActions().printTestCoupon);
+    if (dlg.exec() != QDialog::Accepted) return false;
+    Workspace::CountPause pause(ws);
+    ws.MutableDef() = dlg.Result();
+    if (!ws.SaveLotteryFile()) {
+        ws.MutableDef() = current;
+        return false;
+    }
+    // The outer flags feed the filter catalogue: a change there sets the lottery up again.
+    if (current.Coupon.OuterGroupSizes != ws.Def().Coupon.OuterGroupSizes) Reopen(ws, false);
+    return true;
+}
+
 void RunNewLottery(FrameHooks& frame) {
     Workspace& ws = frame.GetWorkspace();
     CLotterySettingsDlg dlg(NewLotteryDefaults(), {}, true, ws.Dir(), ws.GetPrompt(), frame.FrameWidget());
@@ -197,6 +215,7 @@ void InstallHistoryFeature(FrameHooks& frame) {
     frame.GetLineActions().showDraw = [&frame](QWidget* parent, const DrawRecord& draw) {
         ShowDraw(draw, frame.GetWorkspace().Def(), parent);
     };
+    frame.GetLineActions().editCouponLayout = [&frame](QWidget* parent) { return RunCouponLayout(frame, parent); };
 }
 
 }  // namespace tessor

@@ -23,7 +23,6 @@
 #include "ui/filters/filters_window.h"
 #include "ui/frame/command_ids.h"
 #include "ui/frame/frame_hooks.h"
-#include "ui/print/print_preview_dlg.h"
 #include "ui/print/print_progress_dlg.h"
 #include "ui/print/print_range_dlg.h"
 #include "ui/print/print_strings.h"
@@ -59,11 +58,18 @@ class ChartDocument final : public PrintDocument {
     ChartDocument(ChartMode mode, const PageRect& chart, std::function<void(QPainter&, const QRect&)> render)
         : m_name(ChartDocumentName(mode)), m_chart(chart), m_render(std::move(render)) {}
     const std::string& Name() const override { return m_name; }
-    std::int64_t Paginate(const PrintCanvas&) override { return 1; }
+    // The page may be turned in the preview: the chart's rectangle follows the page of each layout.
+    std::int64_t Paginate(const PrintCanvas& canvas) override {
+        const ChartPage page = ChartPageFor(canvas.Page());
+        m_fits = page.layout != ChartPageLayout::TooSmall;
+        if (m_fits) m_chart = page.chart;
+        return 1;
+    }
+    bool TakesEitherOrientation() const override { return true; }
     std::string PageLabel(std::int64_t) const override { return msg::ProgressChart; }
     void DrawPage(PrintCanvas& canvas, std::int64_t) override {
         auto* qt = dynamic_cast<QtPrintCanvas*>(&canvas);
-        if (!qt || !m_render) return;
+        if (!qt || !m_render || !m_fits) return;
         constexpr double ScreenDpi = 96.0;
         constexpr int FontPixels = 12;
         QPainter& painter = qt->Painter();
@@ -83,6 +89,7 @@ class ChartDocument final : public PrintDocument {
   private:
     std::string m_name;
     PageRect m_chart;
+    bool m_fits = true;
     std::function<void(QPainter&, const QRect&)> m_render;
 };
 
@@ -95,10 +102,9 @@ bool PrintDevices::ChoosePrinter(QPrinter& printer, QWidget* parent) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool PrintDevices::Preview(QPrinter& printer, const QString& documentName,
-                           std::function<void(QPrinter*)> paint, bool offerPrint, QWidget* parent) {
-    CPrintPreviewDlg dialog(&printer, documentName, std::move(paint), offerPrint, parent);
-    return dialog.exec() == QDialog::Accepted;
+bool PrintDevices::Preview(QPrinter& printer, const PreviewRequest& request, QWidget* parent) {
+    CPrintPreviewDlg dialog(&printer, request, parent);
+    return dialog.exec() == QDialog::Accepted && request.offerPrint;
 }
 
 int PrintDevices::AskCouponsOrText(QWidget* parent) {
@@ -175,9 +181,26 @@ void CPrintController::PrintFiltersList() {
 }
 
 bool CPrintController::PreviewAll(QPrinter& printer, PrintDocument& document, QWidget* parent) {
-    return m_devices->Preview(
-        printer, Q(document.Name()),
-        [this, &document](QPrinter* p) { PreviewPages(*p, document, std::nullopt, nullptr); }, true, parent);
+    PreviewRequest request;
+    request.documentName = Q(document.Name());
+    request.paint = [this, &document](QPrinter* p) { PreviewPages(*p, document, std::nullopt, nullptr); };
+    request.orientationFree = document.TakesEitherOrientation();
+    return m_devices->Preview(printer, request, parent);
+}
+
+void CPrintController::PreviewFromRange(QPrinter& printer, PrintDocument& document, const PageRange& range,
+                                        std::int64_t pages, CPrintRangeDlg& dialog) {
+    // Every page is drawn up front for the preview: a long document shows a stretch of it.
+    constexpr std::int64_t MaxPreviewPages = 200;
+    const PageRange shown = pages <= MaxPreviewPages
+                                ? PageRange{1, pages}
+                                : PageRange{range.first, std::min(pages, range.first + MaxPreviewPages - 1)};
+    PreviewRequest request;
+    request.documentName = Q(document.Name());
+    request.paint = [this, &document, shown](QPrinter* p) { PreviewPages(*p, document, shown, nullptr); };
+    request.orientationFree = document.TakesEitherOrientation();
+    request.firstPage = static_cast<int>(range.first - shown.first + 1);
+    if (m_devices->Preview(printer, request, &dialog)) dialog.PrintPages(shown);
 }
 
 void CPrintController::PrintListing(PrintDocument& document, QWidget* parent) {
@@ -237,21 +260,18 @@ void CPrintController::PrintText(LinesTextDocument& document, QWidget* parent) {
     }
     CPrintRangeDlg dialog(CPrintRangeDlg::Kind::Lines, pages, prompt, parent);
     dialog.print = [&](const PageRange& range) { return RunJob(printer, document, range, &dialog); };
-    dialog.preview = [&](const PageRange& range) {
-        m_devices->Preview(
-            printer, Q(document.Name()),
-            [this, &document, range](QPrinter* p) { PreviewPages(*p, document, range, nullptr); }, false,
-            &dialog);
-    };
+    dialog.preview = [&](const PageRange& range) { PreviewFromRange(printer, document, range, pages, dialog); };
     m_devices->RunRangeDialog(dialog);
 }
 
 void CPrintController::PrintCoupons(const LineSource& lines, QWidget* parent) {
     Workspace& ws = m_frame.GetWorkspace();
     Prompt& prompt = ws.GetPrompt();
-    if (!HasUsableBoards(ws.Def().Coupon)) {
-        prompt.Tell(fmt::sprintf(msg::BadBoardsPerCoupon, ws.Def().Coupon.boardsPerCoupon), Icon::Warning);
-        return;
+    if (!HasCouponLayout(ws.Def())) {
+        // Say what is missing and go where it is entered; with a layout kept there, the print goes on.
+        prompt.Tell(msg::NoCouponLayout, Icon::Warning);
+        auto& edit = m_frame.GetLineActions().editCouponLayout;
+        if (!edit || !edit(parent) || !HasCouponLayout(ws.Def())) return;
     }
     QPrinter printer(QPrinter::HighResolution);
     if (!m_devices->ChoosePrinter(printer, parent)) return;
@@ -265,9 +285,7 @@ void CPrintController::PrintCoupons(const LineSource& lines, QWidget* parent) {
     };
     dialog.preview = [&](const PageRange& range) {
         CouponDocument d = document();
-        m_devices->Preview(
-            printer, Q(d.Name()), [this, &d, range](QPrinter* p) { PreviewPages(*p, d, range, nullptr); },
-            false, &dialog);
+        PreviewFromRange(printer, d, range, coupons, dialog);
     };
     dialog.setup = [&] { SetupCouponPrint(&dialog); };
     m_devices->RunRangeDialog(dialog);

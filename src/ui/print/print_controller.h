@@ -17,6 +17,7 @@
 #include "print/print_job.h"
 #include "stats/statistics_lists.h"
 #include "stats/winning_numbers.h"
+#include "ui/print/print_preview_dlg.h"
 
 class QPainter;
 class QPrinter;
@@ -35,9 +36,8 @@ class PrintDevices {
     virtual ~PrintDevices() = default;
     // The standard print dialog; false when cancelled.
     virtual bool ChoosePrinter(QPrinter& printer, QWidget* parent);
-    // The preview of the pages; true when the user went on to print (only asked when offerPrint).
-    virtual bool Preview(QPrinter& printer, const QString& documentName, std::function<void(QPrinter*)> paint,
-                         bool offerPrint, QWidget* parent);
+    // The preview of the pages; true when the user went on to print (only possible with offerPrint).
+    virtual bool Preview(QPrinter& printer, const PreviewRequest& request, QWidget* parent);
     // "Print Lines": 0 "&Coupon", 1 "&Text Format", -1 "Cancel".
     virtual int AskCouponsOrText(QWidget* parent);
     // Runs "Printing Coupons" or "Printing Lines" until the user closes it.
@@ -84,6 +84,10 @@ class CPrintController final : public QObject {
   private:
     // The whole document in the preview; true when the user went on to print.
     bool PreviewAll(QPrinter& printer, PrintDocument& document, QWidget* parent);
+    // The range dialog's preview: the document (or, when long, the part from the field's first page), and
+    // from the preview a print of the pages it showed.
+    void PreviewFromRange(QPrinter& printer, PrintDocument& document, const PageRange& range,
+                          std::int64_t pages, CPrintRangeDlg& dialog);
     CFiltersWindow* FiltersWindow() const;
     std::string CurrentListName() const;
 

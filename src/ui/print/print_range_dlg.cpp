@@ -72,10 +72,14 @@ std::optional<PageRange> CPrintRangeDlg::ReadField() {
 
 void CPrintRangeDlg::PrintRange(bool all) {
     std::optional<PageRange> range = all ? std::optional<PageRange>(PageRange{1, m_total}) : ReadField();
-    if (!range || !print) return;
+    if (range) PrintPages(*range);
+}
+
+void CPrintRangeDlg::PrintPages(const PageRange& range) {
+    if (!print) return;
     // Only a finished job moves the field on: a cancelled or failed one leaves it for another go.
-    if (print(*range) != PrintOutcome::Printed) return;
-    m_field->setText(QString::number(NextFieldNumber(*range, m_total)));
+    if (print(range) != PrintOutcome::Printed) return;
+    m_field->setText(QString::number(NextFieldNumber(range, m_total)));
     m_field->setFocus();
     m_field->selectAll();
 }

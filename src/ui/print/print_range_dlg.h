@@ -34,6 +34,8 @@ class CPrintRangeDlg final : public QDialog {
 
     // "&Print" (all = false) or "Print &All" (true).
     void PrintRange(bool all);
+    // Prints pages first..last (as "&Print" from the preview does); a finished job moves the field on.
+    void PrintPages(const PageRange& range);
     void PreviewRange();
 
   private:

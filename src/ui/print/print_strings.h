@@ -45,6 +45,20 @@ inline constexpr const char* PrintingBarChart = QT_TRANSLATE_NOOP("Tessor", "Pri
 
 // The preview.
 inline constexpr const char* PreviewTitle = QT_TRANSLATE_NOOP("Tessor", "Print Preview - %s");
+inline constexpr const char* PreviewFirstPage = QT_TRANSLATE_NOOP("Tessor", "First page");
+inline constexpr const char* PreviewPreviousPage = QT_TRANSLATE_NOOP("Tessor", "Previous page");
+inline constexpr const char* PreviewNextPage = QT_TRANSLATE_NOOP("Tessor", "Next page");
+inline constexpr const char* PreviewLastPage = QT_TRANSLATE_NOOP("Tessor", "Last page");
+inline constexpr const char* PreviewPageOf = QT_TRANSLATE_NOOP("Tessor", "of %d");
+inline constexpr const char* PreviewZoomIn = QT_TRANSLATE_NOOP("Tessor", "Zoom in");
+inline constexpr const char* PreviewZoomOut = QT_TRANSLATE_NOOP("Tessor", "Zoom out");
+inline constexpr const char* PreviewFitWidth = QT_TRANSLATE_NOOP("Tessor", "Fit width");
+inline constexpr const char* PreviewFitPage = QT_TRANSLATE_NOOP("Tessor", "Fit page");
+inline constexpr const char* PreviewPortrait = QT_TRANSLATE_NOOP("Tessor", "Portrait");
+inline constexpr const char* PreviewLandscape = QT_TRANSLATE_NOOP("Tessor", "Landscape");
+inline constexpr const char* PreviewOnePage = QT_TRANSLATE_NOOP("Tessor", "Show one page");
+inline constexpr const char* PreviewFacingPages = QT_TRANSLATE_NOOP("Tessor", "Show facing pages");
+inline constexpr const char* PreviewAllPages = QT_TRANSLATE_NOOP("Tessor", "Show all pages");
 
 // "Setup Coupon Print"
 inline constexpr const char* SetupTitle = QT_TRANSLATE_NOOP("Tessor", "Setup Coupon Print");
@@ -62,7 +76,6 @@ inline constexpr const char* TopMargin = QT_TRANSLATE_NOOP("Tessor", "Top margin
 inline constexpr const char* SideMargin = QT_TRANSLATE_NOOP("Tessor", "Side margin:");
 inline constexpr const char* FindMargins = QT_TRANSLATE_NOOP("Tessor", "&Find Print Margins");
 inline constexpr const char* TestPrint = QT_TRANSLATE_NOOP("Tessor", "&Test Print");
-inline constexpr const char* TestPreview = QT_TRANSLATE_NOOP("Tessor", "Test Pre&view");
 inline constexpr const char* OkButton = QT_TRANSLATE_NOOP("Tessor", "OK");
 inline constexpr const char* HelpButton = QT_TRANSLATE_NOOP("Tessor", "Help");
 

@@ -83,13 +83,12 @@ CSetupCouponPrintDlg::CSetupCouponPrintDlg(Workspace& ws, CPrintController& prin
     buttons->addButton(str::Tr(str::OkButton), QDialogButtonBox::AcceptRole)->setDefault(true);
     buttons->addButton(str::Tr(str::CancelButtonText), QDialogButtonBox::RejectRole);
     auto* test = buttons->addButton(str::Tr(str::TestPrint), QDialogButtonBox::ActionRole);
-    auto* testPreview = buttons->addButton(str::Tr(str::TestPreview), QDialogButtonBox::ActionRole);
     auto* help = buttons->addButton(str::Tr(str::HelpButton), QDialogButtonBox::HelpRole);
     ConnectHelpButton(help);
     connect(buttons, &QDialogButtonBox::accepted, this, &CSetupCouponPrintDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(test, &QPushButton::clicked, this, [this] { TestPrint(false); });
-    connect(testPreview, &QPushButton::clicked, this, [this] { TestPrint(true); });
+    // The test coupon shows in the preview first, and prints from there.
+    connect(test, &QPushButton::clicked, this, [this] { TestPrint(true); });
 
     auto* layoutAll = new QHBoxLayout(this);
     layoutAll->addLayout(left);
