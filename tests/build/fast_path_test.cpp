@@ -289,10 +289,19 @@ TEST(FastPath, CountProgressAndStop) {
     std::int64_t expected = 0;
     const Odometer o(49, 6);
     testing::ForEachLine(o, false, o.FirstLine(), [&](const Line& line) { expected += Accepts(r, line); });
+    // On one thread every report comes from the caller's own walk, so their number does not depend on
+    // how a busy machine shares its cores between the two walkers.
+    control.threads = 1;
     EXPECT_EQ(walk.Count(control), expected);
     EXPECT_EQ(lastPassed, Combinations(6, 49));
     EXPECT_EQ(lastAccepted, expected);
     EXPECT_GT(calls, 100);
+    // Shared by two threads, the last report still holds the whole count.
+    control.threads = 2;
+    lastPassed = lastAccepted = 0;
+    EXPECT_EQ(walk.Count(control), expected);
+    EXPECT_EQ(lastPassed, Combinations(6, 49));
+    EXPECT_EQ(lastAccepted, expected);
 
     control.progress = [&](std::int64_t passed, std::int64_t) {
         if (passed > 1000000) running = false;
