@@ -222,7 +222,7 @@ void CWinningEntriesDlg::ChooseItem(int index) {
         return;
     }
     const DisplayView view = ShowDisplayItem(m_items[std::size_t(index)], m_totals, m_def);
-    m_entries->setText(Q(GroupDigits(view.entries)));
+    m_entries->setText(Q(WinningEntriesText(view.entries)));
     m_value->setText(Q(view.value));
     m_list->clear();
     m_tooMany = view.tooMany;
