@@ -454,8 +454,9 @@ LoadResult LineSetFile::LoadSet(const std::string& title, LineList& lines, Promp
         return result;
     }
     if (!lines.Empty()) {
+        // Enter gives "Cancel": no lines are replaced by a key press.
         const int choice = prompt.Choose(msg::LoadLinesQuestion,
-                                         {msg::LoadLinesReplace, msg::LoadLinesAdd, msg::LoadLinesCancel}, 0);
+                                         {msg::LoadLinesReplace, msg::LoadLinesAdd, msg::LoadLinesCancel}, 2);
         if (choice != 0 && choice != 1) {
             result.status = LoadStatus::Cancelled;
             return result;

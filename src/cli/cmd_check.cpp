@@ -53,7 +53,7 @@ int Check(Context& context) {
     } else {
         for (const std::string& row : shown.list) std::printf("%s\n", row.c_str());
     }
-    std::printf("%s\t%s\n", msg::WinningEntriesLabel, GroupDigits(shown.entries).c_str());
+    std::printf("%s\t%s\n", msg::WinningEntriesLabel, WinningEntriesText(shown.entries).c_str());
     std::printf("%s\t%s\n", msg::ValueLabel, shown.value.c_str());
     std::printf("%s\t%s\n", msg::EntriesCheckedLabel, EntriesCheckedText(out.linesChecked).c_str());
     std::printf("%s\t%s\n", msg::DrawsCheckedLabel, DrawsCheckedText(out.totals).c_str());

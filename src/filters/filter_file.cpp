@@ -600,9 +600,10 @@ FilterLoadResult FilterFile::Load(const std::string& title, FilterLoadMode mode,
     bool replace = true;
     if (set.HasItems()) {
         if (mode == FilterLoadMode::Ask) {
+            // Enter gives "Cancel": no filters are replaced by a key press.
             const int choice =
                 prompt.Choose(msg::LoadedFiltersQuestion,
-                              {msg::LoadFiltersReplace, msg::LoadFiltersAdd, msg::LoadFiltersCancel}, 0);
+                              {msg::LoadFiltersReplace, msg::LoadFiltersAdd, msg::LoadFiltersCancel}, 2);
             if (choice != 0 && choice != 1) {
                 result.status = FilterLoadStatus::Cancelled;
                 return result;

@@ -45,8 +45,11 @@ std::string LimitFilterSetTitle(std::string_view title) {
 bool AskSaveChanges(const FilterSet& set, bool allowCancel, Prompt& prompt,
                     const std::function<void()>& save) {
     if (!set.Modified() || !set.HasItems()) return true;
-    const Answer answer = prompt.Ask(fmt::sprintf(msg::SaveFilterSetQuestion, set.DisplayTitle()),
-                                     allowCancel ? Buttons::YesNoCancel : Buttons::YesNo);
+    // Enter gives "Cancel" where it is offered (nothing is saved over a set, nothing replaced), else
+    // "Yes", which only opens the save dialog.
+    const Answer answer =
+        prompt.AskSafe(fmt::sprintf(msg::SaveFilterSetQuestion, set.DisplayTitle()),
+                       allowCancel ? Buttons::YesNoCancel : Buttons::YesNo, allowCancel ? Answer::Cancel : Answer::Yes);
     if (answer == Answer::Cancel && allowCancel) return false;
     if (answer == Answer::Yes && save) save();
     return true;

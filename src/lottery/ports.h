@@ -18,8 +18,15 @@ public:
     virtual ~Prompt() = default;
     virtual void Tell(const std::string& text, Icon icon) = 0;
     virtual Answer Ask(const std::string& text, Buttons buttons, Icon icon = Icon::Question) = 0;
+    // The same, with `safe` the answer the Enter key gives: questions that would replace or overwrite
+    // something never do it on a key press. Front ends without a default button ask as Ask does.
+    virtual Answer AskSafe(const std::string& text, Buttons buttons, Answer safe, Icon icon = Icon::Question) {
+        (void)safe;
+        return Ask(text, buttons, icon);
+    }
     // A dialog offering several options (radio buttons or push buttons); returns the index of the
-    // option chosen, or -1 when the dialog was closed or cancelled.
+    // option chosen, or -1 when the dialog was closed or cancelled. The preselected option is the one
+    // the Enter key gives.
     virtual int Choose(const std::string& dialog, const std::vector<std::string>& options, int preselected = 0) = 0;
     // Warning beep before a file error and similar.
     virtual void Beep() {}

@@ -409,6 +409,7 @@ bool Workspace::OpenAnotherLottery() {
 }
 
 void Workspace::SetUpOpenedLottery(bool interactive, int* requestedDrawsInUse, bool offerDownload) {
+    for (auto* l : m_listeners) l->LotteryClosing();
     m_derived = DeriveValues(m_def);
 
     if (interactive) {

@@ -39,6 +39,9 @@ class WorkspaceListener {
     virtual void DropFilterSelection() {}
     // The filter selection no longer belongs to a saved filter set.
     virtual void DetachFilterSelection() {}
+    // A lottery is about to be set up (opened, or set up again after its settings were edited): what
+    // belongs to the one open until now is taken aside before anything is dropped.
+    virtual void LotteryClosing() {}
     // Rebuilds what depends on the lottery's shape: width and sum group maps and labels, the catalogue's
     // expectation tables, the filters window's category list.
     virtual void RebuildForShape() {}

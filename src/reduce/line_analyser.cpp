@@ -81,15 +81,18 @@ AnalyserLoad LoadLineAsFilters(const std::array<int, 22>& groups, FilterSet& set
                                Prompt& prompt) {
     AnalyserLoad out;
     if (set.HasItems()) {
+        // Enter gives "Cancel": no filters are replaced by a key press.
         const int choice =
             prompt.Choose(msg::LoadedFiltersQuestion,
-                          {msg::LoadFiltersReplace, msg::LoadFiltersAdd, msg::LoadFiltersCancel}, 0);
+                          {msg::LoadFiltersReplace, msg::LoadFiltersAdd, msg::LoadFiltersCancel}, 2);
         if (choice != 0 && choice != 1) {
             out.cancelled = true;
             return out;
         }
         if (choice == 0) {
             set.ClearFilters(false);
+            // The filters are no longer the saved set's: saving them must not overwrite it unasked.
+            set.SetTitle({});
             out.replaced = true;
         }
     }

@@ -37,6 +37,8 @@ inline constexpr const char* CorrectLevel = "%d correct.";  // "2 correct." ... 
 inline constexpr const char* GuaranteedOneEntry = "Guaranteed minimum win: %d entry with %d correct";
 inline constexpr const char* GuaranteedEntries = "Guaranteed minimum win: %ld entries with %d correct";
 inline constexpr const char* CannotBeReduced = "This list cannot be reduced.";
+// The title a reduced list takes from its full list ("&Restore" gives the full list's title back).
+inline constexpr const char* ReducedListTitle = "%s (reduced)";
 
 // "Line Set Statistics".
 inline constexpr const char* LineStatsNotReduced1 =

@@ -584,6 +584,10 @@ std::string EntriesCheckedText(std::int64_t linesChecked) {
     return GroupDigits(linesChecked);
 }
 
+std::string WinningEntriesText(std::int64_t entries) {
+    return std::to_string(entries);
+}
+
 std::string DrawsCheckedText(const CheckTotals& totals) {
     return GroupDigits(totals.drawsChecked);
 }

@@ -166,8 +166,9 @@ double ExpectedWinsPerEntry(const std::vector<ExpectedRow>& rows, std::int64_t l
 // Expected values: comma groups, one decimal below 1,000.
 std::string FormatExpected(double value);
 
-// "Entries checked:" and "Draws checked:".
+// "Entries checked:" and "Draws checked:", with comma groups; "Winning entries:", the plain number.
 std::string EntriesCheckedText(std::int64_t linesChecked);
+std::string WinningEntriesText(std::int64_t entries);
 std::string DrawsCheckedText(const CheckTotals& totals);
 
 // List tab stops (dialog units): 64 and 16 further per number place (a place more for a separate bonus

@@ -241,6 +241,7 @@ TEST_F(LineSetFileTest, BadAndOutOfSequenceLines) {
         ASSERT_EQ(prompt.shown.size(), 2u);
         EXPECT_EQ(prompt.shown[0].text, msg::LoadLinesQuestion);
         EXPECT_EQ(prompt.shown[0].options, (std::vector<std::string>{"&Replace", "&Add", "Cancel"}));
+        EXPECT_EQ(prompt.shown[0].preselected, 2);  // Enter replaces nothing
         EXPECT_EQ(prompt.shown[1].text, "Line set \"bad\" is corrupt (line 2).");
     }
 

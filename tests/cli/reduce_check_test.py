@@ -253,10 +253,10 @@ class ReduceCheckTest(unittest.TestCase):
         lines = out.splitlines()
         self.assertEqual((rc, err), (0, ""))
         self.assertEqual(lines[:2], ["       - There are too many winning lines to display at this level -",
-                                     "Winning entries:\t6,272"])
+                                     "Winning entries:\t6272"])
         rc, out, _ = self.run_cli("check", "t626.lot", "many", "--all")
         lines = out.splitlines()
-        self.assertEqual(lines.index("Winning entries:\t6,272"), 6272)
+        self.assertEqual(lines.index("Winning entries:\t6272"), 6272)
 
     def test_assess(self):
         labels = ["Lines in filter set:", "Test lines:", "Test lines/filter lines:"]

@@ -373,6 +373,7 @@ TEST_F(FilterFileTest, ReplaceOrAdd) {
     EXPECT_EQ(prompt.shown[0].text,
               "You already have some filters loaded. Do you want\nto replace these filters or add to them?");
     EXPECT_EQ(prompt.shown[0].options, (std::vector<std::string>{"&Replace", "&Add", "Cancel"}));
+    EXPECT_EQ(prompt.shown[0].preselected, 2);  // Enter replaces nothing
     EXPECT_EQ(TextOf(set), TextOf(current()));
     EXPECT_EQ(set.Title(), "Mine");
 
@@ -740,6 +741,9 @@ TEST(FilterSetTest, AskSaveChanges) {
     EXPECT_FALSE(AskSaveChanges(set, true, prompt, save));
     EXPECT_EQ(prompt.shown.at(2).text, "Save changes to filter set\n'Weekend' ?");
     EXPECT_EQ(prompt.shown.at(2).buttons, Buttons::YesNoCancel);
+    // Enter gives "Cancel" where it is offered, else "Yes" (which only opens the save dialog).
+    EXPECT_EQ(prompt.shown.at(2).safe, Answer::Cancel);
+    EXPECT_EQ(prompt.shown.at(0).safe, Answer::Yes);
     EXPECT_TRUE(AskSaveChanges(set, false, prompt, save));  // no Cancel offered: the caller goes on
     EXPECT_EQ(saves, 1);
 }

@@ -133,10 +133,13 @@ TEST(LineAnalyser, LoadsTheGroupsOfTheLine) {
         EXPECT_TRUE(reduction.keptFullList.Empty());
     }
 
-    // Filters listed: "Loaded Filters" asks; Cancel changes nothing, Replace clears first, Add keeps them.
+    // Filters listed: "Loaded Filters" asks, Enter giving "Cancel"; Cancel changes nothing, Replace clears
+    // first and leaves the set untitled (so saving cannot overwrite the set the filters came from), Add
+    // keeps them under their title.
     const int otherGroup = groups[0] == 0 ? 1 : 0;
     for (int choice : {-1, 2, 0, 1}) {
         FilterSet set;
+        set.SetTitle("Weekend picks");
         set.Config().selected[0][std::size_t(otherGroup)] = 1;
         set.Config().selected[26][0] = 1;  // the History Filter
         ReductionState reduction;
@@ -147,6 +150,8 @@ TEST(LineAnalyser, LoadsTheGroupsOfTheLine) {
         ASSERT_EQ(prompt.shown.size(), 1u);
         EXPECT_EQ(prompt.shown[0].text, msg::LoadedFiltersQuestion);
         EXPECT_EQ(prompt.shown[0].options, (std::vector<std::string>{"&Replace", "&Add", "Cancel"}));
+        EXPECT_EQ(prompt.shown[0].preselected, 2);
+        EXPECT_EQ(set.Title(), choice == 0 ? "" : "Weekend picks") << choice;
         const bool cancelled = choice != 0 && choice != 1;
         EXPECT_EQ(load.cancelled, cancelled) << choice;
         EXPECT_EQ(reduction.reducedBy, cancelled ? 2 : 0) << choice;

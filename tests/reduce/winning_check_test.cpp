@@ -125,6 +125,9 @@ TEST(WinningCheck, OneBonusBallFixture) {
     EXPECT_TRUE(item("4 correct").list.empty());
     EXPECT_EQ(EntriesCheckedText(check.LinesChecked()), "6");
     EXPECT_EQ(DrawsCheckedText(t), "2");
+    // Only the checked counts take comma groups; the winning entries are the plain number.
+    EXPECT_EQ(EntriesCheckedText(13983816), "13,983,816");
+    EXPECT_EQ(WinningEntriesText(5886), "5886");
 
     // The table: 6 (jackpot, plain), 5 and 5 + bonus together, 4, 3.
     const auto rows = ExpectedTable(f.def, t, check.LinesChecked());

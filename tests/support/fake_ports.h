@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,9 @@ class FakePrompt final : public Prompt {
         Icon icon = Icon::None;
         Buttons buttons = Buttons::Ok;
         std::vector<std::string> options;
+        // What the Enter key would give: the safe answer of AskSafe, the preselected option of Choose.
+        std::optional<Answer> safe;
+        int preselected = -1;
     };
 
     // Queued answers are used in order; when the queue is empty the fallback answers.
@@ -34,18 +38,23 @@ class FakePrompt final : public Prompt {
     int beeps = 0;
 
     void Tell(const std::string& text, Icon icon) override {
-        shown.push_back({Kind::Tell, text, icon, Buttons::Ok, {}});
+        shown.push_back({Kind::Tell, text, icon, Buttons::Ok, {}, std::nullopt, -1});
     }
     Answer Ask(const std::string& text, Buttons buttons, Icon icon) override {
-        shown.push_back({Kind::Ask, text, icon, buttons, {}});
+        shown.push_back({Kind::Ask, text, icon, buttons, {}, std::nullopt, -1});
         if (answers.empty()) return fallbackAnswer;
         Answer a = answers.front();
         answers.pop_front();
         return a;
     }
+    Answer AskSafe(const std::string& text, Buttons buttons, Answer safe, Icon icon) override {
+        const Answer a = Ask(text, buttons, icon);
+        shown.back().safe = safe;
+        return a;
+    }
     int Choose(const std::string& dialog, const std::vector<std::string>& options,
-               int /*preselected*/) override {
-        shown.push_back({Kind::Choose, dialog, Icon::None, Buttons::Ok, options});
+               int preselected) override {
+        shown.push_back({Kind::Choose, dialog, Icon::None, Buttons::Ok, options, std::nullopt, preselected});
         if (choices.empty()) return fallbackChoice;
         int c = choices.front();
         choices.pop_front();

@@ -623,7 +623,8 @@ class MainFrameTest : public QObject {
         s.Close();
         QCOMPARE(static_cast<int>(s.prompt.shown.size()), 1);
         QCOMPARE(s.prompt.shown[0].text, std::string("Save changes to filter set\n'Untitled' ?"));
-        QCOMPARE(s.prompt.shown[0].buttons, Buttons::YesNo);
+        QCOMPARE(s.prompt.shown[0].buttons, Buttons::YesNoCancel);
+        QVERIFY(s.prompt.shown[0].safe == Answer::Cancel);
         QCOMPARE(filters.saved, 1);
         s.Frame().SetFiltersHooks(nullptr);
     }

@@ -254,7 +254,7 @@ class ReduceDialogsTest : public QObject {
         w.Button(CFiltersWindow::RestoreButtonId)->click();
         QCOMPARE(LinesOf(w.Engine().Lines()), full);
         QCOMPARE(w.CurrentLineCount(), qint64(full.size()));
-        QVERIFY(w.LineSetTitle().empty());
+        QCOMPARE(w.LineSetTitle(), std::string("Untitled"));  // the full list's title comes back
         QVERIFY(w.Button(CFiltersWindow::ReduceButtonId)->isEnabled());
         QVERIFY(!w.Button(CFiltersWindow::RestoreButtonId)->isEnabled());
 

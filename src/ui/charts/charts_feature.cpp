@@ -205,7 +205,7 @@ bool CChartsFeature::MakeRoomForLoad(bool askOnlyWhenModified) {
     }
     const int choice =
         m_ws.GetPrompt().Choose(msg::LoadedFiltersQuestion,
-                                {msg::LoadFiltersReplace, msg::LoadFiltersAdd, msg::LoadFiltersCancel}, 0);
+                                {msg::LoadFiltersReplace, msg::LoadFiltersAdd, msg::LoadFiltersCancel}, 2);
     if (choice != 0 && choice != 1) return false;
     if (choice == 0) {
         if (!AskSaveChanges(set, true, m_ws.GetPrompt(), [this] { m_filters.SaveFilterSet(); })) return false;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "build/messages.h"
+#include "filters/messages.h"
 #include "lottery/messages.h"
 #include "ui/common/choice_dlg.h"
 #include "ui/updates/missing_history_dlg.h"
@@ -84,9 +85,30 @@ void CQtPrompt::Tell(const std::string& text, Icon icon) {
 }
 
 Answer CQtPrompt::Ask(const std::string& text, Buttons buttons, Icon icon) {
+    return AskWith(text, buttons, std::nullopt, icon);
+}
+
+Answer CQtPrompt::AskSafe(const std::string& text, Buttons buttons, Answer safe, Icon icon) {
+    return AskWith(text, buttons, safe, icon);
+}
+
+Answer CQtPrompt::AskWith(const std::string& text, Buttons buttons, std::optional<Answer> safe, Icon icon) {
     const ArrowCursor arrow;
-    QMessageBox box(ToQt(icon), str::Tr(str::AppTitle), QString::fromStdString(text), ToQt(buttons),
-                    Parent());
+    const QString question = QString::fromStdString(text);
+    QMessageBox box(ToQt(icon), str::Tr(str::AppTitle), question, ToQt(buttons), Parent());
+    // A question about saving changes names its answers by what they do.
+    if (buttons == Buttons::YesNoCancel && question.startsWith(str::Tr(str::SaveChangesPrefix))) {
+        box.button(QMessageBox::Yes)->setText(str::Tr(str::SaveAnswerButton));
+        box.button(QMessageBox::No)->setText(str::Tr(str::DontSaveAnswerButton));
+    }
+    if (safe) {
+        const QMessageBox::StandardButton which = *safe == Answer::Ok      ? QMessageBox::Ok
+                                                  : *safe == Answer::Yes   ? QMessageBox::Yes
+                                                  : *safe == Answer::No    ? QMessageBox::No
+                                                  : *safe == Answer::Retry ? QMessageBox::Retry
+                                                                           : QMessageBox::Cancel;
+        if (auto* button = qobject_cast<QPushButton*>(box.button(which))) box.setDefaultButton(button);
+    }
     switch (box.exec()) {
         case QMessageBox::Ok:
             return Answer::Ok;
@@ -107,9 +129,11 @@ int CQtPrompt::Choose(const std::string& dialog, const std::vector<std::string>&
         CMissingHistoryDlg dlg(Parent());
         return dlg.Run();
     }
-    if (dialog == msg::LoadLinesQuestion) {
-        // "Load lines": push buttons, as the question reads.
-        QMessageBox box(QMessageBox::Question, str::Tr(str::LoadLinesTitle), QString::fromStdString(dialog),
+    if (dialog == msg::LoadLinesQuestion || dialog == msg::LoadedFiltersQuestion) {
+        // "Load lines" and "Loaded Filters": push buttons, as the question reads; Enter gives the one
+        // preselected.
+        const char* title = dialog == msg::LoadLinesQuestion ? str::LoadLinesTitle : str::LoadedFiltersTitle;
+        QMessageBox box(QMessageBox::Question, str::Tr(title), QString::fromStdString(dialog),
                         QMessageBox::NoButton, Parent());
         std::vector<QPushButton*> buttons;
         for (const auto& o : options) buttons.push_back(box.addButton(QString::fromStdString(o),

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 #include "lottery/ports.h"
 
 namespace tessor {
@@ -17,12 +19,14 @@ class CQtPrompt final : public Prompt {
 
     void Tell(const std::string& text, Icon icon) override;
     Answer Ask(const std::string& text, Buttons buttons, Icon icon = Icon::Question) override;
+    Answer AskSafe(const std::string& text, Buttons buttons, Answer safe, Icon icon = Icon::Question) override;
     int Choose(const std::string& dialog, const std::vector<std::string>& options,
                int preselected = 0) override;
     void Beep() override;
 
   private:
     QWidget* Parent() const;
+    Answer AskWith(const std::string& text, Buttons buttons, std::optional<Answer> safe, Icon icon);
     QPointer<QWidget> m_parent;
 };
 

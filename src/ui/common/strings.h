@@ -30,6 +30,23 @@ inline constexpr const char* SaveFilterSetQuestion =
     QT_TRANSLATE_NOOP("Tessor", "Save changes to filter set\n'%s' ?");
 inline constexpr const char* Untitled = QT_TRANSLATE_NOOP("Tessor", "Untitled");
 inline constexpr const char* LoadLinesTitle = QT_TRANSLATE_NOOP("Tessor", "Load lines");
+inline constexpr const char* LoadedFiltersTitle = QT_TRANSLATE_NOOP("Tessor", "Loaded Filters");
+// Carrying the work over from one run to the next.
+inline constexpr const char* SaveLinesQuestion = QT_TRANSLATE_NOOP("Tessor", "Save changes to line set\n'%s' ?");
+inline constexpr const char* SaveChangesPrefix = QT_TRANSLATE_NOOP("Tessor", "Save changes to ");
+inline constexpr const char* SaveAnswerButton = QT_TRANSLATE_NOOP("Tessor", "&Save");
+inline constexpr const char* DontSaveAnswerButton = QT_TRANSLATE_NOOP("Tessor", "Do&n't Save");
+inline constexpr const char* ShapeChangeLinesQuestion = QT_TRANSLATE_NOOP(
+    "Tessor",
+    "The numbers drawn change, so the current lines no longer fit the lottery\nand will be removed. "
+    "Save the lines '%s' first?");
+inline constexpr const char* SessionDamaged = QT_TRANSLATE_NOOP(
+    "Tessor",
+    "The filters and lines kept from the last time (%s) are damaged.\nThe file has been set aside as %s; "
+    "the lottery opens without them.");
+inline constexpr const char* SessionDamagedKept = QT_TRANSLATE_NOOP(
+    "Tessor",
+    "The filters and lines kept from the last time (%s) are damaged.\nThe lottery opens without them.");
 inline constexpr const char* ServerNoResponse = QT_TRANSLATE_NOOP(
     "Tessor",
     "There has been no response from the server for 30 seconds.\nThis may be because the server is busy. You "

@@ -1068,6 +1068,7 @@ void CFiltersWindow::FinishRun() {
     if (out.mode == BuildMode::Normal) {
         m_lineCount = m_engine->Lines().Count();
         if (out.untitled) m_lineSetTitle = msg::UntitledLines;
+        m_linesModified = m_lineCount > 0;
     }
     // The engine let the controls go before the new count was known: the list's buttons follow it now.
     SetBuilding(false);
@@ -1090,6 +1091,37 @@ void CFiltersWindow::BonusChoiceChanged() {
     SyncEngine();
     m_engine->AssignBonusNumbers();
     emit LinesChanged();
+}
+
+void CFiltersWindow::SaveLines() {
+    if (m_lineCount > 0) m_frame.Execute(cmd::SaveCurrentLines);
+}
+
+void CFiltersWindow::ReassignBonusNumbers() {
+    if (m_building || !m_engine || m_engine->Lines().Empty()) return;
+    SyncEngine();
+    m_engine->AssignBonusNumbers();
+    emit LinesChanged();
+}
+
+void CFiltersWindow::TakeFilters(const FilterSet& set, bool detached) {
+    CloseGroupDialog();
+    m_set = set;
+    // Groups the lottery no longer names (a user range edited since, no coupon data) are left out, as a
+    // load leaves them out.
+    FilterConfig& config = m_set.Config();
+    for (int c = 0; c < GroupCategoryCount; ++c) {
+        const int first = IsUserCategory(c) ? 1 : 0;
+        for (int g = first; g < first + MaxGroups; ++g) {
+            const int slot = GroupSlot(c, g);
+            if (slot >= 0 && slot < MaxGroups && !m_frame.Catalogue().HasLabel(c, g))
+                config.selected[std::size_t(c)][std::size_t(slot)] = 0;
+        }
+    }
+    m_detached = detached;
+    m_check = {};
+    RefreshItems();
+    RestartCount();
 }
 
 BuildMode CFiltersWindow::ChooseAdvancedBuild() {
@@ -1346,6 +1378,7 @@ void CFiltersWindow::DropFilterSelection() {
     m_set.SetTitle({});
     m_engine->Lines().Clear();
     SetLines(0, {});
+    m_linesModified = false;
     ClearFilters(true);
 }
 
@@ -1362,6 +1395,7 @@ void CFiltersWindow::RebuildForShape() {
     m_engine->SetLottery(m_ws.Def(), m_frame.Catalogue());
     m_lineCount = 0;
     m_lineSetTitle.clear();
+    m_linesModified = false;
     m_check = {};
     FillCategoryList();
     RefreshItems();

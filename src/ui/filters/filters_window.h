@@ -127,6 +127,17 @@ class CFiltersWindow final : public QWidget,
     const std::string& LineSetTitle() const { return m_lineSetTitle; }
     // After another part replaced the current list (a line set loaded, lines edited).
     void SetLines(long long count, const std::string& title);
+    // The list was built or changed since it was last loaded or saved: it is offered for saving at exit.
+    bool LinesModified() const override { return m_linesModified; }
+    std::string CurrentLinesTitle() const override { return m_lineSetTitle; }
+    void SaveLines() override;
+    void SetLinesModified(bool modified) { m_linesModified = modified; }
+    // Deals the bonus choice over the current list again, in list order (after a reduction's results).
+    void ReassignBonusNumbers();
+    // The filters no longer belong to the set of their title (a lottery was opened since).
+    bool Detached() const { return m_detached; }
+    // Takes the filters a saved session left (at start-up, or a lottery opened again).
+    void TakeFilters(const FilterSet& set, bool detached);
     // The Bonus Balls choice was edited: lines built while no choice existed take their bonus numbers now.
     void BonusChoiceChanged();
     // The current list was replaced or changed by hand: a kept full list and a remembered reduction result
@@ -264,6 +275,7 @@ class CFiltersWindow final : public QWidget,
     int m_lastSelected = -1;  // item data of the filter item chosen last
     long long m_lineCount = 0;
     std::string m_lineSetTitle;
+    bool m_linesModified = false;
     bool m_detached = false;  // the filters no longer belong to the set of their title
 
     // Each count and each run has a number; what a worker posted for an earlier one is dropped.

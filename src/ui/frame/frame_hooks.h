@@ -33,6 +33,11 @@ class FiltersWindowHooks {
     virtual bool BuildRunning() const { return false; }
     // Whether the window's own state allows one of the commands it carries out (Reduce, Restore).
     virtual bool AllowsCommand(int /*id*/) const { return true; }
+    // The current list was built or changed since it was last loaded or saved; its title; "S&ave Current
+    // Lines".
+    virtual bool LinesModified() const { return false; }
+    virtual std::string CurrentLinesTitle() const { return {}; }
+    virtual void SaveLines() {}
 };
 
 // What a child window or dialog asks of the main frame.
@@ -76,6 +81,9 @@ class FrameHooks {
     virtual FileChooser& Files() = 0;
     // Tells the frame whether the line analyser is open (its command is ticked while it is).
     virtual void SetAnalyserOpenQuery(std::function<bool()> /*query*/) {}
+    // Before the lottery's numbers change under the current list: offers to save a built or changed list.
+    // False when the user cancels (nothing may change).
+    virtual bool OfferToSaveLinesForShapeChange() { return true; }
 };
 
 }  // namespace tessor

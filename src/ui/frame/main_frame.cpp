@@ -47,6 +47,7 @@
 #include "ui/frame/help_topics.h"
 #include "ui/frame/help_window.h"
 #include "ui/frame/idle_rules.h"
+#include "ui/frame/session_keeper.h"
 #include "ui/common/pictures.h"
 #include "ui/common/settings_keys.h"
 #include "ui/stats/statistics_view.h"
@@ -688,7 +689,8 @@ void CMainFrame::CreateChildWindows() {
             auto* filters = new CFiltersWindow(*this);
             (new CLineCommands(*this, *filters, filters))->Install();
             InstallCharts(*this, *filters);
-            InstallReductionFeature(*this, *filters);
+            CReductionFeature* reduction = InstallReductionFeature(*this, *filters);
+            m_session = std::make_unique<CSessionKeeper>(m_ws, *filters, *reduction);
             InstallQuickStartWizard(*this, *filters);
             return static_cast<QWidget*>(filters);
         }
@@ -915,23 +917,46 @@ void CMainFrame::DisableDateControls() {
 // ---- shut-down ----
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    SaveState();
+    if (!SaveState()) {
+        event->ignore();
+        return;
+    }
     m_closing = true;
     if (m_help) m_help->close();
     event->accept();
 }
 
-void CMainFrame::SaveState() {
-    if (m_stateSaved) return;
-    m_stateSaved = true;
+bool CMainFrame::OfferToSaveLines(const char* question) {
+    if (m_filters->CurrentLineCount() <= 0 || !m_filters->LinesModified()) return true;
+    std::string title = m_filters->CurrentLinesTitle();
+    if (title.empty()) title = str::Tr(str::Untitled).toStdString();
+    // Enter gives "Cancel": nothing is saved over a set and nothing is dropped by a key press.
+    const Answer answer =
+        m_ws.GetPrompt().AskSafe(str::Format(question, title).toStdString(), Buttons::YesNoCancel, Answer::Cancel);
+    if (answer == Answer::Cancel) return false;
+    if (answer == Answer::Yes) m_filters->SaveLines();
+    return true;
+}
+
+bool CMainFrame::OfferToSaveLinesForShapeChange() {
+    return OfferToSaveLines(str::ShapeChangeLinesQuestion);
+}
+
+bool CMainFrame::SaveState() {
+    if (m_stateSaved) return true;
     Prompt& prompt = m_ws.GetPrompt();
     if (m_filters->FiltersChanged() && m_filters->FilterListLines() > 1) {
         std::string title = m_filters->FilterSetTitle();
         if (title.empty()) title = str::Tr(str::Untitled).toStdString();
-        if (prompt.Ask(str::Format(str::SaveFilterSetQuestion, title).toStdString(), Buttons::YesNo) ==
-            Answer::Yes)
-            m_filters->SaveFilterSet();
+        const Answer answer = prompt.AskSafe(str::Format(str::SaveFilterSetQuestion, title).toStdString(),
+                                             Buttons::YesNoCancel, Answer::Cancel);
+        if (answer == Answer::Cancel) return false;
+        if (answer == Answer::Yes) m_filters->SaveFilterSet();
     }
+    if (!OfferToSaveLines(str::SaveLinesQuestion)) return false;
+    m_stateSaved = true;
+    // The filters and lines as they are now come back at the next start, saved or not.
+    if (m_session) m_session->Save();
     // No dial-up connection is ever set up by this program, so there is none to offer to hang up.
     m_ws.StoreDateForm();
     if (m_ws.Def().IsOpen()) m_ws.SaveLotteryFile();
@@ -944,6 +969,7 @@ void CMainFrame::SaveState() {
                             FormatPlacement(PlacementOfChild(i)));
         store.SetString(settings::Display, settings::WindowOrder, FormatWindowOrder(ChildOrder()));
     }
+    return true;
 }
 
 // ---- listener ----

@@ -35,6 +35,7 @@ namespace tessor {
 
 class CDrawsBar;
 class CHelpWindow;
+class CSessionKeeper;
 class CStatisticsView;
 class FileChooser;
 
@@ -74,9 +75,14 @@ class CMainFrame final : public QMainWindow, public FrameHooks, public Workspace
     void DisableDateControls();
 
     // ---- shut-down ----
-    // Offers to save changed filters, writes the date form, the lottery file, the placements and the
-    // window order. Runs once, when the frame closes.
-    void SaveState();
+    // Offers to save changed filters and a built or changed list (Save / Don't Save / Cancel), keeps the
+    // work for the next run, writes the date form, the lottery file, the placements and the window order.
+    // Runs once, when the frame closes; false when the user cancelled (the program stays open).
+    bool SaveState();
+    // Offers the current list for saving with `question` (filled with its title); false for Cancel.
+    bool OfferToSaveLines(const char* question);
+    bool OfferToSaveLinesForShapeChange() override;
+    CSessionKeeper* SessionKeeper() const { return m_session.get(); }
     QString WindowOrderText() const;
     WindowPlacement PlacementOfMain() const;
     WindowPlacement PlacementOfChild(int index) const;
@@ -203,6 +209,7 @@ class CMainFrame final : public QMainWindow, public FrameHooks, public Workspace
     std::function<bool()> m_analyserOpen;
     FilterCatalogue m_catalogue;
     Statistics m_statistics;
+    std::unique_ptr<CSessionKeeper> m_session;
 
     QSize m_baseMinSize;  // from the dialog base unit
     QSize m_minSize;      // the above, widened to hold the draws bar

@@ -85,13 +85,16 @@ void RunEditLottery(FrameHooks& frame) {
         ws.GetPrompt().Tell(fmt::sprintf(msg::DrawsDoNotFit, misfits), Icon::Warning);
     }
     const LotteryDef edited = dlg.Result();
+    // New numbers drop the current lines (they no longer fit): the user may save them first, or stop.
+    const bool shapeChanged = !SameShape(current, edited);
+    if (shapeChanged && !frame.OfferToSaveLinesForShapeChange()) return;
     Workspace::CountPause pause(ws);
     ws.MutableDef() = edited;
     if (!ws.SaveLotteryFile()) {
         ws.MutableDef() = current;
         return;
     }
-    Reopen(ws, !SameShape(current, edited));
+    Reopen(ws, shapeChanged);
 }
 
 bool RunCouponLayout(FrameHooks& frame, QWidget* parent) {

@@ -86,7 +86,10 @@ bool CLineCommands::SaveLines(const LineList& lines, bool current) {
         }
         if (status == SaveStatus::Failed) return false;
         if (status != SaveStatus::Saved) continue;
-        if (current) m_filters.SetLines(lines.Count(), title.toStdString());
+        if (current) {
+            m_filters.SetLines(lines.Count(), title.toStdString());
+            m_filters.SetLinesModified(false);
+        }
         m_frame.UpdateCommands();
         return true;
     }
@@ -115,10 +118,13 @@ bool CLineCommands::LoadLineSet() {
     if (chosen < 0) return false;
     const std::string title = (*titles)[std::size_t(chosen)];
     LineList& lines = m_filters.Engine().Lines();
+    const bool wasEmpty = lines.Empty();
     const LoadResult result = file.Load(title, lines, m_ws.GetPrompt());
     if (result.status != LoadStatus::Loaded) return false;
     if (result.replaced) m_filters.ForgetReduction();
     m_filters.SetLines(lines.Count(), title);
+    // Lines added to a list make a list no set holds.
+    m_filters.SetLinesModified(!result.replaced && !wasEmpty);
     m_frame.BringChildToFront(FrameHooks::FiltersChild);
     return true;
 }
@@ -161,6 +167,7 @@ void CLineCommands::OpenLineEditor() {
     CLineEditorDlg dlg(m_ws.Def(), m_ws.GetPrompt(), m_frame.GetLineActions(), [this] { return HistoryLines(); },
                        m_frame.FrameWidget());
     m_frame.SetHelpContext(CLineEditorDlg::HelpTopic);
+    const std::int64_t before = lines.Count();
     if (dlg.Fill(lines) && dlg.exec() == QDialog::Accepted) {
         lines.Clear(true);
         bool complete = true;
@@ -177,6 +184,7 @@ void CLineCommands::OpenLineEditor() {
             title = msg::UntitledLines;
         if (dlg.Modified() || !complete) m_filters.ForgetReduction();
         m_filters.SetLines(lines.Count(), title);
+        if (dlg.Modified() || lines.Count() != before) m_filters.SetLinesModified(!lines.Empty());
     }
     // After the editor, an empty list has no title.
     if (lines.Empty() && !m_filters.LineSetTitle().empty()) m_filters.SetLines(0, {});

@@ -32,6 +32,11 @@ CLineAnalyserDlg::CLineAnalyserDlg(int numbersDrawn, const std::array<int, 6>* n
             focusNextChild();
             if (auto* next = qobject_cast<QLineEdit*>(focusWidget())) next->selectAll();
         });
+        // Enter moves on as Tab does; it never presses a button that changes the filters.
+        connect(e, &QLineEdit::returnPressed, this, [this] {
+            focusNextChild();
+            if (auto* next = qobject_cast<QLineEdit*>(focusWidget())) next->selectAll();
+        });
         editsRow->addWidget(e);
         m_edits[i] = e;
     }
@@ -42,7 +47,8 @@ CLineAnalyserDlg::CLineAnalyserDlg(int numbersDrawn, const std::array<int, 6>* n
     m_load = new QPushButton(str::Tr(str::LoadFiltersButton), this);
     m_random = new QPushButton(str::Tr(str::RandomLineButton), this);
     m_close = new QPushButton(str::Tr(str::CloseButtonText), this);
-    m_load->setDefault(true);
+    // No default button: Enter in a number box must not load filters (or replace those loaded).
+    for (QPushButton* b : {m_load, m_random, m_close}) b->setAutoDefault(false);
     connect(m_load, &QPushButton::clicked, this, &CLineAnalyserDlg::LoadRequested);
     connect(m_random, &QPushButton::clicked, this, &CLineAnalyserDlg::RandomRequested);
     connect(m_close, &QPushButton::clicked, this, &CLineAnalyserDlg::CloseRequested);

@@ -1,10 +1,14 @@
 #include "ui/reduce/reduction_feature.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMetaObject>
 
 #include <new>
 
+#include <fmt/printf.h>
+
+#include "build/messages.h"
 #include "lottery/messages.h"
 #include "lottery/workspace.h"
 #include "reduce/line_analyser.h"
@@ -177,7 +181,12 @@ void CReductionFeature::OnDone(quint64 serial) {
         SetReducing(false);
         return;
     }
-    LinesChangedHere(m_window.LineSetTitle());
+    // The reduced list is named after the full list, which keeps its own title for "&Restore".
+    m_keptTitle = m_window.LineSetTitle();
+    m_keptModified = m_window.LinesModified();
+    LinesChangedHere(fmt::sprintf(msg::ReducedListTitle,
+                                  m_keptTitle.empty() ? std::string(msg::UntitledLines) : m_keptTitle));
+    m_window.SetLinesModified(true);
     if (out.showResults) {
         ShowResults(ReductionResults(out.stats, out.full, out.reduced, m_frame.Catalogue().NumbersDrawn(),
                                      ResultsForm::Reduction),
@@ -197,9 +206,13 @@ void CReductionFeature::ShowResults(const ReductionResultsTexts& texts, bool end
         if (m_results == dlg) m_results = nullptr;
     });
     if (endOfReduction) {
-        // The window's controls stay off until the results are acknowledged.
+        // The window's controls stay off until the results are acknowledged; then the bonus choice is
+        // dealt over the reduced list.
+        m_endResultsOpen = true;
         connect(dlg, &QDialog::finished, this, [this] {
+            m_endResultsOpen = false;
             SetReducing(false);
+            m_window.ReassignBonusNumbers();
             m_window.setFocus();
         });
     }
@@ -209,7 +222,10 @@ void CReductionFeature::ShowResults(const ReductionResultsTexts& texts, bool end
 void CReductionFeature::Restore() {
     if (m_window.BuildRunning() || !m_state.CanRestore()) return;
     m_state.Restore(m_window.Engine().Lines());
-    LinesChangedHere({});
+    LinesChangedHere(m_keptTitle);
+    m_window.SetLinesModified(m_keptModified);
+    m_keptTitle.clear();
+    m_keptModified = false;
     m_window.setFocus();
 }
 
@@ -222,9 +238,24 @@ void CReductionFeature::LinesChangedHere(const std::string& title) {
     m_window.SetLines(m_window.Engine().Lines().Count(), title);
 }
 
+void CReductionFeature::SetKept(std::string title, bool modified) {
+    m_keptTitle = std::move(title);
+    m_keptModified = modified;
+}
+
+void CReductionFeature::Settle() {
+    if (m_endResultsOpen && m_results) {
+        m_results->accept();
+        return;
+    }
+    if (m_reducing) AbandonReduction();
+}
+
 void CReductionFeature::OnReductionForgotten() {
     if (m_reducing) AbandonReduction();
     m_state.Forget();
+    m_keptTitle.clear();
+    m_keptModified = false;
     m_window.UpdateControls();
 }
 
@@ -338,8 +369,23 @@ void CReductionFeature::OpenLineAnalyser(const std::array<int, 6>* numbers) {
         m_analyser->activateWindow();
         return;
     }
-    auto* dlg = new CLineAnalyserDlg(m_frame.Catalogue().NumbersDrawn(), numbers, m_frame.FrameWidget());
+    // Opened from a modal window (the history's "A&nalyse"), the analyser goes with that window, in front
+    // of it and taking input; when that window closes it stays, with the frame.
+    QWidget* host = QApplication::activeModalWidget();
+    if (!host) host = m_frame.FrameWidget();
+    auto* dlg = new CLineAnalyserDlg(m_frame.Catalogue().NumbersDrawn(), numbers, host);
     dlg->setAttribute(Qt::WA_DeleteOnClose);
+    if (host != m_frame.FrameWidget()) {
+        if (auto* modal = qobject_cast<QDialog*>(host))
+            connect(modal, &QDialog::finished, dlg, [this, dlg] {
+                const Qt::WindowFlags flags = dlg->windowFlags();
+                const QPoint at = dlg->pos();
+                const bool shown = dlg->isVisible();
+                dlg->setParent(m_frame.FrameWidget(), flags);
+                dlg->move(at);
+                if (shown) dlg->show();
+            });
+    }
     connect(dlg, &CLineAnalyserDlg::LoadRequested, this, [this] { LoadAnalysedLine(); });
     connect(dlg, &CLineAnalyserDlg::RandomRequested, this, [this] {
         if (!m_analyser) return;

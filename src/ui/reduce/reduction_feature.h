@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "lottery/std_ports.h"
@@ -51,6 +52,15 @@ class CReductionFeature final : public QObject, public ReductionListener {
     std::optional<LineCheckOutcome> Check(QWidget* parent, const std::vector<Line>& lines, bool wantWins);
 
     const ReductionState& State() const { return m_state; }
+    // For carrying the work over to the next run: the state, and the title and changed flag the full
+    // list had (which "&Restore" gives back).
+    ReductionState& MutableState() { return m_state; }
+    const std::string& KeptTitle() const { return m_keptTitle; }
+    bool KeptModified() const { return m_keptModified; }
+    void SetKept(std::string title, bool modified);
+    // Brings a reduction to rest before its state is kept: a running one is abandoned (the full list
+    // stays current), results waiting to be acknowledged are acknowledged.
+    void Settle();
     bool Reducing() const { return m_reducing; }
     CReducingDlg* ProgressDialog() const;
     CReductionResultsDlg* ResultsDialog() const;
@@ -93,6 +103,10 @@ class CReductionFeature final : public QObject, public ReductionListener {
     QPointer<CReducingDlg> m_progress;
     QPointer<CReductionResultsDlg> m_results;
     QPointer<CLineAnalyserDlg> m_analyser;
+    std::string m_keptTitle;
+    bool m_keptModified = false;
+    // The results of a reduction just ended, which hold the window until acknowledged.
+    bool m_endResultsOpen = false;
 };
 
 // Makes the feature for the frame's filters window and fills the frame's commands and the line views'

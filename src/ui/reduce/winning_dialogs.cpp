@@ -249,7 +249,7 @@ void CWinningEntriesDlg::ChooseItem(int index) {
         return;
     }
     const DisplayView view = ShowDisplayItem(m_items[std::size_t(index)], m_totals, m_def);
-    m_entries->setText(Q(GroupDigits(view.entries)));
+    m_entries->setText(Q(WinningEntriesText(view.entries)));
     m_value->setText(Q(view.value));
     // Every entry is listed, however many: the rows are read from the results as they come into sight.
     m_model->Show(ListedResults(m_items[std::size_t(index)], m_totals));
