@@ -102,7 +102,7 @@ int Import(Context& context) {
         const std::string& a = context.args[i];
         if ((a == "--columns" || a == "--date-form") && i + 1 < context.args.size()) {
             const std::string& value = context.args[++i];
-            if (a == "--columns" && !(columns = ParseColumnsSpec(value))) return UsageError();
+            if (a == "--columns" && !(columns = ParseColumnList(value))) return UsageError();
             if (a == "--date-form" && !(order = ParseDateOrderName(value))) return UsageError();
         } else if (a == "--duplicates=accept-all")
             duplicates = 1;

@@ -577,7 +577,7 @@ bool IsOwnHistoryTextForm(std::string_view text, const LotteryDef& def, DateForm
 
 // ---- column lists and settings ----
 
-std::string ColumnsSpec(const ResultColumns& columns, std::size_t columnCount) {
+std::string ColumnListText(const ResultColumns& columns, std::size_t columnCount) {
     std::vector<std::string> names(columnCount, "-");
     auto put = [&names](int col, std::string name) {
         if (col >= 0 && static_cast<std::size_t>(col) < names.size()) names[static_cast<std::size_t>(col)] = std::move(name);
@@ -595,10 +595,10 @@ std::string ColumnsSpec(const ResultColumns& columns, std::size_t columnCount) {
     return fmt::format("{}", fmt::join(names, ","));
 }
 
-std::optional<ResultColumns> ParseColumnsSpec(std::string_view spec) {
+std::optional<ResultColumns> ParseColumnList(std::string_view list) {
     ResultColumns columns;
     std::set<std::string> seen;
-    const auto names = SplitResultRow(spec, ',');
+    const auto names = SplitResultRow(list, ',');
     if (names.empty()) return std::nullopt;
     for (std::size_t c = 0; c < names.size(); ++c) {
         const std::string name = Lower(names[c]);
@@ -663,7 +663,7 @@ std::string LayoutSettingsText(const ResultFileLayout& layout, std::size_t colum
                         : layout.dateOrder == DateOrder::MonthDayYear ? "mdy"
                         : layout.dateOrder == DateOrder::YearMonthDay ? "ymd"
                                                                       : "-";
-    return fmt::format("{}|{}|{}|{}", separator, layout.skipRows, order, ColumnsSpec(layout.columns, columnCount));
+    return fmt::format("{}|{}|{}|{}", separator, layout.skipRows, order, ColumnListText(layout.columns, columnCount));
 }
 
 std::optional<ResultFileLayout> LayoutFromSettingsText(std::string_view text, std::size_t* columnCount) {
@@ -680,7 +680,7 @@ std::optional<ResultFileLayout> LayoutFromSettingsText(std::string_view text, st
     for (const auto& [c, name] : SeparatorNames)
         if (parts[0] == name) layout.separator = c, known = true;
     const auto skip = FieldNumber(parts[1]);
-    const auto columns = ParseColumnsSpec(parts[3]);
+    const auto columns = ParseColumnList(parts[3]);
     if (!known || !skip || *skip > 1000 || !columns) return std::nullopt;
     layout.skipRows = *skip;
     layout.dateOrder = ParseDateOrderName(parts[2]).value_or(DateOrder::Unknown);

@@ -95,8 +95,8 @@ bool IsOwnHistoryTextForm(std::string_view text, const LotteryDef& def, DateForm
 // The column list as written after --columns and kept in the settings: one name per file column,
 // "date", "draw", "n1".., "b1".., "w3+1"/"a3+1" (winners, amount of a tier), "jw", "ja", "-" for
 // a column that is not read.
-std::string ColumnsSpec(const ResultColumns& columns, std::size_t columnCount);
-std::optional<ResultColumns> ParseColumnsSpec(std::string_view spec);
+std::string ColumnListText(const ResultColumns& columns, std::size_t columnCount);
+std::optional<ResultColumns> ParseColumnList(std::string_view list);
 // "DD/MM/YYYY", "MM/DD/YYYY", "YYYY-MM-DD" (and the short "dmy", "mdy", "ymd").
 std::optional<DateOrder> ParseDateOrderName(std::string_view name);
 const char* DateOrderName(DateOrder order);

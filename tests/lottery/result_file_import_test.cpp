@@ -225,7 +225,7 @@ TEST(ResultFileImport, ColumnListsSeparatorsAndQuotes) {
     EXPECT_EQ(DetectSeparator({"Datum;Zahl 1;Zahl 2", "01.02.2003;1,5;7", "02.02.2003;2,5;9"}), ';');
     EXPECT_EQ(DetectSeparator({"01/02/2003 1 2 3 4 5 6"}), ' ');
 
-    const auto columns = ParseColumnsSpec("draw,date,n2,n1,-,n3,n4,n5,n6,b1,w5+1,a5+1,jw,ja");
+    const auto columns = ParseColumnList("draw,date,n2,n1,-,n3,n4,n5,n6,b1,w5+1,a5+1,jw,ja");
     ASSERT_TRUE(columns);
     EXPECT_EQ(columns->drawNumber, 0);
     EXPECT_EQ(columns->date, 1);
@@ -235,10 +235,10 @@ TEST(ResultFileImport, ColumnListsSeparatorsAndQuotes) {
     EXPECT_EQ(columns->bonus[1], -1);
     EXPECT_EQ(columns->winners[15], 10);
     EXPECT_EQ(columns->amounts[15], 11);
-    EXPECT_EQ(ColumnsSpec(*columns, 15), "draw,date,n2,n1,-,n3,n4,n5,n6,b1,w5+1,a5+1,jw,ja,-");
-    EXPECT_FALSE(ParseColumnsSpec("date,n1,n1"));
-    EXPECT_FALSE(ParseColumnsSpec("date,n7"));
-    EXPECT_FALSE(ParseColumnsSpec("date,x"));
+    EXPECT_EQ(ColumnListText(*columns, 15), "draw,date,n2,n1,-,n3,n4,n5,n6,b1,w5+1,a5+1,jw,ja,-");
+    EXPECT_FALSE(ParseColumnList("date,n1,n1"));
+    EXPECT_FALSE(ParseColumnList("date,n7"));
+    EXPECT_FALSE(ParseColumnList("date,x"));
 
     ResultFileLayout layout;
     layout.separator = '\t';
