@@ -15,32 +15,9 @@
 
 using namespace tessor;
 
-namespace {
-
-LotteryDef Shape(std::uint8_t pick) {
-    LotteryDef d{};
-    d.HistoryFileName.Set("fuzz.hst");
-    d.PrizeFlags = 0x1FFFFFF;
-    switch (pick % 3) {
-        case 0:  // 6 from 49 with a bonus ball from the main set
-            d.HighestNumber = 49, d.NumbersDrawn = 6, d.BonusBallsDrawn = 1;
-            break;
-        case 1:  // 5 from 50 and 2 from 12: 192-byte records
-            d.HighestNumber = 50, d.NumbersDrawn = 5, d.BonusBallsDrawn = 2, d.SeparateBonusSet = 1,
-            d.BonusSetSize = 12;
-            break;
-        default:  // 6 from 59, several draws a day
-            d.HighestNumber = 59, d.NumbersDrawn = 6, d.MultipleDailyDraws = 1;
-            break;
-    }
-    return d;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 3) return 0;
-    const LotteryDef def = Shape(data[0]);
+    const LotteryDef def = fuzz::Shape(data[0]);
     const std::size_t recordSize = def.HistoryRecordSize();
     // Bytes 1-2: how much of the rest is the local file; the remainder is the download.
     const std::size_t split = std::min<std::size_t>(size - 3, (data[1] | data[2] << 8) * 7u);

@@ -6,39 +6,14 @@
 #include <cstdlib>
 #include <span>
 
+#include "fuzz_support.h"
 #include "lottery/history_file.h"
 
 using namespace tessor;
 
-namespace {
-
-LotteryDef Shape(std::uint8_t pick) {
-    LotteryDef d{};
-    d.HistoryFileName.Set("fuzz.hst");
-    d.PrizeFlags = 0x1FFFFFF;
-    switch (pick % 4) {
-        case 0:  // 6 from 49 with a bonus ball from the main set
-            d.HighestNumber = 49, d.NumbersDrawn = 6, d.BonusBallsDrawn = 1;
-            break;
-        case 1:  // 5 from 35
-            d.HighestNumber = 35, d.NumbersDrawn = 5;
-            break;
-        case 2:  // 5 from 50 and 2 from 12: 192-byte records
-            d.HighestNumber = 50, d.NumbersDrawn = 5, d.BonusBallsDrawn = 2, d.SeparateBonusSet = 1,
-            d.BonusSetSize = 12;
-            break;
-        default:  // 6 from 59, several draws a day
-            d.HighestNumber = 59, d.NumbersDrawn = 6, d.MultipleDailyDraws = 1;
-            break;
-    }
-    return d;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 3) return 0;
-    LotteryDef def = Shape(data[0]);
+    LotteryDef def = fuzz::Shape(data[0]);
     const std::uint8_t flags = data[1];
     def.DrawDays = (flags & 1) ? data[2] : 0;
     HistoryReadOptions options;

@@ -5,39 +5,14 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "fuzz_support.h"
 #include "lottery/history_text.h"
 
 using namespace tessor;
 
-namespace {
-
-LotteryDef Shape(std::uint8_t pick) {
-    LotteryDef d{};
-    d.HistoryFileName.Set("fuzz.hst");
-    d.PrizeFlags = 0x1FFFFFF;
-    switch (pick % 4) {
-        case 0:
-            d.HighestNumber = 49, d.NumbersDrawn = 6, d.BonusBallsDrawn = 1;
-            break;
-        case 1:
-            d.HighestNumber = 35, d.NumbersDrawn = 5;
-            break;
-        case 2:
-            d.HighestNumber = 50, d.NumbersDrawn = 5, d.BonusBallsDrawn = 2, d.SeparateBonusSet = 1,
-            d.BonusSetSize = 12;
-            break;
-        default:
-            d.HighestNumber = 59, d.NumbersDrawn = 6, d.MultipleDailyDraws = 1;
-            break;
-    }
-    return d;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
-    const LotteryDef def = Shape(data[0]);
+    const LotteryDef def = fuzz::Shape(data[0]);
     const DateForm form = (data[0] & 4) ? DateForm::MonthFirst : DateForm::DayFirst;
     const LocalDateTime now{2024, 6, 15, 12, 0, 0};
     const std::string_view line(reinterpret_cast<const char*>(data + 1), size - 1);

@@ -6,39 +6,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz_support.h"
 #include "lottery/result_file_import.h"
 
 using namespace tessor;
 
-namespace {
-
-LotteryDef Shape(std::uint8_t pick) {
-    LotteryDef d{};
-    d.Name.Set("Fuzz");
-    d.HistoryFileName.Set("fuzz.hst");
-    switch (pick % 4) {
-        case 0:
-            d.HighestNumber = 49, d.NumbersDrawn = 6, d.BonusBallsDrawn = 1;
-            break;
-        case 1:
-            d.HighestNumber = 35, d.NumbersDrawn = 5;
-            break;
-        case 2:
-            d.HighestNumber = 50, d.NumbersDrawn = 5, d.BonusBallsDrawn = 2, d.SeparateBonusSet = 1,
-            d.BonusSetSize = 12;
-            break;
-        default:
-            d.HighestNumber = 59, d.NumbersDrawn = 6, d.MultipleDailyDraws = 1;
-            break;
-    }
-    return d;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
-    const LotteryDef def = Shape(data[0]);
+    const LotteryDef def = fuzz::Shape(data[0]);
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     const auto lines = ResultFileLines(text);
     LayoutGuess guess = DetectResultLayout(lines, def);

@@ -1,5 +1,5 @@
 #pragma once
-// What the file-reading fuzz targets share: a scratch folder for the file under test, and a Prompt whose
+// What the file-reading fuzz targets share: the lottery shapes, a scratch folder for the file under test, and a Prompt whose
 // answers come from the input, so every question's branches are explored.
 
 #include <unistd.h>
@@ -11,9 +11,35 @@
 #include <string>
 #include <string_view>
 
+#include "lottery/lottery_def.h"
 #include "lottery/ports.h"
 
 namespace tessor::fuzz {
+
+// The lottery shapes the readers are fuzzed with, picked by an input byte: 6/49 with a bonus ball from the
+// main set, 5/35, 5/50 with 2 from 12 (192-byte history records), 6/59 with several draws a day.
+inline LotteryDef Shape(std::uint8_t pick) {
+    LotteryDef d{};
+    d.Name.Set("Fuzz");
+    d.HistoryFileName.Set("fuzz.hst");
+    d.PrizeFlags = 0x1FFFFFF;
+    switch (pick % 4) {
+        case 0:
+            d.HighestNumber = 49, d.NumbersDrawn = 6, d.BonusBallsDrawn = 1;
+            break;
+        case 1:
+            d.HighestNumber = 35, d.NumbersDrawn = 5;
+            break;
+        case 2:
+            d.HighestNumber = 50, d.NumbersDrawn = 5, d.BonusBallsDrawn = 2, d.SeparateBonusSet = 1,
+            d.BonusSetSize = 12;
+            break;
+        default:
+            d.HighestNumber = 59, d.NumbersDrawn = 6, d.MultipleDailyDraws = 1;
+            break;
+    }
+    return d;
+}
 
 inline const std::filesystem::path& ScratchDir() {
     static const std::filesystem::path dir = [] {
