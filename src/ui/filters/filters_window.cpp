@@ -35,7 +35,7 @@
 #include "ui/filters/advanced_build_dlg.h"
 #include "ui/filters/build_options_dlg.h"
 #include "ui/filters/build_progress_dlg.h"
-#include "ui/frame/command_ids.h"
+#include "ui/shell/command_ids.h"
 #include "ui/filters/filters_strings.h"
 #include "ui/common/fonts.h"
 #include "ui/filters/group_dialog.h"
@@ -43,7 +43,6 @@
 #include "ui/common/list_choice_dlg.h"
 #include "ui/common/wait_cursor.h"
 #include "ui/filters/new_filter_file_dlg.h"
-#include "ui/reduce/reduction_setup_dlg.h"
 #include "ui/filters/save_filter_set_dlg.h"
 #include "ui/filters/user_range_dlg.h"
 
@@ -696,6 +695,26 @@ void CFiltersWindow::SetLineStatsHandler(std::function<void()> handler) {
     UpdateControls();
 }
 
+void CFiltersWindow::SetReducedBuildSetup(std::function<std::optional<ReductionSetup>(QWidget*)> setup) {
+    m_reducedBuildSetup = std::move(setup);
+}
+
+void CFiltersWindow::OnBuildStarting(QObject* receiver, std::function<void()> call) {
+    connect(this, &CFiltersWindow::BuildStarting, receiver, std::move(call));
+}
+
+void CFiltersWindow::OnAssessmentFinished(QObject* receiver, std::function<void()> call) {
+    connect(this, &CFiltersWindow::AssessmentFinished, receiver, std::move(call));
+}
+
+void CFiltersWindow::OnBusyChanged(QObject* receiver, std::function<void(bool)> call) {
+    connect(this, &CFiltersWindow::BusyChanged, receiver, std::move(call));
+}
+
+void CFiltersWindow::OnReductionForgotten(QObject* receiver, std::function<void()> call) {
+    connect(this, &CFiltersWindow::ReductionForgotten, receiver, std::move(call));
+}
+
 // ---- the group dialog ----
 
 std::vector<GroupRow> CFiltersWindow::GroupRows(int c) const {
@@ -970,15 +989,16 @@ void CFiltersWindow::Build() {
     CloseGroupDialog();
     int level = 0;
     if (m_buildReduced) {
-        CReductionSetupDlg dlg(m_frame.Catalogue().NumbersDrawn(), m_frame.Catalogue().HighestNumber(),
-                               nullptr, this);
-        level = dlg.Run();
-        if (level == 0) return;
+        // The reduction feature hands in its setup dialog; without it there is no reduced build.
+        const std::optional<ReductionSetup> setup =
+            m_reducedBuildSetup ? m_reducedBuildSetup(this) : std::optional<ReductionSetup>();
+        if (!setup) return;
+        level = setup->numbersCorrect;
         emit BuildStarting();
         m_lineSetTitle.clear();
         m_engine->Lines().Clear();
         m_lineCount = 0;
-        m_engine->SetPasses(ReducedBuildPasses(dlg.Setup()));
+        m_engine->SetPasses(ReducedBuildPasses(*setup));
     } else {
         emit BuildStarting();
         m_lineSetTitle.clear();

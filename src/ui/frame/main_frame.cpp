@@ -31,7 +31,7 @@
 #include "ui/charts/charts_feature.h"
 #include "ui/frame/about_dlg.h"
 #include "ui/frame/command_hints.h"
-#include "ui/frame/command_ids.h"
+#include "ui/shell/command_ids.h"
 #include "ui/lines/line_commands.h"
 #include "ui/frame/draws_bar.h"
 #include "ui/common/file_chooser.h"
