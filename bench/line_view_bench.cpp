@@ -12,7 +12,7 @@
 
 #include "build/line_list.h"
 #include "lottery/ports.h"
-#include "ui/common/line_actions.h"
+#include "ui/shell/line_actions.h"
 #include "ui/lines/selected_lines_dlg.h"
 
 namespace {

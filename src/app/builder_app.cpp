@@ -20,6 +20,7 @@
 #include "ui/common/strings.h"
 #include "ui/frame/guided_tour_dlg.h"
 #include "ui/frame/main_frame.h"
+#include "ui/updates/missing_history_dlg.h"
 
 namespace tessor {
 
@@ -61,6 +62,7 @@ bool CBuilderApp::InitInstance() {
     Prompt* prompt = m_options.prompt;
     if (!prompt) {
         m_ownPrompt = std::make_unique<CQtPrompt>();
+        AddMissingHistoryDialog(*m_ownPrompt);
         prompt = m_ownPrompt.get();
     }
     Clock* clock = m_options.clock;

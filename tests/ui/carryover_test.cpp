@@ -18,7 +18,7 @@
 #include "filters/messages.h"
 #include "build/messages.h"
 #include "ui/common/qt_prompt.h"
-#include "ui/frame/command_ids.h"
+#include "ui/shell/command_ids.h"
 #include "ui/history/history_dlg.h"
 #include "ui/history/lottery_settings_dlg.h"
 #include "ui/reduce/line_analyser_dlg.h"

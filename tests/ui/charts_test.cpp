@@ -44,11 +44,11 @@
 #include "ui/charts/winning_filters_dlg.h"
 #include "ui/charts/winning_numbers_dlg.h"
 #include "ui/charts/winning_sets_dlg.h"
-#include "ui/common/line_actions.h"
+#include "ui/shell/line_actions.h"
 #include "ui/filters/filters_window.h"
 #include "ui/filters/group_dialog.h"
 #include "ui/filters/save_filter_set_dlg.h"
-#include "ui/frame/command_ids.h"
+#include "ui/shell/command_ids.h"
 #include "ui/frame/main_frame.h"
 
 using namespace tessor;

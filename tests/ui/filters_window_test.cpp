@@ -39,7 +39,7 @@
 #include "ui/filters/advanced_build_dlg.h"
 #include "ui/filters/build_options_dlg.h"
 #include "ui/filters/build_progress_dlg.h"
-#include "ui/frame/command_ids.h"
+#include "ui/shell/command_ids.h"
 #include "ui/filters/filters_window.h"
 #include "ui/filters/group_dialog.h"
 #include "ui/filters/history_filter_dlg.h"

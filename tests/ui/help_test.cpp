@@ -26,7 +26,7 @@
 #include "filters/filter_category.h"
 #include "ui/common/hint_band.h"
 #include "ui/filters/build_options_dlg.h"
-#include "ui/frame/command_ids.h"
+#include "ui/shell/command_ids.h"
 #include "ui/frame/help_topics.h"
 #include "ui/frame/help_window.h"
 #include "ui/history/lottery_settings_dlg.h"

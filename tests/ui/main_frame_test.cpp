@@ -29,7 +29,7 @@
 #include "support/fake_ports.h"
 #include "ui_session.h"
 #include "ui/common/choice_dlg.h"
-#include "ui/frame/command_ids.h"
+#include "ui/shell/command_ids.h"
 #include "ui/frame/command_table.h"
 #include "ui/frame/draws_bar.h"
 #include "ui/common/file_chooser.h"
@@ -639,6 +639,7 @@ class MainFrameTest : public QObject {
 
     void missingHistoryDialog() {
         CQtPrompt prompt;
+        AddMissingHistoryDialog(prompt);
         QTimer::singleShot(0, [] {
             auto* dlg = qobject_cast<CMissingHistoryDlg*>(QApplication::activeModalWidget());
             QVERIFY(dlg);

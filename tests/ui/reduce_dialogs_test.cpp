@@ -21,7 +21,7 @@
 #include "build/line_set_file.h"
 #include "reduce/coverage.h"
 #include "ui/filters/build_progress_dlg.h"
-#include "ui/frame/command_ids.h"
+#include "ui/shell/command_ids.h"
 #include "ui/reduce/line_analyser_dlg.h"
 #include "ui/reduce/reduction_dialogs.h"
 #include "ui/reduce/reduction_feature.h"

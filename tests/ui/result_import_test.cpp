@@ -39,7 +39,7 @@
 #include "ui/charts/winning_numbers_dlg.h"
 #include "ui/common/file_chooser.h"
 #include "ui/filters/filters_window.h"
-#include "ui/frame/command_ids.h"
+#include "ui/shell/command_ids.h"
 #include "ui/frame/main_frame.h"
 #include "ui/history/lottery_settings_dlg.h"
 #include "ui/history/result_import_dlg.h"

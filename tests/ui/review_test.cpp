@@ -8,7 +8,7 @@
 #include "ui/charts/charts_feature.h"
 #include "ui/charts/winning_numbers_dlg.h"
 #include "ui/filters/filters_window.h"
-#include "ui/frame/command_ids.h"
+#include "ui/shell/command_ids.h"
 #include "ui/history/history_dlg.h"
 #include "ui/lines/selected_lines_dlg.h"
 #include "ui/reduce/line_analyser_dlg.h"

@@ -18,7 +18,7 @@
 #include "net/messages.h"
 #include "platform/qt_settings_store.h"
 #include "support/fake_ports.h"
-#include "ui/frame/command_ids.h"
+#include "ui/shell/command_ids.h"
 #include "ui/frame/main_frame.h"
 #include "ui/updates/button_question_dlg.h"
 #include "ui/updates/download_complete_dlg.h"

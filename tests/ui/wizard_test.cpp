@@ -16,7 +16,7 @@
 #include "ui/charts/winning_numbers_dlg.h"
 #include "ui/common/hint_band.h"
 #include "ui/filters/build_options_dlg.h"
-#include "ui/frame/command_ids.h"
+#include "ui/shell/command_ids.h"
 #include "ui/wizard/quick_start_wizard.h"
 #include "ui/wizard/quick_start_wizard_dlg.h"
 #include "ui_session.h"

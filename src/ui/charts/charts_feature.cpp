@@ -15,10 +15,10 @@
 #include "ui/charts/hot_cold_dlg.h"
 #include "ui/charts/winning_filters_dlg.h"
 #include "ui/common/hint_band.h"
-#include "ui/common/line_actions.h"
-#include "ui/filters/filters_window.h"
-#include "ui/frame/command_ids.h"
-#include "ui/frame/frame_hooks.h"
+#include "ui/shell/line_actions.h"
+#include "ui/shell/filters_window_access.h"
+#include "ui/shell/command_ids.h"
+#include "ui/shell/frame_hooks.h"
 
 namespace tessor {
 
@@ -33,8 +33,8 @@ struct WaitCursor {
 
 }  // namespace
 
-CChartsFeature::CChartsFeature(FrameHooks& frame, CFiltersWindow& filters)
-    : QObject(&filters), m_frame(frame), m_filters(filters), m_ws(frame.GetWorkspace()) {
+CChartsFeature::CChartsFeature(FrameHooks& frame, FiltersWindowAccess& filters)
+    : QObject(filters.Widget()), m_frame(frame), m_filters(filters), m_ws(frame.GetWorkspace()) {
     m_ws.AddListener(this);
 }
 
@@ -319,7 +319,7 @@ void CChartsFeature::CopyHotNumberSets(const std::vector<NumberSet>& sets) {
 
 // ---- installation ----
 
-void InstallCharts(FrameHooks& frame, CFiltersWindow& filters) {
+void InstallCharts(FrameHooks& frame, FiltersWindowAccess& filters) {
     auto* feature = new CChartsFeature(frame, filters);
     feature->setObjectName(QStringLiteral("chartsFeature"));
     filters.SetNumberFilterEditor([feature](int c, int index) { feature->EditNumberFilter(c, index); });

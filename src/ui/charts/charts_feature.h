@@ -19,13 +19,13 @@
 
 namespace tessor {
 
-class CFiltersWindow;
+class FiltersWindowAccess;
 class FrameHooks;
 
 class CChartsFeature final : public QObject, public WorkspaceListener {
     Q_OBJECT
   public:
-    CChartsFeature(FrameHooks& frame, CFiltersWindow& filters);
+    CChartsFeature(FrameHooks& frame, FiltersWindowAccess& filters);
     ~CChartsFeature() override;
 
     // "&Winning Numbers": the viewer (one at a time).
@@ -68,7 +68,7 @@ class CChartsFeature final : public QObject, public WorkspaceListener {
     void FiltersLoaded();
 
     FrameHooks& m_frame;
-    CFiltersWindow& m_filters;
+    FiltersWindowAccess& m_filters;
     Workspace& m_ws;
     QPointer<CWinningNumbersDlg> m_viewer;
     QPointer<CWinningNumbersDlg> m_editor;
@@ -81,6 +81,6 @@ class CChartsFeature final : public QObject, public WorkspaceListener {
 
 // Fills the filters window's number filter editors, the line views' "Analyse" and the feature's menu
 // commands. Called once when the frame makes the filters window.
-void InstallCharts(FrameHooks& frame, CFiltersWindow& filters);
+void InstallCharts(FrameHooks& frame, FiltersWindowAccess& filters);
 
 }  // namespace tessor

@@ -5,7 +5,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
-#include "ui/frame/command_ids.h"
+#include "ui/shell/command_ids.h"
 #include "ui/common/strings.h"
 
 namespace tessor {

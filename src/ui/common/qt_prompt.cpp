@@ -11,7 +11,6 @@
 #include "filters/messages.h"
 #include "lottery/messages.h"
 #include "ui/common/choice_dlg.h"
-#include "ui/updates/missing_history_dlg.h"
 #include "ui/common/strings.h"
 
 namespace tessor {
@@ -125,10 +124,8 @@ Answer CQtPrompt::AskWith(const std::string& text, Buttons buttons, std::optiona
 
 int CQtPrompt::Choose(const std::string& dialog, const std::vector<std::string>& options, int preselected) {
     const ArrowCursor arrow;
-    if (dialog == msg::MissingHistory) {
-        CMissingHistoryDlg dlg(Parent());
-        return dlg.Run();
-    }
+    if (const auto own = m_choiceDialogs.find(dialog); own != m_choiceDialogs.end())
+        return own->second(Parent());
     if (dialog == msg::LoadLinesQuestion || dialog == msg::LoadedFiltersQuestion) {
         // "Load lines" and "Loaded Filters": push buttons, as the question reads; Enter gives the one
         // preselected.
@@ -154,6 +151,10 @@ int CQtPrompt::Choose(const std::string& dialog, const std::vector<std::string>&
     for (const auto& o : options) texts << QString::fromStdString(o);
     CChoiceDlg dlg(title, QString::fromStdString(dialog), texts, preselected, Parent());
     return dlg.Run();
+}
+
+void CQtPrompt::SetChoiceDialog(const std::string& dialog, std::function<int(QWidget*)> run) {
+    m_choiceDialogs[dialog] = std::move(run);
 }
 
 void CQtPrompt::Beep() {

@@ -5,7 +5,10 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+#include <map>
 #include <optional>
+#include <string>
 
 #include "lottery/ports.h"
 
@@ -16,6 +19,9 @@ class CQtPrompt final : public Prompt {
     explicit CQtPrompt(QWidget* parent = nullptr) : m_parent(parent) {}
     // The window the boxes belong to (the main frame once it exists).
     void SetParent(QWidget* parent) { m_parent = parent; }
+    // A choice the engine names (`dialog`) that a feature answers with a dialog of its own; `run` returns
+    // the option chosen, -1 when the dialog was closed.
+    void SetChoiceDialog(const std::string& dialog, std::function<int(QWidget* parent)> run);
 
     void Tell(const std::string& text, Icon icon) override;
     Answer Ask(const std::string& text, Buttons buttons, Icon icon = Icon::Question) override;
@@ -28,6 +34,7 @@ class CQtPrompt final : public Prompt {
     QWidget* Parent() const;
     Answer AskWith(const std::string& text, Buttons buttons, std::optional<Answer> safe, Icon icon);
     QPointer<QWidget> m_parent;
+    std::map<std::string, std::function<int(QWidget*)>> m_choiceDialogs;
 };
 
 }  // namespace tessor

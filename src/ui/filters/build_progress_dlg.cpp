@@ -4,7 +4,6 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -14,41 +13,6 @@
 #include "ui/filters/filters_strings.h"
 
 namespace tessor {
-
-CProgressBarArea::CProgressBarArea(QWidget* parent) : QWidget(parent) {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-}
-
-void CProgressBarArea::SetPercent(int percent) {
-    percent = std::clamp(percent, 0, 100);
-    if (percent == m_percent) return;
-    m_percent = percent;
-    update();
-}
-
-QSize CProgressBarArea::sizeHint() const {
-    const QFontMetrics fm(font());
-    return {fm.averageCharWidth() * 36, fm.height() + 8};
-}
-
-void CProgressBarArea::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    const QRect frame = rect().adjusted(0, 0, -1, -1);
-    p.fillRect(rect(), palette().base());
-    const int filled = (rect().width() - 2) * m_percent / 100;
-    const QRect bar(1, 1, filled, rect().height() - 2);
-    p.fillRect(bar, palette().highlight());
-    p.setPen(palette().mid().color());
-    p.drawRect(frame);
-    // The figure reads in the highlight's text colour over the filled part and in the ordinary colour
-    // beyond it.
-    const QString text = QString::asprintf(str::PercentDone, m_percent);
-    p.setPen(palette().text().color());
-    p.drawText(rect(), Qt::AlignCenter, text);
-    p.setClipRect(bar);
-    p.setPen(palette().highlightedText().color());
-    p.drawText(rect(), Qt::AlignCenter, text);
-}
 
 CBuildProgressDlg::CBuildProgressDlg(bool assessment, const QString& lineCountText, QWidget* parent)
     : QDialog(parent) {

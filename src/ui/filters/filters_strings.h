@@ -51,7 +51,6 @@ inline constexpr const char* CheckingLines = QT_TRANSLATE_NOOP("Tessor", "Checki
 inline constexpr const char* MatchingLinesFound = QT_TRANSLATE_NOOP("Tessor", "Matching lines found :");
 inline constexpr const char* CheckingLine = QT_TRANSLATE_NOOP("Tessor", "Checking line:");
 inline constexpr const char* StopBuild = QT_TRANSLATE_NOOP("Tessor", "&Stop Build");
-inline constexpr const char* PercentDone = "%d%%";
 
 // "Build Options".
 inline constexpr const char* BuildOptionsTitle = QT_TRANSLATE_NOOP("Tessor", "Build Options");
@@ -98,31 +97,6 @@ inline constexpr const char* ExcludeCommonText =
                       "in memory which the new list does not hold.");
 inline constexpr const char* LogicalEquivalent = QT_TRANSLATE_NOOP("Tessor", "Logical equivalent: %s");
 inline constexpr const char* CancelAmp = QT_TRANSLATE_NOOP("Tessor", "&Cancel");
-
-// "Line Set Reduction Setup".
-inline constexpr const char* ReductionTitle = QT_TRANSLATE_NOOP("Tessor", "Line Set Reduction Setup");
-inline constexpr const char* StandardReduction = QT_TRANSLATE_NOOP("Tessor", "&Standard reduction");
-inline constexpr const char* OptimumReduction = QT_TRANSLATE_NOOP("Tessor", "&Optimum reduction");
-inline constexpr const char* IfJackpot =
-    QT_TRANSLATE_NOOP("Tessor", "If a line in the full list wins the jackpot...");
-inline constexpr const char* Guaranteed =
-    QT_TRANSLATE_NOOP("Tessor", "Guaranteed result required in reduced list");
-inline constexpr const char* Having = QT_TRANSLATE_NOOP("Tessor", "Having");
-inline constexpr const char* OptimiseFor = QT_TRANSLATE_NOOP("Tessor", "Optimise for");
-inline constexpr const char* MinimumEntries = QT_TRANSLATE_NOOP("Tessor", "Minimum entries");
-inline constexpr const char* MaximumReturns = QT_TRANSLATE_NOOP("Tessor", "Maximum returns");
-inline constexpr const char* PassesLabel = QT_TRANSLATE_NOOP("Tessor", "No of passes");
-inline constexpr const char* SinglePass = QT_TRANSLATE_NOOP("Tessor", "- single -");
-inline constexpr const char* Mode = QT_TRANSLATE_NOOP("Tessor", "Mode");
-inline constexpr const char* WinningEntryTexts[5] = {
-    QT_TRANSLATE_NOOP("Tessor", "At least 1"), QT_TRANSLATE_NOOP("Tessor", "At least 2"),
-    QT_TRANSLATE_NOOP("Tessor", "At least 3"), QT_TRANSLATE_NOOP("Tessor", "At least 5"),
-    QT_TRANSLATE_NOOP("Tessor", "At least 10")};
-inline constexpr const char* NumbersCorrectTexts[4] = {
-    QT_TRANSLATE_NOOP("Tessor", "At least &2"), QT_TRANSLATE_NOOP("Tessor", "At least &3"),
-    QT_TRANSLATE_NOOP("Tessor", "At least &4"), QT_TRANSLATE_NOOP("Tessor", "At least &5")};
-inline constexpr const char* WinningEntriesTail = QT_TRANSLATE_NOOP("Tessor", "winning entries");
-inline constexpr const char* NumbersCorrectTail = QT_TRANSLATE_NOOP("Tessor", "numbers correct");
 
 // "History Filter".
 inline constexpr const char* HistoryFilterTitle = QT_TRANSLATE_NOOP("Tessor", "History Filter");

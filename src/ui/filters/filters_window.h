@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,8 @@
 #include "lottery/workspace.h"
 #include "ui/filters/build_progress_dlg.h"
 #include "ui/filters/group_dialog.h"
-#include "ui/frame/frame_hooks.h"
+#include "ui/shell/filters_window_access.h"
+#include "ui/shell/frame_hooks.h"
 
 class QListWidget;
 class QListWidgetItem;
@@ -32,7 +34,7 @@ namespace tessor {
 class CFiltersHeading;
 
 class CFiltersWindow final : public QWidget,
-                             public FiltersWindowHooks,
+                             public FiltersWindowAccess,
                              public WorkspaceListener,
                              public BuildListener {
     Q_OBJECT
@@ -75,17 +77,18 @@ class CFiltersWindow final : public QWidget,
     bool AllowsCommand(int id) const override;
 
     // ---- the filter set ----
-    FilterSet& Set() { return m_set; }
+    QWidget* Widget() override { return this; }
+    FilterSet& Set() override { return m_set; }
     const FilterSet& Set() const { return m_set; }
     // Empties the list, clears every filter (and, with resetFailOptions, the category failure allowance);
     // the set no longer counts as changed. The title is the caller's.
-    void ClearFilters(bool resetFailOptions);
+    void ClearFilters(bool resetFailOptions) override;
     // Selects a group (as a click in its group dialog would) / removes every item of a category. The
     // caller refreshes and restarts the count.
     void AddGroup(int category, int group);
     void RemoveCategory(int category);
     // Rebuilds the filter list from the filter set, keeping the selected item.
-    void RefreshItems();
+    void RefreshItems() override;
     // Tests the past draws against the filters (the red figure of the filters heading).
     void CheckDraws();
     const DrawCheckResult& DrawCheck() const { return m_check; }
@@ -98,53 +101,53 @@ class CFiltersWindow final : public QWidget,
     int SelectedCategory() const { return m_selectedCategory; }
     // "&Add" and the double-click: the dialog for the selected category / for category c.
     void AddSelectedCategory();
-    void AddCategory(int category);
+    void AddCategory(int category) override;
 
     // ---- the filter list ----
     // Item data (category * 65536 + group) of the selected filter item, -1 for none.
     int SelectedItemData() const;
-    bool SelectItem(int data);
+    bool SelectItem(int data) override;
     void RemoveSelected();
     // Opens the editor of an item (double-click).
     void EditItem(int data);
     // The list's lines as shown, the heading line first.
-    QStringList ItemTexts() const;
+    QStringList ItemTexts() const override;
 
     // ---- building ----
     // The Build command: a normal build, or a reduced one when "&Build reduced list" is set.
-    void Build();
+    void Build() override;
     // Starts a run of the engine with its progress dialog (used by Build and by the line-set assessment).
-    bool RunBuild(BuildMode mode, int level);
+    bool RunBuild(BuildMode mode, int level) override;
     // Stops a running build and waits until it has ended (before the lottery changes).
     void EndBuildNow();
-    void ShowBuildOptions();
+    void ShowBuildOptions() override;
     bool BuildReduced() const { return m_buildReduced; }
     bool AdvancedOptions() const { return m_advanced; }
-    BuildEngine& Engine() { return *m_engine; }
+    BuildEngine& Engine() override { return *m_engine; }
     CBuildProgressDlg* ProgressDialog() const { return m_progress.data(); }
 
     // ---- the current list ----
-    const std::string& LineSetTitle() const { return m_lineSetTitle; }
+    const std::string& LineSetTitle() const override { return m_lineSetTitle; }
     // After another part replaced the current list (a line set loaded, lines edited).
-    void SetLines(long long count, const std::string& title);
+    void SetLines(long long count, const std::string& title) override;
     // The list was built or changed since it was last loaded or saved: it is offered for saving at exit.
     bool LinesModified() const override { return m_linesModified; }
     std::string CurrentLinesTitle() const override { return m_lineSetTitle; }
     void SaveLines() override;
-    void SetLinesModified(bool modified) { m_linesModified = modified; }
+    void SetLinesModified(bool modified) override { m_linesModified = modified; }
     // Deals the bonus choice over the current list again, in list order (after a reduction's results).
-    void ReassignBonusNumbers();
+    void ReassignBonusNumbers() override;
     // The filters no longer belong to the set of their title (a lottery was opened since).
     bool Detached() const { return m_detached; }
     // Takes the filters a saved session left (at start-up, or a lottery opened again).
     void TakeFilters(const FilterSet& set, bool detached);
     // The Bonus Balls choice was edited: lines built while no choice existed take their bonus numbers now.
-    void BonusChoiceChanged();
+    void BonusChoiceChanged() override;
     // The current list was replaced or changed by hand: a kept full list and a remembered reduction result
     // no longer hold.
-    void ForgetReduction() { emit ReductionForgotten(); }
+    void ForgetReduction() override { emit ReductionForgotten(); }
     // Enables the buttons by the state of the lottery, the build and the commands connected.
-    void UpdateControls();
+    void UpdateControls() override;
 
     // ---- the background count ----
     struct CountFigures {
@@ -168,15 +171,23 @@ class CFiltersWindow final : public QWidget,
 
     // The editors of the number filters (Bankers, Number Sets, Pairs, Triads, Bonus Balls), when present:
     // called with the category and the set or filter number (0 from the category list: a filter added).
-    void SetNumberFilterEditor(std::function<void(int category, int index)> editor);
-    bool HasNumberFilterEditor() const { return bool(m_numberFilterEditor); }
+    void SetNumberFilterEditor(std::function<void(int category, int index)> editor) override;
+    bool HasNumberFilterEditor() const override { return bool(m_numberFilterEditor); }
     // "Line S&tats", when present.
-    void SetLineStatsHandler(std::function<void()> handler);
+    void SetLineStatsHandler(std::function<void()> handler) override;
     // A rule of the window's state for a command it carries out (Reduce, Restore); a command without
     // one is allowed whenever the window is idle.
-    void SetCommandRule(int id, std::function<bool()> rule);
+    void SetCommandRule(int id, std::function<bool()> rule) override;
     // A reduction runs (or its results wait to be acknowledged): the controls are off as during a build.
-    void SetReducing(bool reducing);
+    void SetReducing(bool reducing) override;
+    // The dialog of a reduced build, handed in by the reduction feature.
+    void SetReducedBuildSetup(std::function<std::optional<ReductionSetup>(QWidget* parent)> setup) override;
+
+    // ---- the signals, for the features that hold the window as FiltersWindowAccess ----
+    void OnBuildStarting(QObject* receiver, std::function<void()> call) override;
+    void OnAssessmentFinished(QObject* receiver, std::function<void()> call) override;
+    void OnBusyChanged(QObject* receiver, std::function<void(bool busy)> call) override;
+    void OnReductionForgotten(QObject* receiver, std::function<void()> call) override;
 
     // ---- what the window shows, for the heading lines and the tests ----
     QString FiltersHeadingText() const;
@@ -300,6 +311,7 @@ class CFiltersWindow final : public QWidget,
 
     std::function<void(int, int)> m_numberFilterEditor;
     std::function<void()> m_lineStats;
+    std::function<std::optional<ReductionSetup>(QWidget*)> m_reducedBuildSetup;
 
     friend class CFiltersHeading;
 };

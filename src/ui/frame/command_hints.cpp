@@ -1,6 +1,6 @@
 #include "ui/frame/command_hints.h"
 
-#include "ui/frame/command_ids.h"
+#include "ui/shell/command_ids.h"
 
 namespace tessor {
 

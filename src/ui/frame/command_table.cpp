@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/frame/command_ids.h"
+#include "ui/shell/command_ids.h"
 #include "ui/common/strings.h"
 
 namespace tessor {

@@ -8,7 +8,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 
-#include "ui/frame/command_ids.h"
+#include "ui/shell/command_ids.h"
 #include "ui/common/fonts.h"
 #include "ui/common/strings.h"
 

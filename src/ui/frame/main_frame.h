@@ -19,9 +19,9 @@
 #include "lottery/workspace.h"
 #include "stats/statistics.h"
 #include "ui/frame/command_table.h"
-#include "ui/frame/frame_hooks.h"
+#include "ui/shell/frame_hooks.h"
 #include "ui/frame/help_window.h"
-#include "ui/common/line_actions.h"
+#include "ui/shell/line_actions.h"
 #include "ui/frame/window_placement.h"
 
 class QAction;

@@ -13,7 +13,7 @@
 
 #include "lottery/draw_entry.h"
 #include "lottery/edit_messages.h"
-#include "ui/common/line_actions.h"
+#include "ui/shell/line_actions.h"
 #include "ui/history/draw_editor_dlg.h"
 #include "ui/history/history_strings.h"
 

@@ -10,12 +10,12 @@
 #include "print/lines_file.h"
 #include "print/messages.h"
 #include "ui/common/file_chooser.h"
-#include "ui/common/line_actions.h"
+#include "ui/shell/line_actions.h"
 #include "ui/common/list_choice_dlg.h"
 #include "ui/common/wait_cursor.h"
-#include "ui/filters/filters_window.h"
-#include "ui/frame/command_ids.h"
-#include "ui/frame/frame_hooks.h"
+#include "ui/shell/filters_window_access.h"
+#include "ui/shell/command_ids.h"
+#include "ui/shell/frame_hooks.h"
 #include "ui/lines/line_editor_dlg.h"
 #include "ui/lines/line_format_dlg.h"
 #include "ui/lines/lines_strings.h"
@@ -45,7 +45,7 @@ int ChooseTitle(const std::vector<std::string>& titles, const char* okText, QWid
 
 }  // namespace
 
-CLineCommands::CLineCommands(FrameHooks& frame, CFiltersWindow& filters, QObject* parent)
+CLineCommands::CLineCommands(FrameHooks& frame, FiltersWindowAccess& filters, QObject* parent)
     : QObject(parent), m_frame(frame), m_filters(filters), m_ws(frame.GetWorkspace()) {}
 
 void CLineCommands::Install() {

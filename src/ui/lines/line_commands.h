@@ -12,7 +12,7 @@
 
 namespace tessor {
 
-class CFiltersWindow;
+class FiltersWindowAccess;
 class FrameHooks;
 class LineSetFile;
 class Workspace;
@@ -20,7 +20,7 @@ class Workspace;
 class CLineCommands final : public QObject {
     Q_OBJECT
   public:
-    CLineCommands(FrameHooks& frame, CFiltersWindow& filters, QObject* parent = nullptr);
+    CLineCommands(FrameHooks& frame, FiltersWindowAccess& filters, QObject* parent = nullptr);
 
     // Connects the commands to the frame.
     void Install();
@@ -42,7 +42,7 @@ class CLineCommands final : public QObject {
     std::vector<Line> HistoryLines() const;
 
     FrameHooks& m_frame;
-    CFiltersWindow& m_filters;
+    FiltersWindowAccess& m_filters;
     Workspace& m_ws;
 };
 

@@ -19,7 +19,7 @@
 #include "lottery/ports.h"
 #include "ui/common/button_column.h"
 #include "ui/common/fonts.h"
-#include "ui/common/line_actions.h"
+#include "ui/shell/line_actions.h"
 #include "ui/common/long_list_view.h"
 #include "ui/common/tab_stop_delegate.h"
 #include "ui/common/wait_cursor.h"

@@ -11,7 +11,7 @@
 #include "lottery/messages.h"
 #include "lottery/ports.h"
 #include "ui/common/button_column.h"
-#include "ui/common/line_actions.h"
+#include "ui/shell/line_actions.h"
 #include "ui/common/long_list_view.h"
 #include "ui/common/tab_stop_delegate.h"
 #include "ui/lines/line_editor_dlg.h"

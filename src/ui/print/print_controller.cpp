@@ -18,11 +18,11 @@
 #include "print/line_source.h"
 #include "print/messages.h"
 #include "stats/statistics.h"
-#include "ui/common/line_actions.h"
+#include "ui/shell/line_actions.h"
 #include "ui/common/strings.h"
-#include "ui/filters/filters_window.h"
-#include "ui/frame/command_ids.h"
-#include "ui/frame/frame_hooks.h"
+#include "ui/shell/filters_window_access.h"
+#include "ui/shell/command_ids.h"
+#include "ui/shell/frame_hooks.h"
 #include "ui/print/print_progress_dlg.h"
 #include "ui/print/print_range_dlg.h"
 #include "ui/print/print_strings.h"
@@ -132,20 +132,20 @@ CPrintController::CPrintController(FrameHooks& frame, QObject* parent) : QObject
 
 CPrintController::~CPrintController() = default;
 
-CFiltersWindow* CPrintController::FiltersWindow() const {
+FiltersWindowAccess* CPrintController::FiltersWindow() const {
     if (QMdiArea* area = m_frame.MdiArea())
         for (QMdiSubWindow* child : area->subWindowList())
-            if (auto* window = qobject_cast<CFiltersWindow*>(child->widget())) return window;
+            if (auto* window = dynamic_cast<FiltersWindowAccess*>(child->widget())) return window;
     return nullptr;
 }
 
 std::string CPrintController::CurrentListName() const {
-    const CFiltersWindow* window = FiltersWindow();
+    const FiltersWindowAccess* window = FiltersWindow();
     return window ? window->LineSetTitle() : std::string();
 }
 
 void CPrintController::PrintCurrentLines() {
-    CFiltersWindow* window = FiltersWindow();
+    FiltersWindowAccess* window = FiltersWindow();
     if (!window || window->BuildRunning()) return;
     const ListLineSource lines(window->Engine().Lines());
     QWidget* parent = m_frame.FrameWidget();
@@ -171,11 +171,12 @@ void CPrintController::PrintStatistics(StatisticsKind kind) {
 }
 
 void CPrintController::PrintFiltersList() {
-    CFiltersWindow* window = FiltersWindow();
+    FiltersWindowAccess* window = FiltersWindow();
     if (!window || window->BuildRunning()) return;
     std::vector<std::string> lines;
     for (const QString& text : window->ItemTexts()) lines.push_back(text.toStdString());
-    const QWidget* child = window->parentWidget() ? window->parentWidget() : window;
+    const QWidget* widget = window->Widget();
+    const QWidget* child = widget->parentWidget() ? widget->parentWidget() : widget;
     auto document = FiltersListDocument(child->windowTitle().toStdString(), window->FilterSetTitle(), lines);
     PrintListing(*document, m_frame.FrameWidget());
 }

@@ -26,7 +26,7 @@ class QWidget;
 
 namespace tessor {
 
-class CFiltersWindow;
+class FiltersWindowAccess;
 class CPrintRangeDlg;
 class FrameHooks;
 
@@ -88,7 +88,7 @@ class CPrintController final : public QObject {
     // from the preview a print of the pages it showed.
     void PreviewFromRange(QPrinter& printer, PrintDocument& document, const PageRange& range,
                           std::int64_t pages, CPrintRangeDlg& dialog);
-    CFiltersWindow* FiltersWindow() const;
+    FiltersWindowAccess* FiltersWindow() const;
     std::string CurrentListName() const;
 
     FrameHooks& m_frame;

@@ -11,7 +11,7 @@
 #include <fmt/printf.h>
 
 #include "reduce/messages.h"
-#include "ui/filters/build_progress_dlg.h"
+#include "ui/common/progress_bar_area.h"
 #include "ui/reduce/reduce_strings.h"
 
 namespace tessor {

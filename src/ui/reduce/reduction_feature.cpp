@@ -14,9 +14,9 @@
 #include "reduce/line_analyser.h"
 #include "reduce/messages.h"
 #include "reduce/winning_check.h"
-#include "ui/filters/filters_window.h"
-#include "ui/frame/command_ids.h"
-#include "ui/frame/frame_hooks.h"
+#include "ui/shell/filters_window_access.h"
+#include "ui/shell/command_ids.h"
+#include "ui/shell/frame_hooks.h"
 #include "ui/reduce/line_analyser_dlg.h"
 #include "ui/reduce/reduction_dialogs.h"
 #include "ui/reduce/reduction_setup_dlg.h"
@@ -35,17 +35,24 @@ class SilentPrompt final : public Prompt {
 
 }  // namespace
 
-CReductionFeature::CReductionFeature(FrameHooks& frame, CFiltersWindow& window)
-    : QObject(&window), m_frame(frame), m_window(window) {
+CReductionFeature::CReductionFeature(FrameHooks& frame, FiltersWindowAccess& window)
+    : QObject(window.Widget()), m_frame(frame), m_window(window) {
     m_reducer.SetListener(this);
     m_optimum.SetListener(this);
     window.SetCommandRule(cmd::FiltersReduce,
                           [this] { return m_state.CanReduce(m_window.CurrentLineCount()); });
     window.SetCommandRule(cmd::FiltersRestore, [this] { return m_state.CanRestore(); });
     window.SetLineStatsHandler([this] { LineStats(); });
-    connect(&window, &CFiltersWindow::BuildStarting, this, [this] { m_state.Forget(); });
-    connect(&window, &CFiltersWindow::ReductionForgotten, this, [this] { OnReductionForgotten(); });
-    connect(&window, &CFiltersWindow::AssessmentFinished, this, [this] {
+    // A reduced build asks for its guarantee in the reduction's own setup dialog.
+    window.SetReducedBuildSetup([&frame](QWidget* parent) -> std::optional<ReductionSetup> {
+        CReductionSetupDlg dlg(frame.Catalogue().NumbersDrawn(), frame.Catalogue().HighestNumber(), nullptr,
+                               parent);
+        if (dlg.Run() == 0) return std::nullopt;
+        return dlg.Setup();
+    });
+    window.OnBuildStarting(this, [this] { m_state.Forget(); });
+    window.OnReductionForgotten(this, [this] { OnReductionForgotten(); });
+    window.OnAssessmentFinished(this, [this] {
         if (!m_assessing) return;
         m_assessing = false;
         if (m_assessment.Failed()) {
@@ -57,7 +64,7 @@ CReductionFeature::CReductionFeature(FrameHooks& frame, CFiltersWindow& window)
             LineSetStatisticsResults(m_window.Engine(), m_assessment, m_frame.Catalogue().NumbersDrawn()),
             false);
     });
-    connect(&window, &CFiltersWindow::BusyChanged, this, [this](bool busy) {
+    window.OnBusyChanged(this, [this](bool busy) {
         if (m_analyser) m_analyser->setEnabled(!busy);
     });
 }
@@ -91,7 +98,7 @@ void CReductionFeature::Reduce() {
     Workspace& ws = m_frame.GetWorkspace();
     const int drawn = m_frame.Catalogue().NumbersDrawn();
     int passes = DefaultPasses;
-    CReductionSetupDlg setup(drawn, m_frame.Catalogue().HighestNumber(), &passes, &m_window);
+    CReductionSetupDlg setup(drawn, m_frame.Catalogue().HighestNumber(), &passes, m_window.Widget());
     const int k = setup.Run();
     if (k == 0) return;
     const ReductionSetup chosen = setup.Setup();
@@ -115,7 +122,7 @@ void CReductionFeature::Reduce() {
         SetReducing(false);
         return;
     }
-    auto* dlg = new CReducingDlg(target, drawn, full, &m_window);
+    auto* dlg = new CReducingDlg(target, drawn, full, m_window.Widget());
     connect(dlg, &CReducingDlg::StopRequested, this, [this] { StopReducer(); });
     m_progress = dlg;
     dlg->show();
@@ -200,7 +207,7 @@ void CReductionFeature::OnDone(quint64 serial) {
 
 void CReductionFeature::ShowResults(const ReductionResultsTexts& texts, bool endOfReduction) {
     if (m_results) m_results->close();
-    auto* dlg = new CReductionResultsDlg(texts, m_frame.Catalogue().NumbersDrawn(), &m_window);
+    auto* dlg = new CReductionResultsDlg(texts, m_frame.Catalogue().NumbersDrawn(), m_window.Widget());
     m_results = dlg;
     connect(dlg, &QDialog::finished, this, [this, dlg] {
         if (m_results == dlg) m_results = nullptr;
@@ -213,7 +220,7 @@ void CReductionFeature::ShowResults(const ReductionResultsTexts& texts, bool end
             m_endResultsOpen = false;
             SetReducing(false);
             m_window.ReassignBonusNumbers();
-            m_window.setFocus();
+            m_window.Widget()->setFocus();
         });
     }
     dlg->show();
@@ -226,7 +233,7 @@ void CReductionFeature::Restore() {
     m_window.SetLinesModified(m_keptModified);
     m_keptTitle.clear();
     m_keptModified = false;
-    m_window.setFocus();
+    m_window.Widget()->setFocus();
 }
 
 void CReductionFeature::SetReducing(bool on) {
@@ -426,12 +433,12 @@ void CReductionFeature::LoadAnalysedLine() {
     m_window.RestartCount();
     m_window.UpdateControls();
     m_frame.BringChildToFront(FrameHooks::FiltersChild);
-    m_window.update();
+    m_window.Widget()->update();
 }
 
 // ---- installation ----
 
-CReductionFeature* InstallReductionFeature(FrameHooks& frame, CFiltersWindow& window) {
+CReductionFeature* InstallReductionFeature(FrameHooks& frame, FiltersWindowAccess& window) {
     auto* feature = new CReductionFeature(frame, window);
     frame.ConnectCommand(cmd::FiltersReduce, [feature] { feature->Reduce(); });
     frame.ConnectCommand(cmd::FiltersRestore, [feature] { feature->Restore(); });

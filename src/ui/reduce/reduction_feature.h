@@ -18,13 +18,13 @@
 #include "reduce/line_set_statistics.h"
 #include "reduce/optimum_reducer.h"
 #include "reduce/reducer.h"
-#include "ui/common/line_actions.h"
+#include "ui/shell/line_actions.h"
 
 class QWidget;
 
 namespace tessor {
 
-class CFiltersWindow;
+class FiltersWindowAccess;
 class CLineAnalyserDlg;
 class CReducingDlg;
 class CReductionResultsDlg;
@@ -33,7 +33,7 @@ class FrameHooks;
 class CReductionFeature final : public QObject, public ReductionListener {
     Q_OBJECT
   public:
-    CReductionFeature(FrameHooks& frame, CFiltersWindow& window);
+    CReductionFeature(FrameHooks& frame, FiltersWindowAccess& window);
     ~CReductionFeature() override;
 
     // "Re&duce": the setup dialog, then the worker with its progress dialog.
@@ -86,7 +86,7 @@ class CReductionFeature final : public QObject, public ReductionListener {
     void LoadAnalysedLine();
 
     FrameHooks& m_frame;
-    CFiltersWindow& m_window;
+    FiltersWindowAccess& m_window;
     ReductionState m_state;
     Reducer m_reducer;
     // "&Optimum reduction": the standard reduction's best list shortened further by a local search.
@@ -111,6 +111,6 @@ class CReductionFeature final : public QObject, public ReductionListener {
 
 // Makes the feature for the frame's filters window and fills the frame's commands and the line views'
 // "Check &Lines" with it. The window owns it.
-CReductionFeature* InstallReductionFeature(FrameHooks& frame, CFiltersWindow& window);
+CReductionFeature* InstallReductionFeature(FrameHooks& frame, FiltersWindowAccess& window);
 
 }  // namespace tessor

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "lottery/lottery_def.h"
-#include "ui/filters/filters_strings.h"
+#include "ui/reduce/reduce_strings.h"
 
 namespace tessor {
 

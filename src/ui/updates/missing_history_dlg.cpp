@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "lottery/messages.h"
+#include "ui/common/qt_prompt.h"
 
 namespace tessor {
 
@@ -49,6 +50,13 @@ int CMissingHistoryDlg::Run() {
     m_choice = -1;
     exec();
     return m_choice;
+}
+
+void AddMissingHistoryDialog(CQtPrompt& prompt) {
+    prompt.SetChoiceDialog(msg::MissingHistory, [](QWidget* parent) {
+        CMissingHistoryDlg dlg(parent);
+        return dlg.Run();
+    });
 }
 
 }  // namespace tessor

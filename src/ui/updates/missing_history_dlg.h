@@ -7,6 +7,8 @@ class QPushButton;
 
 namespace tessor {
 
+class CQtPrompt;
+
 class CMissingHistoryDlg final : public QDialog {
     Q_OBJECT
   public:
@@ -22,5 +24,8 @@ class CMissingHistoryDlg final : public QDialog {
     QPushButton* m_later = nullptr;
     int m_choice = -1;
 };
+
+// Hands the dialog to the program's prompt, which shows it when an open finds no history.
+void AddMissingHistoryDialog(CQtPrompt& prompt);
 
 }  // namespace tessor

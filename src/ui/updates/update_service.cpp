@@ -7,8 +7,8 @@
 #include <fmt/printf.h>
 
 #include "net/messages.h"
-#include "ui/frame/command_ids.h"
-#include "ui/frame/frame_hooks.h"
+#include "ui/shell/command_ids.h"
+#include "ui/shell/frame_hooks.h"
 #include "ui/updates/button_question_dlg.h"
 #include "ui/updates/download_complete_dlg.h"
 #include "ui/updates/lottery_chooser_dlg.h"

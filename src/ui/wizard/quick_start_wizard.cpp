@@ -9,10 +9,10 @@
 #include "filters/messages.h"
 #include "lottery/workspace.h"
 #include "ui/common/hint_band.h"
-#include "ui/common/line_actions.h"
-#include "ui/filters/filters_window.h"
-#include "ui/frame/command_ids.h"
-#include "ui/frame/frame_hooks.h"
+#include "ui/shell/line_actions.h"
+#include "ui/shell/filters_window_access.h"
+#include "ui/shell/command_ids.h"
+#include "ui/shell/frame_hooks.h"
 #include "ui/wizard/quick_start_wizard_dlg.h"
 #include "ui/wizard/wizard_strings.h"
 
@@ -23,7 +23,7 @@ namespace {
 // The help page of the hot and cold filters while they are loaded from the wizard.
 constexpr int HotColdHelpTopic = 67;
 
-void LoadGroupFilters(FrameHooks& frame, CFiltersWindow& window, QWidget* parent) {
+void LoadGroupFilters(FrameHooks& frame, FiltersWindowAccess& window, QWidget* parent) {
     CGroupFiltersChoiceDlg choice(parent);
     const int chosen = choice.Run();
     if (chosen == CGroupFiltersChoiceDlg::Cancelled) return;
@@ -77,10 +77,10 @@ bool QuickStartWizardOpen() {
     });
 }
 
-WizardActions QuickStartActions(FrameHooks& frame, CFiltersWindow& window) {
+WizardActions QuickStartActions(FrameHooks& frame, FiltersWindowAccess& window) {
     WizardActions a;
     FrameHooks* f = &frame;
-    CFiltersWindow* w = &window;
+    FiltersWindowAccess* w = &window;
     auto hasLines = [w] { return w->CurrentLineCount() > 0 && !w->BuildRunning(); };
 
     a.run[0] = [f, w] { LoadGroupFilters(*f, *w, QApplication::activeModalWidget()); };
@@ -109,12 +109,12 @@ WizardActions QuickStartActions(FrameHooks& frame, CFiltersWindow& window) {
     return a;
 }
 
-void RunQuickStartWizard(FrameHooks& frame, CFiltersWindow& window) {
+void RunQuickStartWizard(FrameHooks& frame, FiltersWindowAccess& window) {
     CQuickStartWizardDlg dlg(QuickStartActions(frame, window), frame.FrameWidget());
     dlg.RunModal();
 }
 
-void InstallQuickStartWizard(FrameHooks& frame, CFiltersWindow& window) {
+void InstallQuickStartWizard(FrameHooks& frame, FiltersWindowAccess& window) {
     frame.ConnectCommand(cmd::QuickStartWizard, [&frame, &window] { RunQuickStartWizard(frame, window); });
 }
 

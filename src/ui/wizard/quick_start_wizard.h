@@ -4,7 +4,7 @@
 
 namespace tessor {
 
-class CFiltersWindow;
+class FiltersWindowAccess;
 class FrameHooks;
 struct WizardActions;
 struct WizardHints;
@@ -17,10 +17,10 @@ const WizardHints& NumberHints();
 bool QuickStartWizardOpen();
 
 // What each page's button runs, and when it can.
-WizardActions QuickStartActions(FrameHooks& frame, CFiltersWindow& window);
+WizardActions QuickStartActions(FrameHooks& frame, FiltersWindowAccess& window);
 // Shows the wizard on its first page until "&Finish" or the close box.
-void RunQuickStartWizard(FrameHooks& frame, CFiltersWindow& window);
+void RunQuickStartWizard(FrameHooks& frame, FiltersWindowAccess& window);
 // Gives the frame's "&Quick Start Wizard" command its action.
-void InstallQuickStartWizard(FrameHooks& frame, CFiltersWindow& window);
+void InstallQuickStartWizard(FrameHooks& frame, FiltersWindowAccess& window);
 
 }  // namespace tessor
