@@ -97,7 +97,9 @@ Answer CQtPrompt::AskWith(const std::string& text, Buttons buttons, std::optiona
     const QString question = QString::fromStdString(text);
     QMessageBox box(ToQt(icon), str::Tr(str::AppTitle), question, ToQt(buttons), Parent());
     // A question about saving changes names its answers by what they do.
-    if (buttons == Buttons::YesNoCancel && question.startsWith(str::Tr(str::SaveChangesPrefix))) {
+    // (The engine asks in English, the windows in the user's language.)
+    if (buttons == Buttons::YesNoCancel && (question.startsWith(str::Tr(str::SaveChangesPrefix)) ||
+                                            question.startsWith(QLatin1String(str::SaveChangesPrefix)))) {
         box.button(QMessageBox::Yes)->setText(str::Tr(str::SaveAnswerButton));
         box.button(QMessageBox::No)->setText(str::Tr(str::DontSaveAnswerButton));
     }

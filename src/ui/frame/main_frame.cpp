@@ -46,6 +46,7 @@
 #include "ui/frame/guided_tour_dlg.h"
 #include "ui/frame/help_topics.h"
 #include "ui/frame/help_window.h"
+#include "ui/frame/language_menu.h"
 #include "ui/frame/idle_rules.h"
 #include "ui/frame/session_keeper.h"
 #include "ui/common/pictures.h"
@@ -317,6 +318,7 @@ void CMainFrame::CreateMenus() {
     refresh(dateForm);
     AddCommand(dateForm, cmd::DateFormDayFirst);
     AddCommand(dateForm, cmd::DateFormMonthFirst);
+    AddLanguageMenu(view, m_ws.Settings());
     view->addSeparator();
     AddCommand(view, cmd::StandardToolBar);
     AddCommand(view, cmd::DrawsToolBar);
@@ -1149,7 +1151,10 @@ CHelpWindow* CMainFrame::HelpHost() {
         const Qt::WindowFlags flags = m_help->windowFlags();
         m_help->setParent(host, flags);
     }
-    if (!m_help) m_help = new CHelpWindow(host);
+    if (!m_help) {
+        m_help = new CHelpWindow(host);
+        NoteHelpLanguageOnce(host, m_ws.Settings());
+    }
     return m_help;
 }
 
