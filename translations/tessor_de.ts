@@ -2954,6 +2954,1232 @@ entries
 prüfen
 </translation>
     </message>
+    <message>
+        <source>The data held in the lottery file %s is corrupt.
+The file will be deleted and a fresh copy can
+be obtained by selecting
+&apos;Update Results&apos;, &apos;All Lotteries&apos;
+in the File menu.</source>
+        <translation>Die Daten der Lotteriedatei %s sind beschädigt.
+Die Datei wird gelöscht; eine neue Kopie erhalten Sie
+über
+&apos;Update Results&apos;, &apos;All Lotteries&apos;
+im Menü „Datei“.</translation>
+    </message>
+    <message>
+        <source>Could not open file %s to save lottery data.</source>
+        <translation>Die Datei %s zum Speichern der Lotteriedaten konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The history file is corrupt.</source>
+        <translation>Die Archivdatei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Nicht genügend Speicher.</translation>
+    </message>
+    <message>
+        <source>%s: File error: %s</source>
+        <translation>%s: Dateifehler: %s</translation>
+    </message>
+    <message>
+        <source>An unknown error has prevented the successful
+completion of an operation on file %s.</source>
+        <translation>Ein unbekannter Fehler hat den erfolgreichen Abschluss
+eines Vorgangs mit der Datei %s verhindert.</translation>
+    </message>
+    <message>
+        <source>An unknown error has prevented the successful
+completion of an operation on a file.</source>
+        <translation>Ein unbekannter Fehler hat den erfolgreichen Abschluss
+eines Dateivorgangs verhindert.</translation>
+    </message>
+    <message>
+        <source>The file %s is being changed by another program.
+Select Retry to try again or Cancel to leave it as it is.</source>
+        <translation>Die Datei %s wird gerade von einem anderen Programm geändert.
+Wählen Sie „Wiederholen“ für einen neuen Versuch oder „Abbrechen“, um sie so zu lassen.</translation>
+    </message>
+    <message>
+        <source>Rollover</source>
+        <translation>Jackpot-Übertrag</translation>
+    </message>
+    <message>
+        <source>Last Draw</source>
+        <translation>Letzte Ziehung</translation>
+    </message>
+    <message>
+        <source>Last %3d Draws</source>
+        <translation>Letzte %3d Ziehungen</translation>
+    </message>
+    <message>
+        <source>All %d Draws</source>
+        <translation>Alle %d Ziehungen</translation>
+    </message>
+    <message>
+        <source>%d balls, %d numbers</source>
+        <translation>%d Kugeln, %d Zahlen</translation>
+    </message>
+    <message>
+        <source>%d balls + 1 bonus ball, %d numbers</source>
+        <translation>%d Kugeln + 1 Zusatzzahl, %d Zahlen</translation>
+    </message>
+    <message>
+        <source>%d balls + 2 bonus balls, %d numbers</source>
+        <translation>%d Kugeln + 2 Zusatzzahlen, %d Zahlen</translation>
+    </message>
+    <message>
+        <source>only</source>
+        <translation>nur</translation>
+    </message>
+    <message>
+        <source>tessor.f%02d</source>
+        <translation>tessor.f%02d</translation>
+    </message>
+    <message>
+        <source>Lotlines.%d%d</source>
+        <translation>Lotlines.%d%d</translation>
+    </message>
+    <message>
+        <source>Winning filters for this lottery will be calculated using
+the last %d draws. This calculation could take a
+long time to perform.
+
+Do you want to reset the basis for this calculation
+to the last 50 draws?</source>
+        <translation>Die Gewinnfilter dieser Lotterie werden aus den
+letzten %d Ziehungen berechnet. Diese Berechnung kann
+lange dauern.
+
+Möchten Sie die Grundlage der Berechnung
+auf die letzten 50 Ziehungen zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Missing Lottery History</source>
+        <translation>Ziehungsarchiv fehlt</translation>
+    </message>
+    <message>
+        <source>The history data for this lottery is missing. It can be downloaded</source>
+        <translation>Das Ziehungsarchiv dieser Lotterie fehlt. Es kann heruntergeladen werden</translation>
+    </message>
+    <message>
+        <source>&amp;Download History Data Now</source>
+        <translation>Ziehungsdaten jetzt &amp;herunterladen</translation>
+    </message>
+    <message>
+        <source>Download &amp;Later</source>
+        <translation>&amp;Später herunterladen</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is not the name of a file in the working folder.</source>
+        <translation>„%s“ ist kein Dateiname im Arbeitsordner.</translation>
+    </message>
+    <message>
+        <source>The lottery file %s names itself as its history file.</source>
+        <translation>Die Lotteriedatei %s nennt sich selbst als Archivdatei.</translation>
+    </message>
+    <message>
+        <source>DD/MM/YYYY</source>
+        <translation>DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <source>MM/DD/YYYY</source>
+        <translation>MM/DD/YYYY</translation>
+    </message>
+    <message>
+        <source>d is the daily draw number,
+</source>
+        <translation>d ist die Nummer der Tagesziehung,
+</translation>
+    </message>
+    <message>
+        <source>Lottery data can be imported from a text file using the following format:
+
+%s%s n1 n2 n3 n4 n5 n6
+
+where %s is the date of the draw,
+%sand n1, n2... are the numbers drawn.</source>
+        <translation>Lotteriedaten können aus einer Textdatei in folgendem Format importiert werden:
+
+%s%s n1 n2 n3 n4 n5 n6
+
+wobei %s das Datum der Ziehung ist,
+%sund n1, n2... die gezogenen Zahlen sind.</translation>
+    </message>
+    <message>
+        <source>Lottery data can be imported from a text file using the following format:
+
+%s%s n1 n2 n3 n4 n5
+
+where %s is the date of the draw,
+%sand n1, n2... are the numbers drawn.</source>
+        <translation>Lotteriedaten können aus einer Textdatei in folgendem Format importiert werden:
+
+%s%s n1 n2 n3 n4 n5
+
+wobei %s das Datum der Ziehung ist,
+%sund n1, n2... die gezogenen Zahlen sind.</translation>
+    </message>
+    <message>
+        <source>Lottery data can be imported from a text file using the following format:
+
+%s%s n1 n2 n3 n4 n5 n6 Bn
+
+where %s is the date of the draw,
+%sn1, n2... are the numbers drawn,
+and Bn is the bonus number.</source>
+        <translation>Lotteriedaten können aus einer Textdatei in folgendem Format importiert werden:
+
+%s%s n1 n2 n3 n4 n5 n6 Bn
+
+wobei %s das Datum der Ziehung ist,
+%sn1, n2... die gezogenen Zahlen sind
+und Bn die Zusatzzahl ist.</translation>
+    </message>
+    <message>
+        <source>Lottery data can be imported from a text file using the following format:
+
+%s%s n1 n2 n3 n4 n5 Bn
+
+where %s is the date of the draw,
+%sn1, n2... are the numbers drawn
+and Bn is the bonus number.</source>
+        <translation>Lotteriedaten können aus einer Textdatei in folgendem Format importiert werden:
+
+%s%s n1 n2 n3 n4 n5 Bn
+
+wobei %s das Datum der Ziehung ist,
+%sn1, n2... die gezogenen Zahlen sind
+und Bn die Zusatzzahl ist.</translation>
+    </message>
+    <message>
+        <source>Lottery data can be imported from a text file using the following format:
+
+%s%s n1 n2 n3 n4 n5 n6 Bn1 Bn2
+
+where %s is the date of the draw,
+%sn1, n2... are the numbers drawn
+and Bn1 and Bn2 are the bonus numbers.</source>
+        <translation>Lotteriedaten können aus einer Textdatei in folgendem Format importiert werden:
+
+%s%s n1 n2 n3 n4 n5 n6 Bn1 Bn2
+
+wobei %s das Datum der Ziehung ist,
+%sn1, n2... die gezogenen Zahlen sind
+und Bn1 und Bn2 die Zusatzzahlen sind.</translation>
+    </message>
+    <message>
+        <source>Lottery data can be imported from a text file using the following format:
+
+%s%s n1 n2 n3 n4 n5 B1 B2
+
+where %s is the date of the draw,
+%sn1, n2... are the numbers drawn
+and B1 and B2 are the bonus numbers.</source>
+        <translation>Lotteriedaten können aus einer Textdatei in folgendem Format importiert werden:
+
+%s%s n1 n2 n3 n4 n5 B1 B2
+
+wobei %s das Datum der Ziehung ist,
+%sn1, n2... die gezogenen Zahlen sind
+und B1 und B2 die Zusatzzahlen sind.</translation>
+    </message>
+    <message>
+        <source>Import From Text File</source>
+        <translation>Aus Textdatei importieren</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt) |*.txt||</source>
+        <translation>Text files (*.txt) |*.txt||</translation>
+    </message>
+    <message>
+        <source>You cannot enter a result for a future date.</source>
+        <translation>Für ein zukünftiges Datum kann kein Ergebnis eingegeben werden.</translation>
+    </message>
+    <message>
+        <source>The line:
+
+%s
+has an invalid date and will be ignored.
+Select OK to continue or Cancel to abort data import.</source>
+        <translation>Die Zeile:
+
+%s
+hat ein ungültiges Datum und wird übergangen.
+Wählen Sie OK zum Fortfahren oder Abbrechen, um den Import abzubrechen.</translation>
+    </message>
+    <message>
+        <source>The line:
+
+%s
+contains invalid numbers and will be ignored.
+Select OK to continue or Cancel to abort data import.</source>
+        <translation>Die Zeile:
+
+%s
+enthält ungültige Zahlen und wird übergangen.
+Wählen Sie OK zum Fortfahren oder Abbrechen, um den Import abzubrechen.</translation>
+    </message>
+    <message>
+        <source>The line:
+
+%s
+contains invalid payout values and will be ignored.
+Select OK to continue or Cancel to abort data import.</source>
+        <translation>Die Zeile:
+
+%s
+enthält ungültige Gewinnbeträge und wird übergangen.
+Wählen Sie OK zum Fortfahren oder Abbrechen, um den Import abzubrechen.</translation>
+    </message>
+    <message>
+        <source>File %s contains two entries for
+
+%s
+
+Please correct this error and then try again.</source>
+        <translation>Die Datei %s enthält zwei Einträge für
+
+%s
+
+Bitte korrigieren Sie den Fehler und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Duplicate Date</source>
+        <translation>Doppeltes Datum</translation>
+    </message>
+    <message>
+        <source>An entry for %s already exists.</source>
+        <translation>Ein Eintrag für %s ist bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>&amp;Accept the new entry</source>
+        <translation>Neuen Eintrag &amp;annehmen</translation>
+    </message>
+    <message>
+        <source>Accept all &amp;duplicate entries</source>
+        <translation>Alle &amp;doppelten Einträge annehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Reject all duplicate entrties</source>
+        <translation>Alle doppelten Einträge &amp;verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel history import</source>
+        <translation>Archivimport &amp;abbrechen</translation>
+    </message>
+    <message>
+        <source>Imported data  for %d lottery draws.</source>
+        <translation>Daten für %d Lotterieziehungen importiert.</translation>
+    </message>
+    <message>
+        <source>Delete the entry for %s ?</source>
+        <translation>Den Eintrag für %s löschen?</translation>
+    </message>
+    <message>
+        <source>The year must be entered in 4 digit format.</source>
+        <translation>Das Jahr muss vierstellig eingegeben werden.</translation>
+    </message>
+    <message>
+        <source>Cannot save results for dates earlier than 1st January 1960.</source>
+        <translation>Ergebnisse vor dem 1. Januar 1960 können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid date in the selected format.</source>
+        <translation>Bitte geben Sie ein gültiges Datum im gewählten Format ein.</translation>
+    </message>
+    <message>
+        <source>Please enter values below 100,000,000.</source>
+        <translation>Bitte geben Sie Werte unter 100,000,000 ein.</translation>
+    </message>
+    <message>
+        <source>There is no entry for %s.</source>
+        <translation>Für %s gibt es keinen Eintrag.</translation>
+    </message>
+    <message>
+        <source>Please enter the lottery name.</source>
+        <translation>Bitte geben Sie den Namen der Lotterie ein.</translation>
+    </message>
+    <message>
+        <source>This lottery name is already in use.</source>
+        <translation>Dieser Lotteriename wird bereits verwendet.</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the lottery file.</source>
+        <translation>Bitte geben Sie den Namen der Lotteriedatei ein.</translation>
+    </message>
+    <message>
+        <source>You have specified that the lottery uses bonus balls,
+but you have not selected any of the bonus ball
+winning combinations.
+</source>
+        <translation>Sie haben angegeben, dass die Lotterie Zusatzzahlen verwendet,
+aber keine Gewinnkombination mit Zusatzzahlen
+ausgewählt.
+</translation>
+    </message>
+    <message>
+        <source>A coordinate is missing for number %d.</source>
+        <translation>Für Zahl %d fehlt eine Koordinate.</translation>
+    </message>
+    <message>
+        <source>Invalid value for boards per coupon (%d).</source>
+        <translation>Ungültiger Wert für Felder pro Spielschein (%d).</translation>
+    </message>
+    <message>
+        <source>Data for Block y is missing.</source>
+        <translation>Der y-Wert für „Block“ fehlt.</translation>
+    </message>
+    <message>
+        <source>Data for TopLeftMargins.y is missing.</source>
+        <translation>Der y-Wert der Ränder oben links fehlt.</translation>
+    </message>
+    <message>
+        <source>Data for CouponDimensions.y is missing.</source>
+        <translation>Der y-Wert der Spielscheingröße fehlt.</translation>
+    </message>
+    <message>
+        <source>Data for CouponNumber.y is missing.</source>
+        <translation>Der y-Wert der Scheinnummer fehlt.</translation>
+    </message>
+    <message>
+        <source>A lottery file %s already exists.</source>
+        <translation>Eine Lotteriedatei %s ist bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>The name of the lottery file can have at most 8 characters.</source>
+        <translation>Der Name der Lotteriedatei darf höchstens 8 Zeichen haben.</translation>
+    </message>
+    <message>
+        <source>%d of the draws held for this lottery do not fit these settings.
+The settings have not been changed.</source>
+        <translation>%d der Ziehungen dieser Lotterie passen nicht zu diesen Einstellungen.
+Die Einstellungen wurden nicht geändert.</translation>
+    </message>
+    <message>
+        <source>You cannot copy a file to itself.</source>
+        <translation>Eine Datei kann nicht auf sich selbst kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Confirm Replace File</source>
+        <translation>Ersetzen der Datei bestätigen</translation>
+    </message>
+    <message>
+        <source>Replace file:</source>
+        <translation>Datei ersetzen:</translation>
+    </message>
+    <message>
+        <source>With file:</source>
+        <translation>Durch Datei:</translation>
+    </message>
+    <message>
+        <source>%ld bytes  %02d/%02d/%04d  %02d:%02d:%02d</source>
+        <translation>%ld Byte  %02d/%02d/%04d  %02d:%02d:%02d</translation>
+    </message>
+    <message>
+        <source>File %s has been copied to %s.</source>
+        <translation>Die Datei %s wurde nach %s kopiert.</translation>
+    </message>
+    <message>
+        <source>File %s has been copied to the Tessor working directory.</source>
+        <translation>Die Datei %s wurde in den Tessor-Arbeitsordner kopiert.</translation>
+    </message>
+    <message>
+        <source>File %s belongs to the lottery in use and cannot be replaced now.
+Open another lottery first.</source>
+        <translation>Die Datei %s gehört zur verwendeten Lotterie und kann jetzt nicht ersetzt werden.
+Öffnen Sie zuerst eine andere Lotterie.</translation>
+    </message>
+    <message>
+        <source>The data held in the lottery file %s is corrupt.
+The file has been renamed %s and a fresh copy can
+be obtained by selecting
+&apos;Update Results&apos;, &apos;All Lotteries&apos;
+in the File menu.</source>
+        <translation>Die Daten der Lotteriedatei %s sind beschädigt.
+Die Datei wurde in %s umbenannt; eine neue Kopie erhalten Sie
+über
+&apos;Update Results&apos;, &apos;All Lotteries&apos;
+im Menü „Datei“.</translation>
+    </message>
+    <message>
+        <source>The lottery file %s describes a lottery that this program cannot use.
+The file has been left as it is.</source>
+        <translation>Die Lotteriedatei %s beschreibt eine Lotterie, die dieses Programm nicht verwenden kann.
+Die Datei wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>Draws added: %d</source>
+        <translation>Hinzugefügte Ziehungen: %d</translation>
+    </message>
+    <message>
+        <source>Already held (left as they are): %d</source>
+        <translation>Schon vorhanden (unverändert): %d</translation>
+    </message>
+    <message>
+        <source>Rows skipped: %d</source>
+        <translation>Übersprungene Zeilen: %d</translation>
+    </message>
+    <message>
+        <source>    row %d: %s</source>
+        <translation>    Zeile %d: %s</translation>
+    </message>
+    <message>
+        <source>    [%d more]</source>
+        <translation>    [%d weitere]</translation>
+    </message>
+    <message>
+        <source>Nothing was imported; the history is unchanged.</source>
+        <translation>Nichts wurde importiert; das Archiv ist unverändert.</translation>
+    </message>
+    <message>
+        <source>The history could not be saved; it is unchanged.</source>
+        <translation>Das Archiv konnte nicht gespeichert werden; es ist unverändert.</translation>
+    </message>
+    <message>
+        <source>bad date</source>
+        <translation>ungültiges Datum</translation>
+    </message>
+    <message>
+        <source>number out of range</source>
+        <translation>Zahl außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>repeated number</source>
+        <translation>doppelte Zahl</translation>
+    </message>
+    <message>
+        <source>too few numbers</source>
+        <translation>zu wenige Zahlen</translation>
+    </message>
+    <message>
+        <source>duplicate date</source>
+        <translation>doppeltes Datum</translation>
+    </message>
+    <message>
+        <source>bad prize amount</source>
+        <translation>ungültiger Gewinnbetrag</translation>
+    </message>
+    <message>
+        <source>The file holds no rows to read.</source>
+        <translation>Die Datei enthält keine lesbaren Zeilen.</translation>
+    </message>
+    <message>
+        <source>No column of the file holds draw dates.</source>
+        <translation>Keine Spalte der Datei enthält Ziehungsdaten.</translation>
+    </message>
+    <message>
+        <source>The dates can be read as DD/MM/YYYY or as MM/DD/YYYY: choose the date form.</source>
+        <translation>Die Daten lassen sich als DD/MM/YYYY oder als MM/DD/YYYY lesen: Wählen Sie die Datumsform.</translation>
+    </message>
+    <message>
+        <source>The file has too few columns of numbers: this lottery draws %d numbers and %d bonus numbers.</source>
+        <translation>Die Datei hat zu wenige Zahlenspalten: Diese Lotterie zieht %d Zahlen und %d Zusatzzahlen.</translation>
+    </message>
+    <message>
+        <source>No row of the file could be read as a draw.</source>
+        <translation>Keine Zeile der Datei ließ sich als Ziehung lesen.</translation>
+    </message>
+    <message>
+        <source>Inner/Outer data is not available for this lottery.
+This filter can only be used when data on the
+coupon layout has been entered.</source>
+        <translation>Innen/Außen-Daten sind für diese Lotterie nicht vorhanden.
+Dieser Filter ist nur verwendbar, wenn Daten zum
+Spielschein-Layout eingegeben wurden.</translation>
+    </message>
+    <message>
+        <source>Data on previous draws is not available.</source>
+        <translation>Daten früherer Ziehungen sind nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>A Bankers filter could not be added
+as a Bankers filter already exists.</source>
+        <translation>Ein Bankzahlen-Filter konnte nicht hinzugefügt werden,
+da bereits einer vorhanden ist.</translation>
+    </message>
+    <message>
+        <source>A Bonus Balls filter could not be added
+as a Bonus Balls filter already exists.</source>
+        <translation>Ein Zusatzzahlen-Filter konnte nicht hinzugefügt werden,
+da bereits einer vorhanden ist.</translation>
+    </message>
+    <message>
+        <source>You must select at least 2 bonus balls.</source>
+        <translation>Sie müssen mindestens 2 Zusatzzahlen wählen.</translation>
+    </message>
+    <message>
+        <source>Number Pair filters are limited to a maximum of 3. In consequence,
+%d Number Pair filters(s) could not be added.</source>
+        <translation>Es sind höchstens 3 Zahlenpaar-Filter möglich. Deshalb konnten
+%d Zahlenpaar-Filter nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>Number Triad filters are limited to a maximum of 3. In consequence,
+%d Number Triad filter(s) could not be added.</source>
+        <translation>Es sind höchstens 3 Zahlendrilling-Filter möglich. Deshalb konnten
+%d Zahlendrilling-Filter nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>This number pair has already been selected.</source>
+        <translation>Dieses Zahlenpaar wurde bereits gewählt.</translation>
+    </message>
+    <message>
+        <source>This number triad has already been selected.</source>
+        <translation>Dieser Zahlendrilling wurde bereits gewählt.</translation>
+    </message>
+    <message>
+        <source>One or more &quot;%s&quot; user filters are currently in use.
+These must be removed before you can edit this filter.</source>
+        <translation>Ein oder mehrere Benutzerfilter „%s“ sind in Gebrauch.
+Sie müssen entfernt werden, bevor Sie diesen Filter bearbeiten können.</translation>
+    </message>
+    <message>
+        <source>A &quot;%s&quot; user filter cannot be loaded
+because no filter of this type is currently defined.</source>
+        <translation>Ein Benutzerfilter „%s“ kann nicht geladen werden,
+da derzeit kein Filter dieser Art festgelegt ist.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this filter?</source>
+        <translation>Möchten Sie diesen Filter wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>User defined - %s</source>
+        <translation>Benutzerdefiniert - %s</translation>
+    </message>
+    <message>
+        <source>Odd - Even</source>
+        <translation>Ungerade - Gerade</translation>
+    </message>
+    <message>
+        <source>Low - High</source>
+        <translation>Niedrig - Hoch</translation>
+    </message>
+    <message>
+        <source>Outer - Inner</source>
+        <translation>Außen - Innen</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>Aufeinanderfolgende</translation>
+    </message>
+    <message>
+        <source>Width of Line</source>
+        <translation>Spannweite des Tipps</translation>
+    </message>
+    <message>
+        <source>Sum of Line</source>
+        <translation>Summe des Tipps</translation>
+    </message>
+    <message>
+        <source>Last Digit</source>
+        <translation>Endziffer</translation>
+    </message>
+    <message>
+        <source>Sum of Digits</source>
+        <translation>Quersumme</translation>
+    </message>
+    <message>
+        <source>With Last Draw</source>
+        <translation>Mit letzter Ziehung</translation>
+    </message>
+    <message>
+        <source>1st to 2nd</source>
+        <translation>1. bis 2.</translation>
+    </message>
+    <message>
+        <source>2nd to 3rd</source>
+        <translation>2. bis 3.</translation>
+    </message>
+    <message>
+        <source>3rd to 4th</source>
+        <translation>3. bis 4.</translation>
+    </message>
+    <message>
+        <source>4th to 5th</source>
+        <translation>4. bis 5.</translation>
+    </message>
+    <message>
+        <source>5th to 6th</source>
+        <translation>5. bis 6.</translation>
+    </message>
+    <message>
+        <source>Bankers</source>
+        <translation>Bankzahlen</translation>
+    </message>
+    <message>
+        <source>Number Sets</source>
+        <translation>Zahlensätze</translation>
+    </message>
+    <message>
+        <source>Number Pairs</source>
+        <translation>Zahlenpaare</translation>
+    </message>
+    <message>
+        <source>Number Triads</source>
+        <translation>Zahlendrillinge</translation>
+    </message>
+    <message>
+        <source>Bonus Balls</source>
+        <translation>Zusatzzahlen</translation>
+    </message>
+    <message>
+        <source>This title has already been used.</source>
+        <translation>Dieser Titel wird bereits verwendet.</translation>
+    </message>
+    <message>
+        <source>A filter set title cannot contain &quot;]&quot; or control characters.</source>
+        <translation>Der Titel eines Filtersatzes darf kein „]“ und keine Steuerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>This filter file contains no usable filter sets. This may
+be because it contains filter sets designed for use by
+lotteries in which the number of balls drawn is different
+from the current lottery.</source>
+        <translation>Diese Filterdatei enthält keine verwendbaren Filtersätze. Das kann
+daran liegen, dass sie Filtersätze für Lotterien enthält, bei denen
+eine andere Anzahl Kugeln gezogen wird
+als bei der aktuellen Lotterie.</translation>
+    </message>
+    <message>
+        <source>Filter set &quot;%s&quot; in file &quot;%s&quot;
+is not valid for the current lottery.</source>
+        <translation>Der Filtersatz „%s“ in der Datei „%s“
+ist für die aktuelle Lotterie nicht gültig.</translation>
+    </message>
+    <message>
+        <source>You already have some filters loaded. Do you want
+to replace these filters or add to them?</source>
+        <translation>Es sind bereits Filter geladen. Möchten Sie
+diese Filter ersetzen oder ergänzen?</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <source>This filter set contains %d Inner/Outer filter(s) which cannot
+be loaded because Inner/Outer data is not available for
+this lottery..</source>
+        <translation>Dieser Filtersatz enthält %d Innen/Außen-Filter, die nicht
+geladen werden können, da für diese Lotterie keine
+Innen/Außen-Daten vorhanden sind.</translation>
+    </message>
+    <message>
+        <source>Delete filter set:  &quot;%s&quot;?</source>
+        <translation>Filtersatz löschen:  „%s“?</translation>
+    </message>
+    <message>
+        <source>This file name is already in use.
+Please choose a new name.</source>
+        <translation>Dieser Dateiname wird bereits verwendet.
+Bitte wählen Sie einen neuen Namen.</translation>
+    </message>
+    <message>
+        <source>Invalid file name.
+Please enter a new name.</source>
+        <translation>Ungültiger Dateiname.
+Bitte geben Sie einen neuen Namen ein.</translation>
+    </message>
+    <message>
+        <source>Line set &quot;%s&quot; is corrupt (line %d).</source>
+        <translation>Der Tippsatz „%s“ ist beschädigt (Zeile %d).</translation>
+    </message>
+    <message>
+        <source>An out of sequence line has been detected: %s</source>
+        <translation>Ein Tipp außerhalb der Reihenfolge wurde gefunden: %s</translation>
+    </message>
+    <message>
+        <source>Delete line set:  &quot;%s&quot;?</source>
+        <translation>Tippsatz löschen:  „%s“?</translation>
+    </message>
+    <message>
+        <source>You already have some lines loaded. Do you want
+to replace these lines or add to them?</source>
+        <translation>Es sind bereits Tipps geladen. Möchten Sie
+diese Tipps ersetzen oder ergänzen?</translation>
+    </message>
+    <message>
+        <source>A line set title cannot contain &quot;]&quot; or control characters.</source>
+        <translation>Der Titel eines Tippsatzes darf kein „]“ und keine Steuerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>These lines carry no bonus numbers, which every line of this lottery needs.
+Choose the bonus balls with the Bonus Balls filter and build the lines again.
+Nothing was saved.</source>
+        <translation>Diese Tipps haben keine Zusatzzahlen, die jeder Tipp dieser Lotterie braucht.
+Wählen Sie die Zusatzzahlen mit dem Zusatzzahlen-Filter und erstellen Sie die Tipps neu.
+Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The line %s is not a line of this lottery and cannot be saved.
+Nothing was saved.</source>
+        <translation>Der Tipp %s ist kein Tipp dieser Lotterie und kann nicht gespeichert werden.
+Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Building Reduced List</source>
+        <translation>Reduzierte Liste wird erstellt</translation>
+    </message>
+    <message>
+        <source>Target: at least 1 line having %d numbers correct.</source>
+        <translation>Ziel: mindestens 1 Tipp mit %d Richtigen.</translation>
+    </message>
+    <message>
+        <source>Target: at least %d lines having %d numbers correct.</source>
+        <translation>Ziel: mindestens %d Tipps mit %d Richtigen.</translation>
+    </message>
+    <message>
+        <source>Optimising for : Maximum return</source>
+        <translation>Optimiert für: maximale Gewinne</translation>
+    </message>
+    <message>
+        <source>Optimising for: minimum entries</source>
+        <translation>Optimiert für: minimale Tippzahl</translation>
+    </message>
+    <message>
+        <source>Reduced list size       :</source>
+        <translation>Größe der reduzierten Liste:</translation>
+    </message>
+    <message>
+        <source>List Reduction Results</source>
+        <translation>Ergebnis der Listenreduktion</translation>
+    </message>
+    <message>
+        <source>Lines in full list:</source>
+        <translation>Tipps in der vollen Liste:</translation>
+    </message>
+    <message>
+        <source>Lines in reduced list:</source>
+        <translation>Tipps in der reduzierten Liste:</translation>
+    </message>
+    <message>
+        <source>Reduction ratio:</source>
+        <translation>Reduktionsverhältnis:</translation>
+    </message>
+    <message>
+        <source>Line Statistics Results</source>
+        <translation>Ergebnis der Tipp-Statistik</translation>
+    </message>
+    <message>
+        <source>Lines in filter set:</source>
+        <translation>Tipps im Filtersatz:</translation>
+    </message>
+    <message>
+        <source>Test lines:</source>
+        <translation>Testtipps:</translation>
+    </message>
+    <message>
+        <source>Test lines/filter lines:</source>
+        <translation>Testtipps/Filtertipps:</translation>
+    </message>
+    <message>
+        <source>and also %s entries having</source>
+        <translation>und außerdem %s Gewinne mit</translation>
+    </message>
+    <message>
+        <source>of lines give %s entry having</source>
+        <translation>der Tipps bringen %s Gewinn mit</translation>
+    </message>
+    <message>
+        <source>of lines give %s entries having</source>
+        <translation>der Tipps bringen %s Gewinne mit</translation>
+    </message>
+    <message>
+        <source>No entries found with</source>
+        <translation>Keine Gewinne gefunden mit</translation>
+    </message>
+    <message>
+        <source>%d correct.</source>
+        <translation>%d Richtigen.</translation>
+    </message>
+    <message>
+        <source>Guaranteed minimum win: %d entry with %d correct</source>
+        <translation>Garantierter Mindestgewinn: %d Tipp mit %d Richtigen</translation>
+    </message>
+    <message>
+        <source>Guaranteed minimum win: %ld entries with %d correct</source>
+        <translation>Garantierter Mindestgewinn: %ld Tipps mit %d Richtigen</translation>
+    </message>
+    <message>
+        <source>This list cannot be reduced.</source>
+        <translation>Diese Liste lässt sich nicht reduzieren.</translation>
+    </message>
+    <message>
+        <source>%s (reduced)</source>
+        <translation>%s (reduziert)</translation>
+    </message>
+    <message>
+        <source>The current set of lines is not a reduced list, so there is</source>
+        <translation>Der aktuelle Tippsatz ist keine reduzierte Liste, daher gibt es</translation>
+    </message>
+    <message>
+        <source>no full list against which to check its performance.</source>
+        <translation>keine volle Liste, an der sich seine Leistung prüfen ließe.</translation>
+    </message>
+    <message>
+        <source>Instead, the lines will be assessed as if they were a</source>
+        <translation>Stattdessen werden die Tipps bewertet, als wären sie eine</translation>
+    </message>
+    <message>
+        <source>reduced list of the full 14 million possible lottery entries.</source>
+        <translation>reduzierte Liste aller 14 Millionen möglichen Lotterietipps.</translation>
+    </message>
+    <message>
+        <source>reduced list based on the currently loaded filters.</source>
+        <translation>reduzierte Liste auf Grundlage der geladenen Filter.</translation>
+    </message>
+    <message>
+        <source>Carrying out this check may take a long time. Are you</source>
+        <translation>Diese Prüfung kann lange dauern. Möchten Sie</translation>
+    </message>
+    <message>
+        <source>sure that you want to continue?</source>
+        <translation>wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>Checking draw %d for winning lines....</source>
+        <translation>Ziehung %d wird auf Gewinntipps geprüft....</translation>
+    </message>
+    <message>
+        <source>Sorry, no winning lines found!</source>
+        <translation>Leider keine Gewinntipps gefunden!</translation>
+    </message>
+    <message>
+        <source>       - There are too many winning lines to display at this level -</source>
+        <translation>       - Zu viele Gewinntipps, um sie auf dieser Stufe anzuzeigen -</translation>
+    </message>
+    <message>
+        <source> + %d Jackpots!</source>
+        <translation> + %d Jackpots!</translation>
+    </message>
+    <message>
+        <source>Winning entries:</source>
+        <translation>Gewinntipps:</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Wert:</translation>
+    </message>
+    <message>
+        <source>Display:</source>
+        <translation>Anzeige:</translation>
+    </message>
+    <message>
+        <source>Entries checked:</source>
+        <translation>Geprüfte Tipps:</translation>
+    </message>
+    <message>
+        <source>Draws checked:</source>
+        <translation>Geprüfte Ziehungen:</translation>
+    </message>
+    <message>
+        <source>Winning</source>
+        <translation>Gewinn-</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Alle zeigen</translation>
+    </message>
+    <message>
+        <source>%d+ correct</source>
+        <translation>%d+ Richtige</translation>
+    </message>
+    <message>
+        <source>%d correct</source>
+        <translation>%d Richtige</translation>
+    </message>
+    <message>
+        <source> with bonus</source>
+        <translation> mit Zusatzzahl</translation>
+    </message>
+    <message>
+        <source>The list of lines is too large to display.
+
+Do you want to check for winning lines anyway?</source>
+        <translation>Die Tippliste ist zu groß zum Anzeigen.
+
+Möchten Sie trotzdem auf Gewinntipps prüfen?</translation>
+    </message>
+    <message>
+        <source>File &quot;%s&quot; not found on the server.</source>
+        <translation>Datei „%s“ auf dem Server nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Could not open file &quot;%s&quot; on the server.&lt;%ld&gt;
+
+Try again?</source>
+        <translation>Die Datei „%s“ auf dem Server konnte nicht geöffnet werden.&lt;%ld&gt;
+
+Erneut versuchen?</translation>
+    </message>
+    <message>
+        <source>Internet Connection</source>
+        <translation>Internetverbindung</translation>
+    </message>
+    <message>
+        <source>An attempt by Tessor to connect to the Internet has failed.
+The connection is needed to update operating files.</source>
+        <translation>Tessor konnte keine Verbindung zum Internet herstellen.
+Die Verbindung wird zum Aktualisieren der Betriebsdateien benötigt.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Lottery &quot;%s&quot; is not supported.</source>
+        <translation>Die Lotterie „%s“ wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Updating History Data</source>
+        <translation>Ziehungsdaten werden aktualisiert</translation>
+    </message>
+    <message>
+        <source>Reading history data for lottery:</source>
+        <translation>Ziehungsdaten werden gelesen für Lotterie:</translation>
+    </message>
+    <message>
+        <source>Updating Lottery Data</source>
+        <translation>Lotteriedaten werden aktualisiert</translation>
+    </message>
+    <message>
+        <source>Reading data for lottery:</source>
+        <translation>Daten werden gelesen für Lotterie:</translation>
+    </message>
+    <message>
+        <source>Missing Lottery Data</source>
+        <translation>Lotteriedaten fehlen</translation>
+    </message>
+    <message>
+        <source>The program has been unable to update results for your
+current lottery. You can either continue to use existing
+data, try later, or open another lottery.</source>
+        <translation>Das Programm konnte die Ergebnisse Ihrer aktuellen Lotterie
+nicht aktualisieren. Sie können mit den vorhandenen Daten
+weiterarbeiten, es später versuchen oder eine andere Lotterie öffnen.</translation>
+    </message>
+    <message>
+        <source>Open Another Lottery</source>
+        <translation>Andere Lotterie öffnen</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Sorry, no new lotteries available.</source>
+        <translation>Leider sind keine neuen Lotterien verfügbar.</translation>
+    </message>
+    <message>
+        <source>Download Complete</source>
+        <translation>Herunterladen abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Lottery</source>
+        <translation>Lotterie</translation>
+    </message>
+    <message>
+        <source>Draws added</source>
+        <translation>Neue Ziehungen</translation>
+    </message>
+    <message>
+        <source>new draws have been added to your history files.</source>
+        <translation>neue Ziehungen wurden Ihren Archivdateien hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Please compare these results with the official results of the lottery
+before you throw away any coupons.</source>
+        <translation>Bitte vergleichen Sie diese Ergebnisse mit den amtlichen Ergebnissen der Lotterie,
+bevor Sie Spielscheine wegwerfen.</translation>
+    </message>
+    <message>
+        <source>No update source is set, so there is nothing to download from.
+
+Choose one with File &gt; Download Lottery Data &gt; Update Source...: the bundled demo source, or the address of a web server that holds updates/updates.txt.</source>
+        <translation>Es ist keine Datenquelle festgelegt, daher gibt es nichts herunterzuladen.
+
+Wählen Sie eine unter File &gt; Download Lottery Data &gt; Update Source...: die mitgelieferte Demo-Quelle oder die Adresse eines Webservers mit updates/updates.txt.</translation>
+    </message>
+    <message>
+        <source>Could not reach the update source at &quot;%s&quot;:
+%s</source>
+        <translation>Die Datenquelle unter „%s“ ist nicht erreichbar:
+%s</translation>
+    </message>
+    <message>
+        <source>Check the address (File &gt; Download Lottery Data &gt; Update Source...) and that its server is running, then try again.</source>
+        <translation>Prüfen Sie die Adresse (File &gt; Download Lottery Data &gt; Update Source...) und ob ihr Server läuft, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The %d draws held for &quot;%s&quot; are kept; none were added.</source>
+        <translation>Die %d vorhandenen Ziehungen von „%s“ bleiben erhalten; keine wurde hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>The update source does not offer &quot;%s&quot;.</source>
+        <translation>Die Datenquelle bietet „%s“ nicht an.</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is not offered by the update source, so its results are kept by hand.
+
+Add new draws with View &gt; History, or read a results file with File &gt; File Transfers &gt; Import History Data.</source>
+        <translation>„%s“ wird von der Datenquelle nicht angeboten, daher werden die Ergebnisse von Hand gepflegt.
+
+Fügen Sie neue Ziehungen unter View &gt; History hinzu oder lesen Sie eine Ergebnisdatei mit File &gt; File Transfers &gt; Import History Data.</translation>
+    </message>
+    <message>
+        <source>None of the lotteries held here is offered by the update source, so there is nothing to update.
+
+Lotteries you keep by hand get their results from View &gt; History or File &gt; File Transfers &gt; Import History Data; File &gt; Download Lottery Data &gt; New Lotteries fetches those the source offers.</source>
+        <translation>Keine der hier vorhandenen Lotterien wird von der Datenquelle angeboten, daher gibt es nichts zu aktualisieren.
+
+Von Hand gepflegte Lotterien erhalten ihre Ergebnisse über View &gt; History oder File &gt; File Transfers &gt; Import History Data; File &gt; Download Lottery Data &gt; New Lotteries holt die Lotterien, die die Quelle anbietet.</translation>
+    </message>
+    <message>
+        <source>These histories could not be fetched:</source>
+        <translation>Diese Archive konnten nicht geladen werden:</translation>
+    </message>
+    <message>
+        <source>The update index offers &quot;%s&quot;, which is not a plain lottery file name. It has been skipped.</source>
+        <translation>Der Update-Index bietet „%s“ an, was kein einfacher Lotteriedateiname ist. Der Eintrag wurde übersprungen.</translation>
+    </message>
+    <message>
+        <source>The update index gives &quot;%s&quot; as a location of lottery data, which is not allowed. The update has been stopped.</source>
+        <translation>Der Update-Index nennt „%s“ als Ort von Lotteriedaten, was nicht erlaubt ist. Die Aktualisierung wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The lottery file &quot;%s&quot; on the server is not a valid lottery file. It has not been saved.</source>
+        <translation>Die Lotteriedatei „%s“ auf dem Server ist keine gültige Lotteriedatei. Sie wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Tessor : %s</source>
+        <translation>Tessor : %s</translation>
+    </message>
+    <message>
+        <source>lines.txt</source>
+        <translation>lines.txt</translation>
+    </message>
+    <message>
+        <source>Group Statistics</source>
+        <translation>Gruppenstatistik</translation>
+    </message>
+    <message>
+        <source>Winning Number Statistics</source>
+        <translation>Statistik der Gewinnzahlen</translation>
+    </message>
+    <message>
+        <source>Draws Statistics</source>
+        <translation>Ziehungsstatistik</translation>
+    </message>
+    <message>
+        <source>Winning Number Pair Statistics</source>
+        <translation>Statistik der Gewinnzahlenpaare</translation>
+    </message>
+    <message>
+        <source>Winning Number Triads Statistics</source>
+        <translation>Statistik der Gewinnzahlendrillinge</translation>
+    </message>
+    <message>
+        <source>Selected Lines</source>
+        <translation>Ausgewählte Tipps</translation>
+    </message>
+    <message>
+        <source>Lotto coupon</source>
+        <translation>Lotto-Spielschein</translation>
+    </message>
+    <message>
+        <source>Winning Number Pairs</source>
+        <translation>Gewinnzahlenpaare</translation>
+    </message>
+    <message>
+        <source>Winning Number Triads</source>
+        <translation>Gewinnzahlendrillinge</translation>
+    </message>
+    <message>
+        <source>Page %d</source>
+        <translation>Seite %d</translation>
+    </message>
+    <message>
+        <source> continued...</source>
+        <translation> (Fortsetzung)...</translation>
+    </message>
+    <message>
+        <source>Tessor Filters : %s</source>
+        <translation>Tessor-Filter : %s</translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation>Kugel</translation>
+    </message>
+    <message>
+        <source>Total filters: %d</source>
+        <translation>Filter gesamt: %d</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Coupon  %d</source>
+        <translation>Spielschein  %d</translation>
+    </message>
+    <message>
+        <source>Document &apos;%s&apos; is designed to be printed
+on paper size A4 in portrait orientation.</source>
+        <translation>Das Dokument „%s“ ist für den Druck
+auf A4-Papier im Hochformat gedacht.</translation>
+    </message>
+    <message>
+        <source>Could not set printer abort procedure.</source>
+        <translation>Die Abbruchfunktion des Druckers konnte nicht gesetzt werden.</translation>
+    </message>
+    <message>
+        <source>Please enter a number, or pair of numbers,
+between 1 and %d.</source>
+        <translation>Bitte geben Sie eine Zahl oder ein Zahlenpaar
+zwischen 1 und %d ein.</translation>
+    </message>
+    <message>
+        <source>The paper size selected for the printer is too small
+to accommodate this image in landscape orientation.
+Please reset to portrait orientation and try again.</source>
+        <translation>Das für den Drucker gewählte Papierformat ist zu klein
+für dieses Bild im Querformat.
+Bitte stellen Sie Hochformat ein und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The paper size selected for the printer
+is too small to accommodate this image.</source>
+        <translation>Das für den Drucker gewählte Papierformat
+ist zu klein für dieses Bild.</translation>
+    </message>
+    <message>
+        <source>The coupon must have between 1 and %d boards.</source>
+        <translation>Der Spielschein muss zwischen 1 und %d Felder haben.</translation>
+    </message>
+    <message>
+        <source>Boards across must be between 1 and the number of boards.</source>
+        <translation>Felder nebeneinander muss zwischen 1 und der Anzahl der Felder liegen.</translation>
+    </message>
+    <message>
+        <source>%d columns by %d rows hold only %d numbers; each board needs %d.</source>
+        <translation>%d Spalten mal %d Zeilen fassen nur %d Zahlen; jedes Feld braucht %d.</translation>
+    </message>
+    <message>
+        <source>Each distance must be between 0 and %d.</source>
+        <translation>Jeder Abstand muss zwischen 0 und %d liegen.</translation>
+    </message>
+    <message>
+        <source>This lottery has no coupon layout yet: the positions of its boards and numbers
+on the paper coupon are missing. Enter them in &quot;Coupon Layout&quot;, then print again.</source>
+        <translation>Für diese Lotterie gibt es noch kein Spielschein-Layout: Die Positionen ihrer Felder und Zahlen
+auf dem Papierschein fehlen. Geben Sie sie unter „Spielschein“ ein und drucken Sie dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>Uninstall</name>

@@ -2954,6 +2954,1232 @@ entries
 apuestas
 </translation>
     </message>
+    <message>
+        <source>The data held in the lottery file %s is corrupt.
+The file will be deleted and a fresh copy can
+be obtained by selecting
+&apos;Update Results&apos;, &apos;All Lotteries&apos;
+in the File menu.</source>
+        <translation>Los datos del archivo de lotería %s están dañados.
+El archivo se eliminará; puede obtener una copia nueva
+eligiendo
+&apos;Update Results&apos;, &apos;All Lotteries&apos;
+en el menú Archivo.</translation>
+    </message>
+    <message>
+        <source>Could not open file %s to save lottery data.</source>
+        <translation>No se pudo abrir el archivo %s para guardar los datos de la lotería.</translation>
+    </message>
+    <message>
+        <source>The history file is corrupt.</source>
+        <translation>El archivo de historial está dañado.</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Memoria insuficiente.</translation>
+    </message>
+    <message>
+        <source>%s: File error: %s</source>
+        <translation>%s: error de archivo: %s</translation>
+    </message>
+    <message>
+        <source>An unknown error has prevented the successful
+completion of an operation on file %s.</source>
+        <translation>Un error desconocido ha impedido completar
+correctamente una operación con el archivo %s.</translation>
+    </message>
+    <message>
+        <source>An unknown error has prevented the successful
+completion of an operation on a file.</source>
+        <translation>Un error desconocido ha impedido completar
+correctamente una operación con un archivo.</translation>
+    </message>
+    <message>
+        <source>The file %s is being changed by another program.
+Select Retry to try again or Cancel to leave it as it is.</source>
+        <translation>Otro programa está modificando el archivo %s.
+Elija Reintentar para volver a intentarlo o Cancelar para dejarlo como está.</translation>
+    </message>
+    <message>
+        <source>Rollover</source>
+        <translation>Bote acumulado</translation>
+    </message>
+    <message>
+        <source>Last Draw</source>
+        <translation>Último sorteo</translation>
+    </message>
+    <message>
+        <source>Last %3d Draws</source>
+        <translation>Últimos %3d sorteos</translation>
+    </message>
+    <message>
+        <source>All %d Draws</source>
+        <translation>Los %d sorteos</translation>
+    </message>
+    <message>
+        <source>%d balls, %d numbers</source>
+        <translation>%d bolas, %d números</translation>
+    </message>
+    <message>
+        <source>%d balls + 1 bonus ball, %d numbers</source>
+        <translation>%d bolas + 1 complementario, %d números</translation>
+    </message>
+    <message>
+        <source>%d balls + 2 bonus balls, %d numbers</source>
+        <translation>%d bolas + 2 complementarios, %d números</translation>
+    </message>
+    <message>
+        <source>only</source>
+        <translation>solo</translation>
+    </message>
+    <message>
+        <source>tessor.f%02d</source>
+        <translation>tessor.f%02d</translation>
+    </message>
+    <message>
+        <source>Lotlines.%d%d</source>
+        <translation>Lotlines.%d%d</translation>
+    </message>
+    <message>
+        <source>Winning filters for this lottery will be calculated using
+the last %d draws. This calculation could take a
+long time to perform.
+
+Do you want to reset the basis for this calculation
+to the last 50 draws?</source>
+        <translation>Los filtros ganadores de esta lotería se calcularán con
+los últimos %d sorteos. Este cálculo puede tardar
+mucho.
+
+¿Desea restablecer la base de este cálculo
+a los últimos 50 sorteos?</translation>
+    </message>
+    <message>
+        <source>Missing Lottery History</source>
+        <translation>Falta el historial de la lotería</translation>
+    </message>
+    <message>
+        <source>The history data for this lottery is missing. It can be downloaded</source>
+        <translation>Falta el historial de esta lotería. Se puede descargar</translation>
+    </message>
+    <message>
+        <source>&amp;Download History Data Now</source>
+        <translation>&amp;Descargar el historial ahora</translation>
+    </message>
+    <message>
+        <source>Download &amp;Later</source>
+        <translation>Descargar &amp;más tarde</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is not the name of a file in the working folder.</source>
+        <translation>«%s» no es el nombre de un archivo de la carpeta de trabajo.</translation>
+    </message>
+    <message>
+        <source>The lottery file %s names itself as its history file.</source>
+        <translation>El archivo de lotería %s se nombra a sí mismo como archivo de historial.</translation>
+    </message>
+    <message>
+        <source>DD/MM/YYYY</source>
+        <translation>DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <source>MM/DD/YYYY</source>
+        <translation>MM/DD/YYYY</translation>
+    </message>
+    <message>
+        <source>d is the daily draw number,
+</source>
+        <translation>d es el número del sorteo del día,
+</translation>
+    </message>
+    <message>
+        <source>Lottery data can be imported from a text file using the following format:
+
+%s%s n1 n2 n3 n4 n5 n6
+
+where %s is the date of the draw,
+%sand n1, n2... are the numbers drawn.</source>
+        <translation>Los datos de lotería se pueden importar de un archivo de texto con el formato siguiente:
+
+%s%s n1 n2 n3 n4 n5 n6
+
+donde %s es la fecha del sorteo,
+%sy n1, n2... son los números sorteados.</translation>
+    </message>
+    <message>
+        <source>Lottery data can be imported from a text file using the following format:
+
+%s%s n1 n2 n3 n4 n5
+
+where %s is the date of the draw,
+%sand n1, n2... are the numbers drawn.</source>
+        <translation>Los datos de lotería se pueden importar de un archivo de texto con el formato siguiente:
+
+%s%s n1 n2 n3 n4 n5
+
+donde %s es la fecha del sorteo,
+%sy n1, n2... son los números sorteados.</translation>
+    </message>
+    <message>
+        <source>Lottery data can be imported from a text file using the following format:
+
+%s%s n1 n2 n3 n4 n5 n6 Bn
+
+where %s is the date of the draw,
+%sn1, n2... are the numbers drawn,
+and Bn is the bonus number.</source>
+        <translation>Los datos de lotería se pueden importar de un archivo de texto con el formato siguiente:
+
+%s%s n1 n2 n3 n4 n5 n6 Bn
+
+donde %s es la fecha del sorteo,
+%sn1, n2... son los números sorteados
+y Bn es el complementario.</translation>
+    </message>
+    <message>
+        <source>Lottery data can be imported from a text file using the following format:
+
+%s%s n1 n2 n3 n4 n5 Bn
+
+where %s is the date of the draw,
+%sn1, n2... are the numbers drawn
+and Bn is the bonus number.</source>
+        <translation>Los datos de lotería se pueden importar de un archivo de texto con el formato siguiente:
+
+%s%s n1 n2 n3 n4 n5 Bn
+
+donde %s es la fecha del sorteo,
+%sn1, n2... son los números sorteados
+y Bn es el complementario.</translation>
+    </message>
+    <message>
+        <source>Lottery data can be imported from a text file using the following format:
+
+%s%s n1 n2 n3 n4 n5 n6 Bn1 Bn2
+
+where %s is the date of the draw,
+%sn1, n2... are the numbers drawn
+and Bn1 and Bn2 are the bonus numbers.</source>
+        <translation>Los datos de lotería se pueden importar de un archivo de texto con el formato siguiente:
+
+%s%s n1 n2 n3 n4 n5 n6 Bn1 Bn2
+
+donde %s es la fecha del sorteo,
+%sn1, n2... son los números sorteados
+y Bn1 y Bn2 son los complementarios.</translation>
+    </message>
+    <message>
+        <source>Lottery data can be imported from a text file using the following format:
+
+%s%s n1 n2 n3 n4 n5 B1 B2
+
+where %s is the date of the draw,
+%sn1, n2... are the numbers drawn
+and B1 and B2 are the bonus numbers.</source>
+        <translation>Los datos de lotería se pueden importar de un archivo de texto con el formato siguiente:
+
+%s%s n1 n2 n3 n4 n5 B1 B2
+
+donde %s es la fecha del sorteo,
+%sn1, n2... son los números sorteados
+y B1 y B2 son los complementarios.</translation>
+    </message>
+    <message>
+        <source>Import From Text File</source>
+        <translation>Importar de un archivo de texto</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt) |*.txt||</source>
+        <translation>Text files (*.txt) |*.txt||</translation>
+    </message>
+    <message>
+        <source>You cannot enter a result for a future date.</source>
+        <translation>No puede introducir un resultado para una fecha futura.</translation>
+    </message>
+    <message>
+        <source>The line:
+
+%s
+has an invalid date and will be ignored.
+Select OK to continue or Cancel to abort data import.</source>
+        <translation>La línea:
+
+%s
+tiene una fecha no válida y se omitirá.
+Elija Aceptar para continuar o Cancelar para interrumpir la importación.</translation>
+    </message>
+    <message>
+        <source>The line:
+
+%s
+contains invalid numbers and will be ignored.
+Select OK to continue or Cancel to abort data import.</source>
+        <translation>La línea:
+
+%s
+contiene números no válidos y se omitirá.
+Elija Aceptar para continuar o Cancelar para interrumpir la importación.</translation>
+    </message>
+    <message>
+        <source>The line:
+
+%s
+contains invalid payout values and will be ignored.
+Select OK to continue or Cancel to abort data import.</source>
+        <translation>La línea:
+
+%s
+contiene importes de premios no válidos y se omitirá.
+Elija Aceptar para continuar o Cancelar para interrumpir la importación.</translation>
+    </message>
+    <message>
+        <source>File %s contains two entries for
+
+%s
+
+Please correct this error and then try again.</source>
+        <translation>El archivo %s contiene dos entradas para
+
+%s
+
+Corrija este error y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Duplicate Date</source>
+        <translation>Fecha duplicada</translation>
+    </message>
+    <message>
+        <source>An entry for %s already exists.</source>
+        <translation>Ya existe una entrada para %s.</translation>
+    </message>
+    <message>
+        <source>&amp;Accept the new entry</source>
+        <translation>&amp;Aceptar la entrada nueva</translation>
+    </message>
+    <message>
+        <source>Accept all &amp;duplicate entries</source>
+        <translation>Aceptar todas las entradas &amp;duplicadas</translation>
+    </message>
+    <message>
+        <source>&amp;Reject all duplicate entrties</source>
+        <translation>&amp;Rechazar todas las entradas duplicadas</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel history import</source>
+        <translation>&amp;Cancelar la importación del historial</translation>
+    </message>
+    <message>
+        <source>Imported data  for %d lottery draws.</source>
+        <translation>Datos importados de %d sorteos de lotería.</translation>
+    </message>
+    <message>
+        <source>Delete the entry for %s ?</source>
+        <translation>¿Eliminar la entrada del %s?</translation>
+    </message>
+    <message>
+        <source>The year must be entered in 4 digit format.</source>
+        <translation>El año debe introducirse con 4 cifras.</translation>
+    </message>
+    <message>
+        <source>Cannot save results for dates earlier than 1st January 1960.</source>
+        <translation>No se pueden guardar resultados anteriores al 1 de enero de 1960.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid date in the selected format.</source>
+        <translation>Introduzca una fecha válida en el formato elegido.</translation>
+    </message>
+    <message>
+        <source>Please enter values below 100,000,000.</source>
+        <translation>Introduzca valores inferiores a 100,000,000.</translation>
+    </message>
+    <message>
+        <source>There is no entry for %s.</source>
+        <translation>No hay ninguna entrada para %s.</translation>
+    </message>
+    <message>
+        <source>Please enter the lottery name.</source>
+        <translation>Introduzca el nombre de la lotería.</translation>
+    </message>
+    <message>
+        <source>This lottery name is already in use.</source>
+        <translation>Este nombre de lotería ya está en uso.</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the lottery file.</source>
+        <translation>Introduzca el nombre del archivo de lotería.</translation>
+    </message>
+    <message>
+        <source>You have specified that the lottery uses bonus balls,
+but you have not selected any of the bonus ball
+winning combinations.
+</source>
+        <translation>Ha indicado que la lotería usa complementarios,
+pero no ha elegido ninguna combinación ganadora
+con complementario.
+</translation>
+    </message>
+    <message>
+        <source>A coordinate is missing for number %d.</source>
+        <translation>Falta una coordenada del número %d.</translation>
+    </message>
+    <message>
+        <source>Invalid value for boards per coupon (%d).</source>
+        <translation>Valor no válido de bloques por boleto (%d).</translation>
+    </message>
+    <message>
+        <source>Data for Block y is missing.</source>
+        <translation>Falta el valor y del bloque.</translation>
+    </message>
+    <message>
+        <source>Data for TopLeftMargins.y is missing.</source>
+        <translation>Falta el valor y de los márgenes superior e izquierdo.</translation>
+    </message>
+    <message>
+        <source>Data for CouponDimensions.y is missing.</source>
+        <translation>Falta el valor y de las medidas del boleto.</translation>
+    </message>
+    <message>
+        <source>Data for CouponNumber.y is missing.</source>
+        <translation>Falta el valor y del número de boleto.</translation>
+    </message>
+    <message>
+        <source>A lottery file %s already exists.</source>
+        <translation>Ya existe un archivo de lotería %s.</translation>
+    </message>
+    <message>
+        <source>The name of the lottery file can have at most 8 characters.</source>
+        <translation>El nombre del archivo de lotería puede tener como máximo 8 caracteres.</translation>
+    </message>
+    <message>
+        <source>%d of the draws held for this lottery do not fit these settings.
+The settings have not been changed.</source>
+        <translation>%d de los sorteos de esta lotería no encajan con estos ajustes.
+Los ajustes no se han cambiado.</translation>
+    </message>
+    <message>
+        <source>You cannot copy a file to itself.</source>
+        <translation>No se puede copiar un archivo sobre sí mismo.</translation>
+    </message>
+    <message>
+        <source>Confirm Replace File</source>
+        <translation>Confirmar el reemplazo del archivo</translation>
+    </message>
+    <message>
+        <source>Replace file:</source>
+        <translation>Reemplazar el archivo:</translation>
+    </message>
+    <message>
+        <source>With file:</source>
+        <translation>Por el archivo:</translation>
+    </message>
+    <message>
+        <source>%ld bytes  %02d/%02d/%04d  %02d:%02d:%02d</source>
+        <translation>%ld bytes  %02d/%02d/%04d  %02d:%02d:%02d</translation>
+    </message>
+    <message>
+        <source>File %s has been copied to %s.</source>
+        <translation>El archivo %s se ha copiado en %s.</translation>
+    </message>
+    <message>
+        <source>File %s has been copied to the Tessor working directory.</source>
+        <translation>El archivo %s se ha copiado en la carpeta de trabajo de Tessor.</translation>
+    </message>
+    <message>
+        <source>File %s belongs to the lottery in use and cannot be replaced now.
+Open another lottery first.</source>
+        <translation>El archivo %s pertenece a la lotería en uso y no se puede reemplazar ahora.
+Abra antes otra lotería.</translation>
+    </message>
+    <message>
+        <source>The data held in the lottery file %s is corrupt.
+The file has been renamed %s and a fresh copy can
+be obtained by selecting
+&apos;Update Results&apos;, &apos;All Lotteries&apos;
+in the File menu.</source>
+        <translation>Los datos del archivo de lotería %s están dañados.
+El archivo se ha renombrado como %s; puede obtener una copia nueva
+eligiendo
+&apos;Update Results&apos;, &apos;All Lotteries&apos;
+en el menú Archivo.</translation>
+    </message>
+    <message>
+        <source>The lottery file %s describes a lottery that this program cannot use.
+The file has been left as it is.</source>
+        <translation>El archivo de lotería %s describe una lotería que este programa no puede usar.
+El archivo se ha dejado como estaba.</translation>
+    </message>
+    <message>
+        <source>Draws added: %d</source>
+        <translation>Sorteos añadidos: %d</translation>
+    </message>
+    <message>
+        <source>Already held (left as they are): %d</source>
+        <translation>Ya guardados (sin cambios): %d</translation>
+    </message>
+    <message>
+        <source>Rows skipped: %d</source>
+        <translation>Filas omitidas: %d</translation>
+    </message>
+    <message>
+        <source>    row %d: %s</source>
+        <translation>    fila %d: %s</translation>
+    </message>
+    <message>
+        <source>    [%d more]</source>
+        <translation>    [%d más]</translation>
+    </message>
+    <message>
+        <source>Nothing was imported; the history is unchanged.</source>
+        <translation>No se ha importado nada; el historial no ha cambiado.</translation>
+    </message>
+    <message>
+        <source>The history could not be saved; it is unchanged.</source>
+        <translation>No se pudo guardar el historial; no ha cambiado.</translation>
+    </message>
+    <message>
+        <source>bad date</source>
+        <translation>fecha no válida</translation>
+    </message>
+    <message>
+        <source>number out of range</source>
+        <translation>número fuera de rango</translation>
+    </message>
+    <message>
+        <source>repeated number</source>
+        <translation>número repetido</translation>
+    </message>
+    <message>
+        <source>too few numbers</source>
+        <translation>faltan números</translation>
+    </message>
+    <message>
+        <source>duplicate date</source>
+        <translation>fecha duplicada</translation>
+    </message>
+    <message>
+        <source>bad prize amount</source>
+        <translation>importe de premio no válido</translation>
+    </message>
+    <message>
+        <source>The file holds no rows to read.</source>
+        <translation>El archivo no contiene filas que leer.</translation>
+    </message>
+    <message>
+        <source>No column of the file holds draw dates.</source>
+        <translation>Ninguna columna del archivo contiene fechas de sorteo.</translation>
+    </message>
+    <message>
+        <source>The dates can be read as DD/MM/YYYY or as MM/DD/YYYY: choose the date form.</source>
+        <translation>Las fechas se pueden leer como DD/MM/YYYY o como MM/DD/YYYY: elija la forma de fecha.</translation>
+    </message>
+    <message>
+        <source>The file has too few columns of numbers: this lottery draws %d numbers and %d bonus numbers.</source>
+        <translation>El archivo tiene pocas columnas de números: esta lotería sortea %d números y %d complementarios.</translation>
+    </message>
+    <message>
+        <source>No row of the file could be read as a draw.</source>
+        <translation>Ninguna fila del archivo se pudo leer como un sorteo.</translation>
+    </message>
+    <message>
+        <source>Inner/Outer data is not available for this lottery.
+This filter can only be used when data on the
+coupon layout has been entered.</source>
+        <translation>Los datos de interior/exterior no están disponibles para esta lotería.
+Este filtro solo se puede usar cuando se han introducido
+los datos del diseño del boleto.</translation>
+    </message>
+    <message>
+        <source>Data on previous draws is not available.</source>
+        <translation>Los datos de sorteos anteriores no están disponibles.</translation>
+    </message>
+    <message>
+        <source>A Bankers filter could not be added
+as a Bankers filter already exists.</source>
+        <translation>No se pudo añadir un filtro de números fijos
+porque ya existe uno.</translation>
+    </message>
+    <message>
+        <source>A Bonus Balls filter could not be added
+as a Bonus Balls filter already exists.</source>
+        <translation>No se pudo añadir un filtro de complementarios
+porque ya existe uno.</translation>
+    </message>
+    <message>
+        <source>You must select at least 2 bonus balls.</source>
+        <translation>Debe elegir al menos 2 complementarios.</translation>
+    </message>
+    <message>
+        <source>Number Pair filters are limited to a maximum of 3. In consequence,
+%d Number Pair filters(s) could not be added.</source>
+        <translation>Los filtros de parejas de números están limitados a 3. Por ello,
+no se pudieron añadir %d filtro(s) de parejas.</translation>
+    </message>
+    <message>
+        <source>Number Triad filters are limited to a maximum of 3. In consequence,
+%d Number Triad filter(s) could not be added.</source>
+        <translation>Los filtros de tríos de números están limitados a 3. Por ello,
+no se pudieron añadir %d filtro(s) de tríos.</translation>
+    </message>
+    <message>
+        <source>This number pair has already been selected.</source>
+        <translation>Esta pareja de números ya se ha elegido.</translation>
+    </message>
+    <message>
+        <source>This number triad has already been selected.</source>
+        <translation>Este trío de números ya se ha elegido.</translation>
+    </message>
+    <message>
+        <source>One or more &quot;%s&quot; user filters are currently in use.
+These must be removed before you can edit this filter.</source>
+        <translation>Uno o más filtros de usuario «%s» están en uso.
+Debe quitarlos antes de poder editar este filtro.</translation>
+    </message>
+    <message>
+        <source>A &quot;%s&quot; user filter cannot be loaded
+because no filter of this type is currently defined.</source>
+        <translation>No se puede cargar un filtro de usuario «%s»
+porque no hay definido ningún filtro de este tipo.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this filter?</source>
+        <translation>¿Seguro que desea eliminar este filtro?</translation>
+    </message>
+    <message>
+        <source>User defined - %s</source>
+        <translation>Definido por el usuario - %s</translation>
+    </message>
+    <message>
+        <source>Odd - Even</source>
+        <translation>Impares - Pares</translation>
+    </message>
+    <message>
+        <source>Low - High</source>
+        <translation>Bajos - Altos</translation>
+    </message>
+    <message>
+        <source>Outer - Inner</source>
+        <translation>Exterior - Interior</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>Consecutivos</translation>
+    </message>
+    <message>
+        <source>Width of Line</source>
+        <translation>Amplitud de la apuesta</translation>
+    </message>
+    <message>
+        <source>Sum of Line</source>
+        <translation>Suma de la apuesta</translation>
+    </message>
+    <message>
+        <source>Last Digit</source>
+        <translation>Última cifra</translation>
+    </message>
+    <message>
+        <source>Sum of Digits</source>
+        <translation>Suma de cifras</translation>
+    </message>
+    <message>
+        <source>With Last Draw</source>
+        <translation>Con el último sorteo</translation>
+    </message>
+    <message>
+        <source>1st to 2nd</source>
+        <translation>1.º a 2.º</translation>
+    </message>
+    <message>
+        <source>2nd to 3rd</source>
+        <translation>2.º a 3.º</translation>
+    </message>
+    <message>
+        <source>3rd to 4th</source>
+        <translation>3.º a 4.º</translation>
+    </message>
+    <message>
+        <source>4th to 5th</source>
+        <translation>4.º a 5.º</translation>
+    </message>
+    <message>
+        <source>5th to 6th</source>
+        <translation>5.º a 6.º</translation>
+    </message>
+    <message>
+        <source>Bankers</source>
+        <translation>Números fijos</translation>
+    </message>
+    <message>
+        <source>Number Sets</source>
+        <translation>Conjuntos de números</translation>
+    </message>
+    <message>
+        <source>Number Pairs</source>
+        <translation>Parejas de números</translation>
+    </message>
+    <message>
+        <source>Number Triads</source>
+        <translation>Tríos de números</translation>
+    </message>
+    <message>
+        <source>Bonus Balls</source>
+        <translation>Complementarios</translation>
+    </message>
+    <message>
+        <source>This title has already been used.</source>
+        <translation>Este título ya se ha usado.</translation>
+    </message>
+    <message>
+        <source>A filter set title cannot contain &quot;]&quot; or control characters.</source>
+        <translation>El título de un conjunto de filtros no puede contener «]» ni caracteres de control.</translation>
+    </message>
+    <message>
+        <source>This filter file contains no usable filter sets. This may
+be because it contains filter sets designed for use by
+lotteries in which the number of balls drawn is different
+from the current lottery.</source>
+        <translation>Este archivo de filtros no contiene conjuntos utilizables. Puede
+que contenga conjuntos pensados para
+loterías que sortean un número de bolas distinto
+del de la lotería actual.</translation>
+    </message>
+    <message>
+        <source>Filter set &quot;%s&quot; in file &quot;%s&quot;
+is not valid for the current lottery.</source>
+        <translation>El conjunto de filtros «%s» del archivo «%s»
+no es válido para la lotería actual.</translation>
+    </message>
+    <message>
+        <source>You already have some filters loaded. Do you want
+to replace these filters or add to them?</source>
+        <translation>Ya tiene filtros cargados. ¿Desea
+reemplazarlos o añadir a ellos?</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Reemplazar</translation>
+    </message>
+    <message>
+        <source>This filter set contains %d Inner/Outer filter(s) which cannot
+be loaded because Inner/Outer data is not available for
+this lottery..</source>
+        <translation>Este conjunto contiene %d filtro(s) de interior/exterior que no se
+pueden cargar porque los datos de interior/exterior no están
+disponibles para esta lotería.</translation>
+    </message>
+    <message>
+        <source>Delete filter set:  &quot;%s&quot;?</source>
+        <translation>¿Eliminar el conjunto de filtros:  «%s»?</translation>
+    </message>
+    <message>
+        <source>This file name is already in use.
+Please choose a new name.</source>
+        <translation>Este nombre de archivo ya está en uso.
+Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>Invalid file name.
+Please enter a new name.</source>
+        <translation>Nombre de archivo no válido.
+Introduzca otro nombre.</translation>
+    </message>
+    <message>
+        <source>Line set &quot;%s&quot; is corrupt (line %d).</source>
+        <translation>El juego de apuestas «%s» está dañado (línea %d).</translation>
+    </message>
+    <message>
+        <source>An out of sequence line has been detected: %s</source>
+        <translation>Se ha detectado una apuesta fuera de orden: %s</translation>
+    </message>
+    <message>
+        <source>Delete line set:  &quot;%s&quot;?</source>
+        <translation>¿Eliminar el juego de apuestas:  «%s»?</translation>
+    </message>
+    <message>
+        <source>You already have some lines loaded. Do you want
+to replace these lines or add to them?</source>
+        <translation>Ya tiene apuestas cargadas. ¿Desea
+reemplazarlas o añadir a ellas?</translation>
+    </message>
+    <message>
+        <source>A line set title cannot contain &quot;]&quot; or control characters.</source>
+        <translation>El título de un juego de apuestas no puede contener «]» ni caracteres de control.</translation>
+    </message>
+    <message>
+        <source>These lines carry no bonus numbers, which every line of this lottery needs.
+Choose the bonus balls with the Bonus Balls filter and build the lines again.
+Nothing was saved.</source>
+        <translation>Estas apuestas no llevan complementarios, que toda apuesta de esta lotería necesita.
+Elija los complementarios con el filtro de complementarios y vuelva a generar las apuestas.
+No se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>The line %s is not a line of this lottery and cannot be saved.
+Nothing was saved.</source>
+        <translation>La apuesta %s no es una apuesta de esta lotería y no se puede guardar.
+No se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>Building Reduced List</source>
+        <translation>Generando la lista reducida</translation>
+    </message>
+    <message>
+        <source>Target: at least 1 line having %d numbers correct.</source>
+        <translation>Objetivo: al menos 1 apuesta con %d aciertos.</translation>
+    </message>
+    <message>
+        <source>Target: at least %d lines having %d numbers correct.</source>
+        <translation>Objetivo: al menos %d apuestas con %d aciertos.</translation>
+    </message>
+    <message>
+        <source>Optimising for : Maximum return</source>
+        <translation>Optimizando para: máximos premios</translation>
+    </message>
+    <message>
+        <source>Optimising for: minimum entries</source>
+        <translation>Optimizando para: mínimo de apuestas</translation>
+    </message>
+    <message>
+        <source>Reduced list size       :</source>
+        <translation>Tamaño de la lista reducida:</translation>
+    </message>
+    <message>
+        <source>List Reduction Results</source>
+        <translation>Resultados de la reducción</translation>
+    </message>
+    <message>
+        <source>Lines in full list:</source>
+        <translation>Apuestas de la lista completa:</translation>
+    </message>
+    <message>
+        <source>Lines in reduced list:</source>
+        <translation>Apuestas de la lista reducida:</translation>
+    </message>
+    <message>
+        <source>Reduction ratio:</source>
+        <translation>Proporción de reducción:</translation>
+    </message>
+    <message>
+        <source>Line Statistics Results</source>
+        <translation>Resultados de las estadísticas de apuestas</translation>
+    </message>
+    <message>
+        <source>Lines in filter set:</source>
+        <translation>Apuestas del conjunto de filtros:</translation>
+    </message>
+    <message>
+        <source>Test lines:</source>
+        <translation>Apuestas de prueba:</translation>
+    </message>
+    <message>
+        <source>Test lines/filter lines:</source>
+        <translation>Apuestas de prueba/apuestas filtradas:</translation>
+    </message>
+    <message>
+        <source>and also %s entries having</source>
+        <translation>y además %s apuestas con</translation>
+    </message>
+    <message>
+        <source>of lines give %s entry having</source>
+        <translation>de las apuestas dan %s apuesta con</translation>
+    </message>
+    <message>
+        <source>of lines give %s entries having</source>
+        <translation>de las apuestas dan %s apuestas con</translation>
+    </message>
+    <message>
+        <source>No entries found with</source>
+        <translation>No se encontraron apuestas con</translation>
+    </message>
+    <message>
+        <source>%d correct.</source>
+        <translation>%d aciertos.</translation>
+    </message>
+    <message>
+        <source>Guaranteed minimum win: %d entry with %d correct</source>
+        <translation>Premio mínimo garantizado: %d apuesta con %d aciertos</translation>
+    </message>
+    <message>
+        <source>Guaranteed minimum win: %ld entries with %d correct</source>
+        <translation>Premio mínimo garantizado: %ld apuestas con %d aciertos</translation>
+    </message>
+    <message>
+        <source>This list cannot be reduced.</source>
+        <translation>Esta lista no se puede reducir.</translation>
+    </message>
+    <message>
+        <source>%s (reduced)</source>
+        <translation>%s (reducida)</translation>
+    </message>
+    <message>
+        <source>The current set of lines is not a reduced list, so there is</source>
+        <translation>El juego de apuestas actual no es una lista reducida, así que no hay</translation>
+    </message>
+    <message>
+        <source>no full list against which to check its performance.</source>
+        <translation>ninguna lista completa con la que comprobar su rendimiento.</translation>
+    </message>
+    <message>
+        <source>Instead, the lines will be assessed as if they were a</source>
+        <translation>En su lugar, las apuestas se evaluarán como si fueran una</translation>
+    </message>
+    <message>
+        <source>reduced list of the full 14 million possible lottery entries.</source>
+        <translation>lista reducida de los 14 millones de apuestas posibles.</translation>
+    </message>
+    <message>
+        <source>reduced list based on the currently loaded filters.</source>
+        <translation>lista reducida basada en los filtros cargados ahora.</translation>
+    </message>
+    <message>
+        <source>Carrying out this check may take a long time. Are you</source>
+        <translation>Esta comprobación puede tardar mucho. ¿Seguro que</translation>
+    </message>
+    <message>
+        <source>sure that you want to continue?</source>
+        <translation>desea continuar?</translation>
+    </message>
+    <message>
+        <source>Checking draw %d for winning lines....</source>
+        <translation>Comprobando el sorteo %d en busca de apuestas premiadas....</translation>
+    </message>
+    <message>
+        <source>Sorry, no winning lines found!</source>
+        <translation>¡Lo sentimos, no hay apuestas premiadas!</translation>
+    </message>
+    <message>
+        <source>       - There are too many winning lines to display at this level -</source>
+        <translation>       - Hay demasiadas apuestas premiadas para mostrarlas en este nivel -</translation>
+    </message>
+    <message>
+        <source> + %d Jackpots!</source>
+        <translation> + ¡%d botes!</translation>
+    </message>
+    <message>
+        <source>Winning entries:</source>
+        <translation>Apuestas premiadas:</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Valor:</translation>
+    </message>
+    <message>
+        <source>Display:</source>
+        <translation>Mostrar:</translation>
+    </message>
+    <message>
+        <source>Entries checked:</source>
+        <translation>Apuestas comprobadas:</translation>
+    </message>
+    <message>
+        <source>Draws checked:</source>
+        <translation>Sorteos comprobados:</translation>
+    </message>
+    <message>
+        <source>Winning</source>
+        <translation>Premio en</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Mostrar todo</translation>
+    </message>
+    <message>
+        <source>%d+ correct</source>
+        <translation>%d+ aciertos</translation>
+    </message>
+    <message>
+        <source>%d correct</source>
+        <translation>%d aciertos</translation>
+    </message>
+    <message>
+        <source> with bonus</source>
+        <translation> con complementario</translation>
+    </message>
+    <message>
+        <source>The list of lines is too large to display.
+
+Do you want to check for winning lines anyway?</source>
+        <translation>La lista de apuestas es demasiado grande para mostrarla.
+
+¿Desea buscar apuestas premiadas de todos modos?</translation>
+    </message>
+    <message>
+        <source>File &quot;%s&quot; not found on the server.</source>
+        <translation>No se encontró el archivo «%s» en el servidor.</translation>
+    </message>
+    <message>
+        <source>Could not open file &quot;%s&quot; on the server.&lt;%ld&gt;
+
+Try again?</source>
+        <translation>No se pudo abrir el archivo «%s» en el servidor.&lt;%ld&gt;
+
+¿Volver a intentarlo?</translation>
+    </message>
+    <message>
+        <source>Internet Connection</source>
+        <translation>Conexión a Internet</translation>
+    </message>
+    <message>
+        <source>An attempt by Tessor to connect to the Internet has failed.
+The connection is needed to update operating files.</source>
+        <translation>Tessor no ha podido conectarse a Internet.
+La conexión es necesaria para actualizar los archivos de trabajo.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Lottery &quot;%s&quot; is not supported.</source>
+        <translation>La lotería «%s» no es compatible.</translation>
+    </message>
+    <message>
+        <source>Updating History Data</source>
+        <translation>Actualizando el historial</translation>
+    </message>
+    <message>
+        <source>Reading history data for lottery:</source>
+        <translation>Leyendo el historial de la lotería:</translation>
+    </message>
+    <message>
+        <source>Updating Lottery Data</source>
+        <translation>Actualizando los datos de lotería</translation>
+    </message>
+    <message>
+        <source>Reading data for lottery:</source>
+        <translation>Leyendo los datos de la lotería:</translation>
+    </message>
+    <message>
+        <source>Missing Lottery Data</source>
+        <translation>Faltan datos de la lotería</translation>
+    </message>
+    <message>
+        <source>The program has been unable to update results for your
+current lottery. You can either continue to use existing
+data, try later, or open another lottery.</source>
+        <translation>El programa no ha podido actualizar los resultados de su
+lotería actual. Puede seguir usando los datos existentes,
+intentarlo más tarde o abrir otra lotería.</translation>
+    </message>
+    <message>
+        <source>Open Another Lottery</source>
+        <translation>Abrir otra lotería</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Sorry, no new lotteries available.</source>
+        <translation>Lo sentimos, no hay loterías nuevas disponibles.</translation>
+    </message>
+    <message>
+        <source>Download Complete</source>
+        <translation>Descarga completada</translation>
+    </message>
+    <message>
+        <source>Lottery</source>
+        <translation>Lotería</translation>
+    </message>
+    <message>
+        <source>Draws added</source>
+        <translation>Sorteos añadidos</translation>
+    </message>
+    <message>
+        <source>new draws have been added to your history files.</source>
+        <translation>sorteos nuevos se han añadido a sus archivos de historial.</translation>
+    </message>
+    <message>
+        <source>Please compare these results with the official results of the lottery
+before you throw away any coupons.</source>
+        <translation>Compare estos resultados con los resultados oficiales de la lotería
+antes de tirar ningún boleto.</translation>
+    </message>
+    <message>
+        <source>No update source is set, so there is nothing to download from.
+
+Choose one with File &gt; Download Lottery Data &gt; Update Source...: the bundled demo source, or the address of a web server that holds updates/updates.txt.</source>
+        <translation>No hay ningún origen de actualización definido, así que no hay nada que descargar.
+
+Elija uno con File &gt; Download Lottery Data &gt; Update Source...: el origen de demostración incluido o la dirección de un servidor web que contenga updates/updates.txt.</translation>
+    </message>
+    <message>
+        <source>Could not reach the update source at &quot;%s&quot;:
+%s</source>
+        <translation>No se pudo acceder al origen de actualización «%s»:
+%s</translation>
+    </message>
+    <message>
+        <source>Check the address (File &gt; Download Lottery Data &gt; Update Source...) and that its server is running, then try again.</source>
+        <translation>Compruebe la dirección (File &gt; Download Lottery Data &gt; Update Source...) y que su servidor esté en marcha, y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The %d draws held for &quot;%s&quot; are kept; none were added.</source>
+        <translation>Se conservan los %d sorteos guardados de «%s»; no se ha añadido ninguno.</translation>
+    </message>
+    <message>
+        <source>The update source does not offer &quot;%s&quot;.</source>
+        <translation>El origen de actualización no ofrece «%s».</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is not offered by the update source, so its results are kept by hand.
+
+Add new draws with View &gt; History, or read a results file with File &gt; File Transfers &gt; Import History Data.</source>
+        <translation>El origen de actualización no ofrece «%s», así que sus resultados se llevan a mano.
+
+Añada sorteos nuevos con View &gt; History o lea un archivo de resultados con File &gt; File Transfers &gt; Import History Data.</translation>
+    </message>
+    <message>
+        <source>None of the lotteries held here is offered by the update source, so there is nothing to update.
+
+Lotteries you keep by hand get their results from View &gt; History or File &gt; File Transfers &gt; Import History Data; File &gt; Download Lottery Data &gt; New Lotteries fetches those the source offers.</source>
+        <translation>El origen de actualización no ofrece ninguna de las loterías guardadas aquí, así que no hay nada que actualizar.
+
+Las loterías llevadas a mano obtienen sus resultados con View &gt; History o File &gt; File Transfers &gt; Import History Data; File &gt; Download Lottery Data &gt; New Lotteries descarga las que ofrece el origen.</translation>
+    </message>
+    <message>
+        <source>These histories could not be fetched:</source>
+        <translation>No se pudieron obtener estos historiales:</translation>
+    </message>
+    <message>
+        <source>The update index offers &quot;%s&quot;, which is not a plain lottery file name. It has been skipped.</source>
+        <translation>El índice de actualización ofrece «%s», que no es un simple nombre de archivo de lotería. Se ha omitido.</translation>
+    </message>
+    <message>
+        <source>The update index gives &quot;%s&quot; as a location of lottery data, which is not allowed. The update has been stopped.</source>
+        <translation>El índice de actualización da «%s» como ubicación de datos de lotería, lo que no está permitido. La actualización se ha detenido.</translation>
+    </message>
+    <message>
+        <source>The lottery file &quot;%s&quot; on the server is not a valid lottery file. It has not been saved.</source>
+        <translation>El archivo de lotería «%s» del servidor no es un archivo de lotería válido. No se ha guardado.</translation>
+    </message>
+    <message>
+        <source>Tessor : %s</source>
+        <translation>Tessor : %s</translation>
+    </message>
+    <message>
+        <source>lines.txt</source>
+        <translation>lines.txt</translation>
+    </message>
+    <message>
+        <source>Group Statistics</source>
+        <translation>Estadísticas de grupos</translation>
+    </message>
+    <message>
+        <source>Winning Number Statistics</source>
+        <translation>Estadísticas de números ganadores</translation>
+    </message>
+    <message>
+        <source>Draws Statistics</source>
+        <translation>Estadísticas de sorteos</translation>
+    </message>
+    <message>
+        <source>Winning Number Pair Statistics</source>
+        <translation>Estadísticas de parejas ganadoras</translation>
+    </message>
+    <message>
+        <source>Winning Number Triads Statistics</source>
+        <translation>Estadísticas de tríos ganadores</translation>
+    </message>
+    <message>
+        <source>Selected Lines</source>
+        <translation>Apuestas elegidas</translation>
+    </message>
+    <message>
+        <source>Lotto coupon</source>
+        <translation>Boleto de lotería</translation>
+    </message>
+    <message>
+        <source>Winning Number Pairs</source>
+        <translation>Parejas ganadoras</translation>
+    </message>
+    <message>
+        <source>Winning Number Triads</source>
+        <translation>Tríos ganadores</translation>
+    </message>
+    <message>
+        <source>Page %d</source>
+        <translation>Página %d</translation>
+    </message>
+    <message>
+        <source> continued...</source>
+        <translation> (continuación)...</translation>
+    </message>
+    <message>
+        <source>Tessor Filters : %s</source>
+        <translation>Filtros de Tessor : %s</translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation>Bola</translation>
+    </message>
+    <message>
+        <source>Total filters: %d</source>
+        <translation>Total de filtros: %d</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Lado</translation>
+    </message>
+    <message>
+        <source>Coupon  %d</source>
+        <translation>Boleto  %d</translation>
+    </message>
+    <message>
+        <source>Document &apos;%s&apos; is designed to be printed
+on paper size A4 in portrait orientation.</source>
+        <translation>El documento «%s» está pensado para imprimirse
+en papel A4 en orientación vertical.</translation>
+    </message>
+    <message>
+        <source>Could not set printer abort procedure.</source>
+        <translation>No se pudo establecer el procedimiento de cancelación de la impresora.</translation>
+    </message>
+    <message>
+        <source>Please enter a number, or pair of numbers,
+between 1 and %d.</source>
+        <translation>Introduzca un número, o un par de números,
+entre 1 y %d.</translation>
+    </message>
+    <message>
+        <source>The paper size selected for the printer is too small
+to accommodate this image in landscape orientation.
+Please reset to portrait orientation and try again.</source>
+        <translation>El tamaño de papel elegido para la impresora es demasiado pequeño
+para esta imagen en orientación horizontal.
+Vuelva a la orientación vertical e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The paper size selected for the printer
+is too small to accommodate this image.</source>
+        <translation>El tamaño de papel elegido para la impresora
+es demasiado pequeño para esta imagen.</translation>
+    </message>
+    <message>
+        <source>The coupon must have between 1 and %d boards.</source>
+        <translation>El boleto debe tener entre 1 y %d bloques.</translation>
+    </message>
+    <message>
+        <source>Boards across must be between 1 and the number of boards.</source>
+        <translation>Los bloques en horizontal deben estar entre 1 y el número de bloques.</translation>
+    </message>
+    <message>
+        <source>%d columns by %d rows hold only %d numbers; each board needs %d.</source>
+        <translation>%d columnas por %d filas solo caben %d números; cada bloque necesita %d.</translation>
+    </message>
+    <message>
+        <source>Each distance must be between 0 and %d.</source>
+        <translation>Cada distancia debe estar entre 0 y %d.</translation>
+    </message>
+    <message>
+        <source>This lottery has no coupon layout yet: the positions of its boards and numbers
+on the paper coupon are missing. Enter them in &quot;Coupon Layout&quot;, then print again.</source>
+        <translation>Esta lotería aún no tiene diseño de boleto: faltan las posiciones de sus bloques y números
+en el boleto de papel. Introdúzcalas en «Diseño del boleto» y vuelva a imprimir.</translation>
+    </message>
 </context>
 <context>
     <name>Uninstall</name>

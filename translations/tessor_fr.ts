@@ -2954,6 +2954,1232 @@ entries
 les grilles
 </translation>
     </message>
+    <message>
+        <source>The data held in the lottery file %s is corrupt.
+The file will be deleted and a fresh copy can
+be obtained by selecting
+&apos;Update Results&apos;, &apos;All Lotteries&apos;
+in the File menu.</source>
+        <translation>Les données du fichier de loterie %s sont corrompues.
+Le fichier sera supprimé ; une copie neuve peut
+être obtenue en choisissant
+&apos;Update Results&apos;, &apos;All Lotteries&apos;
+dans le menu Fichier.</translation>
+    </message>
+    <message>
+        <source>Could not open file %s to save lottery data.</source>
+        <translation>Impossible d&apos;ouvrir le fichier %s pour enregistrer les données de loterie.</translation>
+    </message>
+    <message>
+        <source>The history file is corrupt.</source>
+        <translation>Le fichier d&apos;historique est corrompu.</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>%s: File error: %s</source>
+        <translation>%s : erreur de fichier : %s</translation>
+    </message>
+    <message>
+        <source>An unknown error has prevented the successful
+completion of an operation on file %s.</source>
+        <translation>Une erreur inconnue a empêché le bon déroulement
+d&apos;une opération sur le fichier %s.</translation>
+    </message>
+    <message>
+        <source>An unknown error has prevented the successful
+completion of an operation on a file.</source>
+        <translation>Une erreur inconnue a empêché le bon déroulement
+d&apos;une opération sur un fichier.</translation>
+    </message>
+    <message>
+        <source>The file %s is being changed by another program.
+Select Retry to try again or Cancel to leave it as it is.</source>
+        <translation>Le fichier %s est en cours de modification par un autre programme.
+Choisissez Réessayer pour recommencer ou Annuler pour le laisser tel quel.</translation>
+    </message>
+    <message>
+        <source>Rollover</source>
+        <translation>Report du jackpot</translation>
+    </message>
+    <message>
+        <source>Last Draw</source>
+        <translation>Dernier tirage</translation>
+    </message>
+    <message>
+        <source>Last %3d Draws</source>
+        <translation>%3d derniers tirages</translation>
+    </message>
+    <message>
+        <source>All %d Draws</source>
+        <translation>Les %d tirages</translation>
+    </message>
+    <message>
+        <source>%d balls, %d numbers</source>
+        <translation>%d boules, %d numéros</translation>
+    </message>
+    <message>
+        <source>%d balls + 1 bonus ball, %d numbers</source>
+        <translation>%d boules + 1 complémentaire, %d numéros</translation>
+    </message>
+    <message>
+        <source>%d balls + 2 bonus balls, %d numbers</source>
+        <translation>%d boules + 2 complémentaires, %d numéros</translation>
+    </message>
+    <message>
+        <source>only</source>
+        <translation>seulement</translation>
+    </message>
+    <message>
+        <source>tessor.f%02d</source>
+        <translation>tessor.f%02d</translation>
+    </message>
+    <message>
+        <source>Lotlines.%d%d</source>
+        <translation>Lotlines.%d%d</translation>
+    </message>
+    <message>
+        <source>Winning filters for this lottery will be calculated using
+the last %d draws. This calculation could take a
+long time to perform.
+
+Do you want to reset the basis for this calculation
+to the last 50 draws?</source>
+        <translation>Les filtres gagnants de cette loterie seront calculés sur
+les %d derniers tirages. Ce calcul peut prendre
+beaucoup de temps.
+
+Voulez-vous ramener la base de ce calcul
+aux 50 derniers tirages ?</translation>
+    </message>
+    <message>
+        <source>Missing Lottery History</source>
+        <translation>Historique de la loterie manquant</translation>
+    </message>
+    <message>
+        <source>The history data for this lottery is missing. It can be downloaded</source>
+        <translation>L&apos;historique de cette loterie est manquant. Il peut être téléchargé</translation>
+    </message>
+    <message>
+        <source>&amp;Download History Data Now</source>
+        <translation>&amp;Télécharger l&apos;historique maintenant</translation>
+    </message>
+    <message>
+        <source>Download &amp;Later</source>
+        <translation>Télécharger &amp;plus tard</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is not the name of a file in the working folder.</source>
+        <translation>« %s » n&apos;est pas le nom d&apos;un fichier du dossier de travail.</translation>
+    </message>
+    <message>
+        <source>The lottery file %s names itself as its history file.</source>
+        <translation>Le fichier de loterie %s se désigne lui-même comme fichier d&apos;historique.</translation>
+    </message>
+    <message>
+        <source>DD/MM/YYYY</source>
+        <translation>DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <source>MM/DD/YYYY</source>
+        <translation>MM/DD/YYYY</translation>
+    </message>
+    <message>
+        <source>d is the daily draw number,
+</source>
+        <translation>d est le numéro du tirage du jour,
+</translation>
+    </message>
+    <message>
+        <source>Lottery data can be imported from a text file using the following format:
+
+%s%s n1 n2 n3 n4 n5 n6
+
+where %s is the date of the draw,
+%sand n1, n2... are the numbers drawn.</source>
+        <translation>Les données de loterie peuvent être importées d&apos;un fichier texte au format suivant :
+
+%s%s n1 n2 n3 n4 n5 n6
+
+où %s est la date du tirage,
+%set n1, n2... sont les numéros tirés.</translation>
+    </message>
+    <message>
+        <source>Lottery data can be imported from a text file using the following format:
+
+%s%s n1 n2 n3 n4 n5
+
+where %s is the date of the draw,
+%sand n1, n2... are the numbers drawn.</source>
+        <translation>Les données de loterie peuvent être importées d&apos;un fichier texte au format suivant :
+
+%s%s n1 n2 n3 n4 n5
+
+où %s est la date du tirage,
+%set n1, n2... sont les numéros tirés.</translation>
+    </message>
+    <message>
+        <source>Lottery data can be imported from a text file using the following format:
+
+%s%s n1 n2 n3 n4 n5 n6 Bn
+
+where %s is the date of the draw,
+%sn1, n2... are the numbers drawn,
+and Bn is the bonus number.</source>
+        <translation>Les données de loterie peuvent être importées d&apos;un fichier texte au format suivant :
+
+%s%s n1 n2 n3 n4 n5 n6 Bn
+
+où %s est la date du tirage,
+%sn1, n2... sont les numéros tirés,
+et Bn est le numéro complémentaire.</translation>
+    </message>
+    <message>
+        <source>Lottery data can be imported from a text file using the following format:
+
+%s%s n1 n2 n3 n4 n5 Bn
+
+where %s is the date of the draw,
+%sn1, n2... are the numbers drawn
+and Bn is the bonus number.</source>
+        <translation>Les données de loterie peuvent être importées d&apos;un fichier texte au format suivant :
+
+%s%s n1 n2 n3 n4 n5 Bn
+
+où %s est la date du tirage,
+%sn1, n2... sont les numéros tirés
+et Bn est le numéro complémentaire.</translation>
+    </message>
+    <message>
+        <source>Lottery data can be imported from a text file using the following format:
+
+%s%s n1 n2 n3 n4 n5 n6 Bn1 Bn2
+
+where %s is the date of the draw,
+%sn1, n2... are the numbers drawn
+and Bn1 and Bn2 are the bonus numbers.</source>
+        <translation>Les données de loterie peuvent être importées d&apos;un fichier texte au format suivant :
+
+%s%s n1 n2 n3 n4 n5 n6 Bn1 Bn2
+
+où %s est la date du tirage,
+%sn1, n2... sont les numéros tirés
+et Bn1 et Bn2 sont les numéros complémentaires.</translation>
+    </message>
+    <message>
+        <source>Lottery data can be imported from a text file using the following format:
+
+%s%s n1 n2 n3 n4 n5 B1 B2
+
+where %s is the date of the draw,
+%sn1, n2... are the numbers drawn
+and B1 and B2 are the bonus numbers.</source>
+        <translation>Les données de loterie peuvent être importées d&apos;un fichier texte au format suivant :
+
+%s%s n1 n2 n3 n4 n5 B1 B2
+
+où %s est la date du tirage,
+%sn1, n2... sont les numéros tirés
+et B1 et B2 sont les numéros complémentaires.</translation>
+    </message>
+    <message>
+        <source>Import From Text File</source>
+        <translation>Importer d&apos;un fichier texte</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt) |*.txt||</source>
+        <translation>Text files (*.txt) |*.txt||</translation>
+    </message>
+    <message>
+        <source>You cannot enter a result for a future date.</source>
+        <translation>Vous ne pouvez pas saisir de résultat pour une date future.</translation>
+    </message>
+    <message>
+        <source>The line:
+
+%s
+has an invalid date and will be ignored.
+Select OK to continue or Cancel to abort data import.</source>
+        <translation>La ligne :
+
+%s
+a une date non valide et sera ignorée.
+Choisissez OK pour continuer ou Annuler pour interrompre l&apos;importation.</translation>
+    </message>
+    <message>
+        <source>The line:
+
+%s
+contains invalid numbers and will be ignored.
+Select OK to continue or Cancel to abort data import.</source>
+        <translation>La ligne :
+
+%s
+contient des numéros non valides et sera ignorée.
+Choisissez OK pour continuer ou Annuler pour interrompre l&apos;importation.</translation>
+    </message>
+    <message>
+        <source>The line:
+
+%s
+contains invalid payout values and will be ignored.
+Select OK to continue or Cancel to abort data import.</source>
+        <translation>La ligne :
+
+%s
+contient des montants de gains non valides et sera ignorée.
+Choisissez OK pour continuer ou Annuler pour interrompre l&apos;importation.</translation>
+    </message>
+    <message>
+        <source>File %s contains two entries for
+
+%s
+
+Please correct this error and then try again.</source>
+        <translation>Le fichier %s contient deux entrées pour
+
+%s
+
+Corrigez cette erreur puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Duplicate Date</source>
+        <translation>Date en double</translation>
+    </message>
+    <message>
+        <source>An entry for %s already exists.</source>
+        <translation>Une entrée pour %s existe déjà.</translation>
+    </message>
+    <message>
+        <source>&amp;Accept the new entry</source>
+        <translation>&amp;Accepter la nouvelle entrée</translation>
+    </message>
+    <message>
+        <source>Accept all &amp;duplicate entries</source>
+        <translation>Accepter toutes les entrées en &amp;double</translation>
+    </message>
+    <message>
+        <source>&amp;Reject all duplicate entrties</source>
+        <translation>&amp;Rejeter toutes les entrées en double</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel history import</source>
+        <translation>A&amp;nnuler l&apos;importation de l&apos;historique</translation>
+    </message>
+    <message>
+        <source>Imported data  for %d lottery draws.</source>
+        <translation>Données importées pour %d tirages de loterie.</translation>
+    </message>
+    <message>
+        <source>Delete the entry for %s ?</source>
+        <translation>Supprimer l&apos;entrée du %s ?</translation>
+    </message>
+    <message>
+        <source>The year must be entered in 4 digit format.</source>
+        <translation>L&apos;année doit être saisie sur 4 chiffres.</translation>
+    </message>
+    <message>
+        <source>Cannot save results for dates earlier than 1st January 1960.</source>
+        <translation>Impossible d&apos;enregistrer des résultats antérieurs au 1er janvier 1960.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid date in the selected format.</source>
+        <translation>Veuillez saisir une date valable au format choisi.</translation>
+    </message>
+    <message>
+        <source>Please enter values below 100,000,000.</source>
+        <translation>Veuillez saisir des valeurs inférieures à 100,000,000.</translation>
+    </message>
+    <message>
+        <source>There is no entry for %s.</source>
+        <translation>Il n&apos;y a pas d&apos;entrée pour %s.</translation>
+    </message>
+    <message>
+        <source>Please enter the lottery name.</source>
+        <translation>Veuillez saisir le nom de la loterie.</translation>
+    </message>
+    <message>
+        <source>This lottery name is already in use.</source>
+        <translation>Ce nom de loterie est déjà utilisé.</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the lottery file.</source>
+        <translation>Veuillez saisir le nom du fichier de loterie.</translation>
+    </message>
+    <message>
+        <source>You have specified that the lottery uses bonus balls,
+but you have not selected any of the bonus ball
+winning combinations.
+</source>
+        <translation>Vous avez indiqué que la loterie utilise des numéros complémentaires,
+mais vous n&apos;avez choisi aucune combinaison gagnante
+avec complémentaire.
+</translation>
+    </message>
+    <message>
+        <source>A coordinate is missing for number %d.</source>
+        <translation>Une coordonnée manque pour le numéro %d.</translation>
+    </message>
+    <message>
+        <source>Invalid value for boards per coupon (%d).</source>
+        <translation>Valeur non valide pour les grilles par bulletin (%d).</translation>
+    </message>
+    <message>
+        <source>Data for Block y is missing.</source>
+        <translation>La valeur y du bloc manque.</translation>
+    </message>
+    <message>
+        <source>Data for TopLeftMargins.y is missing.</source>
+        <translation>La valeur y des marges haut et gauche manque.</translation>
+    </message>
+    <message>
+        <source>Data for CouponDimensions.y is missing.</source>
+        <translation>La valeur y des dimensions du bulletin manque.</translation>
+    </message>
+    <message>
+        <source>Data for CouponNumber.y is missing.</source>
+        <translation>La valeur y du numéro de bulletin manque.</translation>
+    </message>
+    <message>
+        <source>A lottery file %s already exists.</source>
+        <translation>Un fichier de loterie %s existe déjà.</translation>
+    </message>
+    <message>
+        <source>The name of the lottery file can have at most 8 characters.</source>
+        <translation>Le nom du fichier de loterie peut compter au plus 8 caractères.</translation>
+    </message>
+    <message>
+        <source>%d of the draws held for this lottery do not fit these settings.
+The settings have not been changed.</source>
+        <translation>%d des tirages de cette loterie ne correspondent pas à ces réglages.
+Les réglages n&apos;ont pas été modifiés.</translation>
+    </message>
+    <message>
+        <source>You cannot copy a file to itself.</source>
+        <translation>Impossible de copier un fichier sur lui-même.</translation>
+    </message>
+    <message>
+        <source>Confirm Replace File</source>
+        <translation>Confirmer le remplacement du fichier</translation>
+    </message>
+    <message>
+        <source>Replace file:</source>
+        <translation>Remplacer le fichier :</translation>
+    </message>
+    <message>
+        <source>With file:</source>
+        <translation>Par le fichier :</translation>
+    </message>
+    <message>
+        <source>%ld bytes  %02d/%02d/%04d  %02d:%02d:%02d</source>
+        <translation>%ld octets  %02d/%02d/%04d  %02d:%02d:%02d</translation>
+    </message>
+    <message>
+        <source>File %s has been copied to %s.</source>
+        <translation>Le fichier %s a été copié vers %s.</translation>
+    </message>
+    <message>
+        <source>File %s has been copied to the Tessor working directory.</source>
+        <translation>Le fichier %s a été copié dans le dossier de travail de Tessor.</translation>
+    </message>
+    <message>
+        <source>File %s belongs to the lottery in use and cannot be replaced now.
+Open another lottery first.</source>
+        <translation>Le fichier %s appartient à la loterie utilisée et ne peut pas être remplacé maintenant.
+Ouvrez d&apos;abord une autre loterie.</translation>
+    </message>
+    <message>
+        <source>The data held in the lottery file %s is corrupt.
+The file has been renamed %s and a fresh copy can
+be obtained by selecting
+&apos;Update Results&apos;, &apos;All Lotteries&apos;
+in the File menu.</source>
+        <translation>Les données du fichier de loterie %s sont corrompues.
+Le fichier a été renommé %s ; une copie neuve peut
+être obtenue en choisissant
+&apos;Update Results&apos;, &apos;All Lotteries&apos;
+dans le menu Fichier.</translation>
+    </message>
+    <message>
+        <source>The lottery file %s describes a lottery that this program cannot use.
+The file has been left as it is.</source>
+        <translation>Le fichier de loterie %s décrit une loterie que ce programme ne peut pas utiliser.
+Le fichier a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>Draws added: %d</source>
+        <translation>Tirages ajoutés : %d</translation>
+    </message>
+    <message>
+        <source>Already held (left as they are): %d</source>
+        <translation>Déjà présents (laissés tels quels) : %d</translation>
+    </message>
+    <message>
+        <source>Rows skipped: %d</source>
+        <translation>Lignes ignorées : %d</translation>
+    </message>
+    <message>
+        <source>    row %d: %s</source>
+        <translation>    ligne %d : %s</translation>
+    </message>
+    <message>
+        <source>    [%d more]</source>
+        <translation>    [%d de plus]</translation>
+    </message>
+    <message>
+        <source>Nothing was imported; the history is unchanged.</source>
+        <translation>Rien n&apos;a été importé ; l&apos;historique est inchangé.</translation>
+    </message>
+    <message>
+        <source>The history could not be saved; it is unchanged.</source>
+        <translation>L&apos;historique n&apos;a pas pu être enregistré ; il est inchangé.</translation>
+    </message>
+    <message>
+        <source>bad date</source>
+        <translation>date non valide</translation>
+    </message>
+    <message>
+        <source>number out of range</source>
+        <translation>numéro hors limites</translation>
+    </message>
+    <message>
+        <source>repeated number</source>
+        <translation>numéro répété</translation>
+    </message>
+    <message>
+        <source>too few numbers</source>
+        <translation>trop peu de numéros</translation>
+    </message>
+    <message>
+        <source>duplicate date</source>
+        <translation>date en double</translation>
+    </message>
+    <message>
+        <source>bad prize amount</source>
+        <translation>montant de gain non valide</translation>
+    </message>
+    <message>
+        <source>The file holds no rows to read.</source>
+        <translation>Le fichier ne contient aucune ligne à lire.</translation>
+    </message>
+    <message>
+        <source>No column of the file holds draw dates.</source>
+        <translation>Aucune colonne du fichier ne contient de dates de tirage.</translation>
+    </message>
+    <message>
+        <source>The dates can be read as DD/MM/YYYY or as MM/DD/YYYY: choose the date form.</source>
+        <translation>Les dates peuvent se lire en DD/MM/YYYY ou en MM/DD/YYYY : choisissez la forme de date.</translation>
+    </message>
+    <message>
+        <source>The file has too few columns of numbers: this lottery draws %d numbers and %d bonus numbers.</source>
+        <translation>Le fichier a trop peu de colonnes de numéros : cette loterie tire %d numéros et %d complémentaires.</translation>
+    </message>
+    <message>
+        <source>No row of the file could be read as a draw.</source>
+        <translation>Aucune ligne du fichier n&apos;a pu être lue comme un tirage.</translation>
+    </message>
+    <message>
+        <source>Inner/Outer data is not available for this lottery.
+This filter can only be used when data on the
+coupon layout has been entered.</source>
+        <translation>Les données intérieur/extérieur ne sont pas disponibles pour cette loterie.
+Ce filtre n&apos;est utilisable que si les données de
+disposition du bulletin ont été saisies.</translation>
+    </message>
+    <message>
+        <source>Data on previous draws is not available.</source>
+        <translation>Les données des tirages précédents ne sont pas disponibles.</translation>
+    </message>
+    <message>
+        <source>A Bankers filter could not be added
+as a Bankers filter already exists.</source>
+        <translation>Un filtre de numéros fixes n&apos;a pas pu être ajouté
+car il en existe déjà un.</translation>
+    </message>
+    <message>
+        <source>A Bonus Balls filter could not be added
+as a Bonus Balls filter already exists.</source>
+        <translation>Un filtre de numéros complémentaires n&apos;a pas pu être ajouté
+car il en existe déjà un.</translation>
+    </message>
+    <message>
+        <source>You must select at least 2 bonus balls.</source>
+        <translation>Vous devez choisir au moins 2 numéros complémentaires.</translation>
+    </message>
+    <message>
+        <source>Number Pair filters are limited to a maximum of 3. In consequence,
+%d Number Pair filters(s) could not be added.</source>
+        <translation>Les filtres de paires de numéros sont limités à 3. Par conséquent,
+%d filtre(s) de paires n&apos;ont pas pu être ajoutés.</translation>
+    </message>
+    <message>
+        <source>Number Triad filters are limited to a maximum of 3. In consequence,
+%d Number Triad filter(s) could not be added.</source>
+        <translation>Les filtres de triplets de numéros sont limités à 3. Par conséquent,
+%d filtre(s) de triplets n&apos;ont pas pu être ajoutés.</translation>
+    </message>
+    <message>
+        <source>This number pair has already been selected.</source>
+        <translation>Cette paire de numéros a déjà été choisie.</translation>
+    </message>
+    <message>
+        <source>This number triad has already been selected.</source>
+        <translation>Ce triplet de numéros a déjà été choisi.</translation>
+    </message>
+    <message>
+        <source>One or more &quot;%s&quot; user filters are currently in use.
+These must be removed before you can edit this filter.</source>
+        <translation>Un ou plusieurs filtres utilisateur « %s » sont utilisés.
+Ils doivent être retirés avant de pouvoir modifier ce filtre.</translation>
+    </message>
+    <message>
+        <source>A &quot;%s&quot; user filter cannot be loaded
+because no filter of this type is currently defined.</source>
+        <translation>Un filtre utilisateur « %s » ne peut pas être chargé
+car aucun filtre de ce type n&apos;est défini.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this filter?</source>
+        <translation>Voulez-vous vraiment supprimer ce filtre ?</translation>
+    </message>
+    <message>
+        <source>User defined - %s</source>
+        <translation>Défini par l&apos;utilisateur - %s</translation>
+    </message>
+    <message>
+        <source>Odd - Even</source>
+        <translation>Impairs - Pairs</translation>
+    </message>
+    <message>
+        <source>Low - High</source>
+        <translation>Bas - Hauts</translation>
+    </message>
+    <message>
+        <source>Outer - Inner</source>
+        <translation>Extérieur - Intérieur</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>Consécutifs</translation>
+    </message>
+    <message>
+        <source>Width of Line</source>
+        <translation>Amplitude de la grille</translation>
+    </message>
+    <message>
+        <source>Sum of Line</source>
+        <translation>Somme de la grille</translation>
+    </message>
+    <message>
+        <source>Last Digit</source>
+        <translation>Dernier chiffre</translation>
+    </message>
+    <message>
+        <source>Sum of Digits</source>
+        <translation>Somme des chiffres</translation>
+    </message>
+    <message>
+        <source>With Last Draw</source>
+        <translation>Avec le dernier tirage</translation>
+    </message>
+    <message>
+        <source>1st to 2nd</source>
+        <translation>1er au 2e</translation>
+    </message>
+    <message>
+        <source>2nd to 3rd</source>
+        <translation>2e au 3e</translation>
+    </message>
+    <message>
+        <source>3rd to 4th</source>
+        <translation>3e au 4e</translation>
+    </message>
+    <message>
+        <source>4th to 5th</source>
+        <translation>4e au 5e</translation>
+    </message>
+    <message>
+        <source>5th to 6th</source>
+        <translation>5e au 6e</translation>
+    </message>
+    <message>
+        <source>Bankers</source>
+        <translation>Numéros fixes</translation>
+    </message>
+    <message>
+        <source>Number Sets</source>
+        <translation>Ensembles de numéros</translation>
+    </message>
+    <message>
+        <source>Number Pairs</source>
+        <translation>Paires de numéros</translation>
+    </message>
+    <message>
+        <source>Number Triads</source>
+        <translation>Triplets de numéros</translation>
+    </message>
+    <message>
+        <source>Bonus Balls</source>
+        <translation>Numéros complémentaires</translation>
+    </message>
+    <message>
+        <source>This title has already been used.</source>
+        <translation>Ce titre est déjà utilisé.</translation>
+    </message>
+    <message>
+        <source>A filter set title cannot contain &quot;]&quot; or control characters.</source>
+        <translation>Le titre d&apos;un ensemble de filtres ne peut pas contenir « ] » ni de caractères de contrôle.</translation>
+    </message>
+    <message>
+        <source>This filter file contains no usable filter sets. This may
+be because it contains filter sets designed for use by
+lotteries in which the number of balls drawn is different
+from the current lottery.</source>
+        <translation>Ce fichier de filtres ne contient aucun ensemble utilisable. C&apos;est
+peut-être parce qu&apos;il contient des ensembles conçus pour
+des loteries qui tirent un autre nombre de boules
+que la loterie actuelle.</translation>
+    </message>
+    <message>
+        <source>Filter set &quot;%s&quot; in file &quot;%s&quot;
+is not valid for the current lottery.</source>
+        <translation>L&apos;ensemble de filtres « %s » du fichier « %s »
+n&apos;est pas valable pour la loterie actuelle.</translation>
+    </message>
+    <message>
+        <source>You already have some filters loaded. Do you want
+to replace these filters or add to them?</source>
+        <translation>Des filtres sont déjà chargés. Voulez-vous
+remplacer ces filtres ou les compléter ?</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Remplacer</translation>
+    </message>
+    <message>
+        <source>This filter set contains %d Inner/Outer filter(s) which cannot
+be loaded because Inner/Outer data is not available for
+this lottery..</source>
+        <translation>Cet ensemble contient %d filtre(s) intérieur/extérieur qui ne peuvent
+pas être chargés car les données intérieur/extérieur ne sont pas
+disponibles pour cette loterie.</translation>
+    </message>
+    <message>
+        <source>Delete filter set:  &quot;%s&quot;?</source>
+        <translation>Supprimer l&apos;ensemble de filtres :  « %s » ?</translation>
+    </message>
+    <message>
+        <source>This file name is already in use.
+Please choose a new name.</source>
+        <translation>Ce nom de fichier est déjà utilisé.
+Veuillez choisir un autre nom.</translation>
+    </message>
+    <message>
+        <source>Invalid file name.
+Please enter a new name.</source>
+        <translation>Nom de fichier non valide.
+Veuillez saisir un autre nom.</translation>
+    </message>
+    <message>
+        <source>Line set &quot;%s&quot; is corrupt (line %d).</source>
+        <translation>Le jeu de grilles « %s » est corrompu (ligne %d).</translation>
+    </message>
+    <message>
+        <source>An out of sequence line has been detected: %s</source>
+        <translation>Une grille hors de l&apos;ordre a été détectée : %s</translation>
+    </message>
+    <message>
+        <source>Delete line set:  &quot;%s&quot;?</source>
+        <translation>Supprimer le jeu de grilles :  « %s » ?</translation>
+    </message>
+    <message>
+        <source>You already have some lines loaded. Do you want
+to replace these lines or add to them?</source>
+        <translation>Des grilles sont déjà chargées. Voulez-vous
+remplacer ces grilles ou les compléter ?</translation>
+    </message>
+    <message>
+        <source>A line set title cannot contain &quot;]&quot; or control characters.</source>
+        <translation>Le titre d&apos;un jeu de grilles ne peut pas contenir « ] » ni de caractères de contrôle.</translation>
+    </message>
+    <message>
+        <source>These lines carry no bonus numbers, which every line of this lottery needs.
+Choose the bonus balls with the Bonus Balls filter and build the lines again.
+Nothing was saved.</source>
+        <translation>Ces grilles n&apos;ont pas de numéros complémentaires, alors que chaque grille de cette loterie en demande.
+Choisissez les complémentaires avec le filtre des numéros complémentaires et reconstruisez les grilles.
+Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The line %s is not a line of this lottery and cannot be saved.
+Nothing was saved.</source>
+        <translation>La grille %s n&apos;est pas une grille de cette loterie et ne peut pas être enregistrée.
+Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Building Reduced List</source>
+        <translation>Construction de la liste réduite</translation>
+    </message>
+    <message>
+        <source>Target: at least 1 line having %d numbers correct.</source>
+        <translation>Objectif : au moins 1 grille avec %d bons numéros.</translation>
+    </message>
+    <message>
+        <source>Target: at least %d lines having %d numbers correct.</source>
+        <translation>Objectif : au moins %d grilles avec %d bons numéros.</translation>
+    </message>
+    <message>
+        <source>Optimising for : Maximum return</source>
+        <translation>Optimisation pour : gains maximaux</translation>
+    </message>
+    <message>
+        <source>Optimising for: minimum entries</source>
+        <translation>Optimisation pour : minimum de grilles</translation>
+    </message>
+    <message>
+        <source>Reduced list size       :</source>
+        <translation>Taille de la liste réduite :</translation>
+    </message>
+    <message>
+        <source>List Reduction Results</source>
+        <translation>Résultats de la réduction</translation>
+    </message>
+    <message>
+        <source>Lines in full list:</source>
+        <translation>Grilles de la liste complète :</translation>
+    </message>
+    <message>
+        <source>Lines in reduced list:</source>
+        <translation>Grilles de la liste réduite :</translation>
+    </message>
+    <message>
+        <source>Reduction ratio:</source>
+        <translation>Taux de réduction :</translation>
+    </message>
+    <message>
+        <source>Line Statistics Results</source>
+        <translation>Résultats des statistiques des grilles</translation>
+    </message>
+    <message>
+        <source>Lines in filter set:</source>
+        <translation>Grilles de l&apos;ensemble de filtres :</translation>
+    </message>
+    <message>
+        <source>Test lines:</source>
+        <translation>Grilles testées :</translation>
+    </message>
+    <message>
+        <source>Test lines/filter lines:</source>
+        <translation>Grilles testées/grilles filtrées :</translation>
+    </message>
+    <message>
+        <source>and also %s entries having</source>
+        <translation>et aussi %s grilles avec</translation>
+    </message>
+    <message>
+        <source>of lines give %s entry having</source>
+        <translation>des grilles donnent %s grille avec</translation>
+    </message>
+    <message>
+        <source>of lines give %s entries having</source>
+        <translation>des grilles donnent %s grilles avec</translation>
+    </message>
+    <message>
+        <source>No entries found with</source>
+        <translation>Aucune grille trouvée avec</translation>
+    </message>
+    <message>
+        <source>%d correct.</source>
+        <translation>%d bons numéros.</translation>
+    </message>
+    <message>
+        <source>Guaranteed minimum win: %d entry with %d correct</source>
+        <translation>Gain minimal garanti : %d grille avec %d bons numéros</translation>
+    </message>
+    <message>
+        <source>Guaranteed minimum win: %ld entries with %d correct</source>
+        <translation>Gain minimal garanti : %ld grilles avec %d bons numéros</translation>
+    </message>
+    <message>
+        <source>This list cannot be reduced.</source>
+        <translation>Cette liste ne peut pas être réduite.</translation>
+    </message>
+    <message>
+        <source>%s (reduced)</source>
+        <translation>%s (réduite)</translation>
+    </message>
+    <message>
+        <source>The current set of lines is not a reduced list, so there is</source>
+        <translation>Le jeu de grilles actuel n&apos;est pas une liste réduite : il n&apos;y a donc</translation>
+    </message>
+    <message>
+        <source>no full list against which to check its performance.</source>
+        <translation>pas de liste complète pour mesurer ses performances.</translation>
+    </message>
+    <message>
+        <source>Instead, the lines will be assessed as if they were a</source>
+        <translation>Les grilles seront plutôt évaluées comme si elles formaient une</translation>
+    </message>
+    <message>
+        <source>reduced list of the full 14 million possible lottery entries.</source>
+        <translation>liste réduite des 14 millions de grilles de loterie possibles.</translation>
+    </message>
+    <message>
+        <source>reduced list based on the currently loaded filters.</source>
+        <translation>liste réduite fondée sur les filtres actuellement chargés.</translation>
+    </message>
+    <message>
+        <source>Carrying out this check may take a long time. Are you</source>
+        <translation>Cette vérification peut prendre beaucoup de temps. Voulez-vous</translation>
+    </message>
+    <message>
+        <source>sure that you want to continue?</source>
+        <translation>vraiment continuer ?</translation>
+    </message>
+    <message>
+        <source>Checking draw %d for winning lines....</source>
+        <translation>Recherche de grilles gagnantes dans le tirage %d....</translation>
+    </message>
+    <message>
+        <source>Sorry, no winning lines found!</source>
+        <translation>Désolé, aucune grille gagnante trouvée !</translation>
+    </message>
+    <message>
+        <source>       - There are too many winning lines to display at this level -</source>
+        <translation>       - Trop de grilles gagnantes pour les afficher à ce niveau -</translation>
+    </message>
+    <message>
+        <source> + %d Jackpots!</source>
+        <translation> + %d jackpots !</translation>
+    </message>
+    <message>
+        <source>Winning entries:</source>
+        <translation>Grilles gagnantes :</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Valeur :</translation>
+    </message>
+    <message>
+        <source>Display:</source>
+        <translation>Afficher :</translation>
+    </message>
+    <message>
+        <source>Entries checked:</source>
+        <translation>Grilles vérifiées :</translation>
+    </message>
+    <message>
+        <source>Draws checked:</source>
+        <translation>Tirages vérifiés :</translation>
+    </message>
+    <message>
+        <source>Winning</source>
+        <translation>Gain aux</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Tout afficher</translation>
+    </message>
+    <message>
+        <source>%d+ correct</source>
+        <translation>%d+ bons numéros</translation>
+    </message>
+    <message>
+        <source>%d correct</source>
+        <translation>%d bons numéros</translation>
+    </message>
+    <message>
+        <source> with bonus</source>
+        <translation> avec complémentaire</translation>
+    </message>
+    <message>
+        <source>The list of lines is too large to display.
+
+Do you want to check for winning lines anyway?</source>
+        <translation>La liste de grilles est trop grande pour être affichée.
+
+Voulez-vous quand même rechercher les grilles gagnantes ?</translation>
+    </message>
+    <message>
+        <source>File &quot;%s&quot; not found on the server.</source>
+        <translation>Fichier « %s » introuvable sur le serveur.</translation>
+    </message>
+    <message>
+        <source>Could not open file &quot;%s&quot; on the server.&lt;%ld&gt;
+
+Try again?</source>
+        <translation>Impossible d&apos;ouvrir le fichier « %s » sur le serveur.&lt;%ld&gt;
+
+Réessayer ?</translation>
+    </message>
+    <message>
+        <source>Internet Connection</source>
+        <translation>Connexion Internet</translation>
+    </message>
+    <message>
+        <source>An attempt by Tessor to connect to the Internet has failed.
+The connection is needed to update operating files.</source>
+        <translation>La tentative de connexion de Tessor à Internet a échoué.
+La connexion est nécessaire pour mettre à jour les fichiers de travail.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Lottery &quot;%s&quot; is not supported.</source>
+        <translation>La loterie « %s » n&apos;est pas prise en charge.</translation>
+    </message>
+    <message>
+        <source>Updating History Data</source>
+        <translation>Mise à jour de l&apos;historique</translation>
+    </message>
+    <message>
+        <source>Reading history data for lottery:</source>
+        <translation>Lecture de l&apos;historique de la loterie :</translation>
+    </message>
+    <message>
+        <source>Updating Lottery Data</source>
+        <translation>Mise à jour des données de loterie</translation>
+    </message>
+    <message>
+        <source>Reading data for lottery:</source>
+        <translation>Lecture des données de la loterie :</translation>
+    </message>
+    <message>
+        <source>Missing Lottery Data</source>
+        <translation>Données de loterie manquantes</translation>
+    </message>
+    <message>
+        <source>The program has been unable to update results for your
+current lottery. You can either continue to use existing
+data, try later, or open another lottery.</source>
+        <translation>Le programme n&apos;a pas pu mettre à jour les résultats de votre
+loterie actuelle. Vous pouvez continuer avec les données
+existantes, réessayer plus tard ou ouvrir une autre loterie.</translation>
+    </message>
+    <message>
+        <source>Open Another Lottery</source>
+        <translation>Ouvrir une autre loterie</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Sorry, no new lotteries available.</source>
+        <translation>Désolé, aucune nouvelle loterie disponible.</translation>
+    </message>
+    <message>
+        <source>Download Complete</source>
+        <translation>Téléchargement terminé</translation>
+    </message>
+    <message>
+        <source>Lottery</source>
+        <translation>Loterie</translation>
+    </message>
+    <message>
+        <source>Draws added</source>
+        <translation>Tirages ajoutés</translation>
+    </message>
+    <message>
+        <source>new draws have been added to your history files.</source>
+        <translation>nouveaux tirages ont été ajoutés à vos fichiers d&apos;historique.</translation>
+    </message>
+    <message>
+        <source>Please compare these results with the official results of the lottery
+before you throw away any coupons.</source>
+        <translation>Veuillez comparer ces résultats avec les résultats officiels de la loterie
+avant de jeter vos bulletins.</translation>
+    </message>
+    <message>
+        <source>No update source is set, so there is nothing to download from.
+
+Choose one with File &gt; Download Lottery Data &gt; Update Source...: the bundled demo source, or the address of a web server that holds updates/updates.txt.</source>
+        <translation>Aucune source de mise à jour n&apos;est définie : il n&apos;y a donc rien à télécharger.
+
+Choisissez-en une avec File &gt; Download Lottery Data &gt; Update Source... : la source de démonstration fournie, ou l&apos;adresse d&apos;un serveur web qui contient updates/updates.txt.</translation>
+    </message>
+    <message>
+        <source>Could not reach the update source at &quot;%s&quot;:
+%s</source>
+        <translation>Impossible d&apos;atteindre la source de mise à jour « %s » :
+%s</translation>
+    </message>
+    <message>
+        <source>Check the address (File &gt; Download Lottery Data &gt; Update Source...) and that its server is running, then try again.</source>
+        <translation>Vérifiez l&apos;adresse (File &gt; Download Lottery Data &gt; Update Source...) et que son serveur fonctionne, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The %d draws held for &quot;%s&quot; are kept; none were added.</source>
+        <translation>Les %d tirages présents pour « %s » sont conservés ; aucun n&apos;a été ajouté.</translation>
+    </message>
+    <message>
+        <source>The update source does not offer &quot;%s&quot;.</source>
+        <translation>La source de mise à jour ne propose pas « %s ».</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is not offered by the update source, so its results are kept by hand.
+
+Add new draws with View &gt; History, or read a results file with File &gt; File Transfers &gt; Import History Data.</source>
+        <translation>« %s » n&apos;est pas proposée par la source de mise à jour : ses résultats sont donc tenus à la main.
+
+Ajoutez les nouveaux tirages avec View &gt; History, ou lisez un fichier de résultats avec File &gt; File Transfers &gt; Import History Data.</translation>
+    </message>
+    <message>
+        <source>None of the lotteries held here is offered by the update source, so there is nothing to update.
+
+Lotteries you keep by hand get their results from View &gt; History or File &gt; File Transfers &gt; Import History Data; File &gt; Download Lottery Data &gt; New Lotteries fetches those the source offers.</source>
+        <translation>Aucune des loteries présentes n&apos;est proposée par la source de mise à jour : il n&apos;y a donc rien à mettre à jour.
+
+Les loteries tenues à la main reçoivent leurs résultats par View &gt; History ou File &gt; File Transfers &gt; Import History Data ; File &gt; Download Lottery Data &gt; New Lotteries récupère celles que la source propose.</translation>
+    </message>
+    <message>
+        <source>These histories could not be fetched:</source>
+        <translation>Ces historiques n&apos;ont pas pu être récupérés :</translation>
+    </message>
+    <message>
+        <source>The update index offers &quot;%s&quot;, which is not a plain lottery file name. It has been skipped.</source>
+        <translation>L&apos;index de mise à jour propose « %s », qui n&apos;est pas un simple nom de fichier de loterie. Il a été ignoré.</translation>
+    </message>
+    <message>
+        <source>The update index gives &quot;%s&quot; as a location of lottery data, which is not allowed. The update has been stopped.</source>
+        <translation>L&apos;index de mise à jour donne « %s » comme emplacement de données de loterie, ce qui n&apos;est pas permis. La mise à jour a été arrêtée.</translation>
+    </message>
+    <message>
+        <source>The lottery file &quot;%s&quot; on the server is not a valid lottery file. It has not been saved.</source>
+        <translation>Le fichier de loterie « %s » du serveur n&apos;est pas un fichier de loterie valable. Il n&apos;a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>Tessor : %s</source>
+        <translation>Tessor : %s</translation>
+    </message>
+    <message>
+        <source>lines.txt</source>
+        <translation>lines.txt</translation>
+    </message>
+    <message>
+        <source>Group Statistics</source>
+        <translation>Statistiques des groupes</translation>
+    </message>
+    <message>
+        <source>Winning Number Statistics</source>
+        <translation>Statistiques des numéros gagnants</translation>
+    </message>
+    <message>
+        <source>Draws Statistics</source>
+        <translation>Statistiques des tirages</translation>
+    </message>
+    <message>
+        <source>Winning Number Pair Statistics</source>
+        <translation>Statistiques des paires gagnantes</translation>
+    </message>
+    <message>
+        <source>Winning Number Triads Statistics</source>
+        <translation>Statistiques des triplets gagnants</translation>
+    </message>
+    <message>
+        <source>Selected Lines</source>
+        <translation>Grilles choisies</translation>
+    </message>
+    <message>
+        <source>Lotto coupon</source>
+        <translation>Bulletin de loto</translation>
+    </message>
+    <message>
+        <source>Winning Number Pairs</source>
+        <translation>Paires gagnantes</translation>
+    </message>
+    <message>
+        <source>Winning Number Triads</source>
+        <translation>Triplets gagnants</translation>
+    </message>
+    <message>
+        <source>Page %d</source>
+        <translation>Page %d</translation>
+    </message>
+    <message>
+        <source> continued...</source>
+        <translation> (suite)...</translation>
+    </message>
+    <message>
+        <source>Tessor Filters : %s</source>
+        <translation>Filtres Tessor : %s</translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation>Boule</translation>
+    </message>
+    <message>
+        <source>Total filters: %d</source>
+        <translation>Total des filtres : %d</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Côté</translation>
+    </message>
+    <message>
+        <source>Coupon  %d</source>
+        <translation>Bulletin  %d</translation>
+    </message>
+    <message>
+        <source>Document &apos;%s&apos; is designed to be printed
+on paper size A4 in portrait orientation.</source>
+        <translation>Le document « %s » est conçu pour être imprimé
+sur papier A4 en orientation portrait.</translation>
+    </message>
+    <message>
+        <source>Could not set printer abort procedure.</source>
+        <translation>Impossible de définir la procédure d&apos;annulation de l&apos;imprimante.</translation>
+    </message>
+    <message>
+        <source>Please enter a number, or pair of numbers,
+between 1 and %d.</source>
+        <translation>Veuillez saisir un nombre, ou une paire de nombres,
+entre 1 et %d.</translation>
+    </message>
+    <message>
+        <source>The paper size selected for the printer is too small
+to accommodate this image in landscape orientation.
+Please reset to portrait orientation and try again.</source>
+        <translation>Le format de papier choisi pour l&apos;imprimante est trop petit
+pour cette image en orientation paysage.
+Repassez en orientation portrait et réessayez.</translation>
+    </message>
+    <message>
+        <source>The paper size selected for the printer
+is too small to accommodate this image.</source>
+        <translation>Le format de papier choisi pour l&apos;imprimante
+est trop petit pour cette image.</translation>
+    </message>
+    <message>
+        <source>The coupon must have between 1 and %d boards.</source>
+        <translation>Le bulletin doit avoir entre 1 et %d grilles.</translation>
+    </message>
+    <message>
+        <source>Boards across must be between 1 and the number of boards.</source>
+        <translation>Les grilles en largeur doivent être entre 1 et le nombre de grilles.</translation>
+    </message>
+    <message>
+        <source>%d columns by %d rows hold only %d numbers; each board needs %d.</source>
+        <translation>%d colonnes sur %d lignes ne contiennent que %d numéros ; chaque grille en demande %d.</translation>
+    </message>
+    <message>
+        <source>Each distance must be between 0 and %d.</source>
+        <translation>Chaque distance doit être entre 0 et %d.</translation>
+    </message>
+    <message>
+        <source>This lottery has no coupon layout yet: the positions of its boards and numbers
+on the paper coupon are missing. Enter them in &quot;Coupon Layout&quot;, then print again.</source>
+        <translation>Cette loterie n&apos;a pas encore de disposition de bulletin : les positions de ses grilles et numéros
+sur le bulletin papier manquent. Saisissez-les dans « Disposition du bulletin », puis réimprimez.</translation>
+    </message>
 </context>
 <context>
     <name>Uninstall</name>

@@ -2954,6 +2954,1232 @@ entries
 combinazioni
 </translation>
     </message>
+    <message>
+        <source>The data held in the lottery file %s is corrupt.
+The file will be deleted and a fresh copy can
+be obtained by selecting
+&apos;Update Results&apos;, &apos;All Lotteries&apos;
+in the File menu.</source>
+        <translation>I dati del file della lotteria %s sono danneggiati.
+Il file verrà eliminato; una copia nuova si può
+ottenere scegliendo
+&apos;Update Results&apos;, &apos;All Lotteries&apos;
+nel menu File.</translation>
+    </message>
+    <message>
+        <source>Could not open file %s to save lottery data.</source>
+        <translation>Impossibile aprire il file %s per salvare i dati della lotteria.</translation>
+    </message>
+    <message>
+        <source>The history file is corrupt.</source>
+        <translation>Il file archivio è danneggiato.</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Memoria insufficiente.</translation>
+    </message>
+    <message>
+        <source>%s: File error: %s</source>
+        <translation>%s: errore di file: %s</translation>
+    </message>
+    <message>
+        <source>An unknown error has prevented the successful
+completion of an operation on file %s.</source>
+        <translation>Un errore sconosciuto ha impedito il completamento
+di un&apos;operazione sul file %s.</translation>
+    </message>
+    <message>
+        <source>An unknown error has prevented the successful
+completion of an operation on a file.</source>
+        <translation>Un errore sconosciuto ha impedito il completamento
+di un&apos;operazione su un file.</translation>
+    </message>
+    <message>
+        <source>The file %s is being changed by another program.
+Select Retry to try again or Cancel to leave it as it is.</source>
+        <translation>Il file %s è in corso di modifica da parte di un altro programma.
+Scegli Riprova per ritentare o Annulla per lasciarlo com&apos;è.</translation>
+    </message>
+    <message>
+        <source>Rollover</source>
+        <translation>Jackpot riportato</translation>
+    </message>
+    <message>
+        <source>Last Draw</source>
+        <translation>Ultima estrazione</translation>
+    </message>
+    <message>
+        <source>Last %3d Draws</source>
+        <translation>Ultime %3d estrazioni</translation>
+    </message>
+    <message>
+        <source>All %d Draws</source>
+        <translation>Tutte le %d estrazioni</translation>
+    </message>
+    <message>
+        <source>%d balls, %d numbers</source>
+        <translation>%d palline, %d numeri</translation>
+    </message>
+    <message>
+        <source>%d balls + 1 bonus ball, %d numbers</source>
+        <translation>%d palline + 1 jolly, %d numeri</translation>
+    </message>
+    <message>
+        <source>%d balls + 2 bonus balls, %d numbers</source>
+        <translation>%d palline + 2 jolly, %d numeri</translation>
+    </message>
+    <message>
+        <source>only</source>
+        <translation>solo</translation>
+    </message>
+    <message>
+        <source>tessor.f%02d</source>
+        <translation>tessor.f%02d</translation>
+    </message>
+    <message>
+        <source>Lotlines.%d%d</source>
+        <translation>Lotlines.%d%d</translation>
+    </message>
+    <message>
+        <source>Winning filters for this lottery will be calculated using
+the last %d draws. This calculation could take a
+long time to perform.
+
+Do you want to reset the basis for this calculation
+to the last 50 draws?</source>
+        <translation>I filtri vincenti di questa lotteria saranno calcolati
+sulle ultime %d estrazioni. Questo calcolo può richiedere
+molto tempo.
+
+Vuoi riportare la base di questo calcolo
+alle ultime 50 estrazioni?</translation>
+    </message>
+    <message>
+        <source>Missing Lottery History</source>
+        <translation>Archivio della lotteria mancante</translation>
+    </message>
+    <message>
+        <source>The history data for this lottery is missing. It can be downloaded</source>
+        <translation>L&apos;archivio di questa lotteria manca. Può essere scaricato</translation>
+    </message>
+    <message>
+        <source>&amp;Download History Data Now</source>
+        <translation>&amp;Scarica l&apos;archivio ora</translation>
+    </message>
+    <message>
+        <source>Download &amp;Later</source>
+        <translation>Scarica &amp;più tardi</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is not the name of a file in the working folder.</source>
+        <translation>«%s» non è il nome di un file della cartella di lavoro.</translation>
+    </message>
+    <message>
+        <source>The lottery file %s names itself as its history file.</source>
+        <translation>Il file della lotteria %s indica se stesso come file archivio.</translation>
+    </message>
+    <message>
+        <source>DD/MM/YYYY</source>
+        <translation>DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <source>MM/DD/YYYY</source>
+        <translation>MM/DD/YYYY</translation>
+    </message>
+    <message>
+        <source>d is the daily draw number,
+</source>
+        <translation>d è il numero dell&apos;estrazione del giorno,
+</translation>
+    </message>
+    <message>
+        <source>Lottery data can be imported from a text file using the following format:
+
+%s%s n1 n2 n3 n4 n5 n6
+
+where %s is the date of the draw,
+%sand n1, n2... are the numbers drawn.</source>
+        <translation>I dati della lotteria si possono importare da un file di testo nel formato seguente:
+
+%s%s n1 n2 n3 n4 n5 n6
+
+dove %s è la data dell&apos;estrazione,
+%se n1, n2... sono i numeri estratti.</translation>
+    </message>
+    <message>
+        <source>Lottery data can be imported from a text file using the following format:
+
+%s%s n1 n2 n3 n4 n5
+
+where %s is the date of the draw,
+%sand n1, n2... are the numbers drawn.</source>
+        <translation>I dati della lotteria si possono importare da un file di testo nel formato seguente:
+
+%s%s n1 n2 n3 n4 n5
+
+dove %s è la data dell&apos;estrazione,
+%se n1, n2... sono i numeri estratti.</translation>
+    </message>
+    <message>
+        <source>Lottery data can be imported from a text file using the following format:
+
+%s%s n1 n2 n3 n4 n5 n6 Bn
+
+where %s is the date of the draw,
+%sn1, n2... are the numbers drawn,
+and Bn is the bonus number.</source>
+        <translation>I dati della lotteria si possono importare da un file di testo nel formato seguente:
+
+%s%s n1 n2 n3 n4 n5 n6 Bn
+
+dove %s è la data dell&apos;estrazione,
+%sn1, n2... sono i numeri estratti
+e Bn è il numero jolly.</translation>
+    </message>
+    <message>
+        <source>Lottery data can be imported from a text file using the following format:
+
+%s%s n1 n2 n3 n4 n5 Bn
+
+where %s is the date of the draw,
+%sn1, n2... are the numbers drawn
+and Bn is the bonus number.</source>
+        <translation>I dati della lotteria si possono importare da un file di testo nel formato seguente:
+
+%s%s n1 n2 n3 n4 n5 Bn
+
+dove %s è la data dell&apos;estrazione,
+%sn1, n2... sono i numeri estratti
+e Bn è il numero jolly.</translation>
+    </message>
+    <message>
+        <source>Lottery data can be imported from a text file using the following format:
+
+%s%s n1 n2 n3 n4 n5 n6 Bn1 Bn2
+
+where %s is the date of the draw,
+%sn1, n2... are the numbers drawn
+and Bn1 and Bn2 are the bonus numbers.</source>
+        <translation>I dati della lotteria si possono importare da un file di testo nel formato seguente:
+
+%s%s n1 n2 n3 n4 n5 n6 Bn1 Bn2
+
+dove %s è la data dell&apos;estrazione,
+%sn1, n2... sono i numeri estratti
+e Bn1 e Bn2 sono i numeri jolly.</translation>
+    </message>
+    <message>
+        <source>Lottery data can be imported from a text file using the following format:
+
+%s%s n1 n2 n3 n4 n5 B1 B2
+
+where %s is the date of the draw,
+%sn1, n2... are the numbers drawn
+and B1 and B2 are the bonus numbers.</source>
+        <translation>I dati della lotteria si possono importare da un file di testo nel formato seguente:
+
+%s%s n1 n2 n3 n4 n5 B1 B2
+
+dove %s è la data dell&apos;estrazione,
+%sn1, n2... sono i numeri estratti
+e B1 e B2 sono i numeri jolly.</translation>
+    </message>
+    <message>
+        <source>Import From Text File</source>
+        <translation>Importa da file di testo</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt) |*.txt||</source>
+        <translation>Text files (*.txt) |*.txt||</translation>
+    </message>
+    <message>
+        <source>You cannot enter a result for a future date.</source>
+        <translation>Non puoi inserire un risultato per una data futura.</translation>
+    </message>
+    <message>
+        <source>The line:
+
+%s
+has an invalid date and will be ignored.
+Select OK to continue or Cancel to abort data import.</source>
+        <translation>La riga:
+
+%s
+ha una data non valida e verrà ignorata.
+Scegli OK per continuare o Annulla per interrompere l&apos;importazione.</translation>
+    </message>
+    <message>
+        <source>The line:
+
+%s
+contains invalid numbers and will be ignored.
+Select OK to continue or Cancel to abort data import.</source>
+        <translation>La riga:
+
+%s
+contiene numeri non validi e verrà ignorata.
+Scegli OK per continuare o Annulla per interrompere l&apos;importazione.</translation>
+    </message>
+    <message>
+        <source>The line:
+
+%s
+contains invalid payout values and will be ignored.
+Select OK to continue or Cancel to abort data import.</source>
+        <translation>La riga:
+
+%s
+contiene importi di vincita non validi e verrà ignorata.
+Scegli OK per continuare o Annulla per interrompere l&apos;importazione.</translation>
+    </message>
+    <message>
+        <source>File %s contains two entries for
+
+%s
+
+Please correct this error and then try again.</source>
+        <translation>Il file %s contiene due voci per
+
+%s
+
+Correggi questo errore e riprova.</translation>
+    </message>
+    <message>
+        <source>Duplicate Date</source>
+        <translation>Data duplicata</translation>
+    </message>
+    <message>
+        <source>An entry for %s already exists.</source>
+        <translation>Esiste già una voce per %s.</translation>
+    </message>
+    <message>
+        <source>&amp;Accept the new entry</source>
+        <translation>&amp;Accetta la nuova voce</translation>
+    </message>
+    <message>
+        <source>Accept all &amp;duplicate entries</source>
+        <translation>Accetta tutte le voci &amp;duplicate</translation>
+    </message>
+    <message>
+        <source>&amp;Reject all duplicate entrties</source>
+        <translation>&amp;Scarta tutte le voci duplicate</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel history import</source>
+        <translation>A&amp;nnulla l&apos;importazione dell&apos;archivio</translation>
+    </message>
+    <message>
+        <source>Imported data  for %d lottery draws.</source>
+        <translation>Dati importati per %d estrazioni della lotteria.</translation>
+    </message>
+    <message>
+        <source>Delete the entry for %s ?</source>
+        <translation>Eliminare la voce del %s?</translation>
+    </message>
+    <message>
+        <source>The year must be entered in 4 digit format.</source>
+        <translation>L&apos;anno deve essere inserito con 4 cifre.</translation>
+    </message>
+    <message>
+        <source>Cannot save results for dates earlier than 1st January 1960.</source>
+        <translation>Impossibile salvare risultati anteriori al 1° gennaio 1960.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid date in the selected format.</source>
+        <translation>Inserisci una data valida nel formato scelto.</translation>
+    </message>
+    <message>
+        <source>Please enter values below 100,000,000.</source>
+        <translation>Inserisci valori inferiori a 100,000,000.</translation>
+    </message>
+    <message>
+        <source>There is no entry for %s.</source>
+        <translation>Non c&apos;è alcuna voce per %s.</translation>
+    </message>
+    <message>
+        <source>Please enter the lottery name.</source>
+        <translation>Inserisci il nome della lotteria.</translation>
+    </message>
+    <message>
+        <source>This lottery name is already in use.</source>
+        <translation>Questo nome di lotteria è già in uso.</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the lottery file.</source>
+        <translation>Inserisci il nome del file della lotteria.</translation>
+    </message>
+    <message>
+        <source>You have specified that the lottery uses bonus balls,
+but you have not selected any of the bonus ball
+winning combinations.
+</source>
+        <translation>Hai indicato che la lotteria usa numeri jolly,
+ma non hai scelto alcuna combinazione vincente
+con il jolly.
+</translation>
+    </message>
+    <message>
+        <source>A coordinate is missing for number %d.</source>
+        <translation>Manca una coordinata per il numero %d.</translation>
+    </message>
+    <message>
+        <source>Invalid value for boards per coupon (%d).</source>
+        <translation>Valore non valido per i riquadri per schedina (%d).</translation>
+    </message>
+    <message>
+        <source>Data for Block y is missing.</source>
+        <translation>Manca il valore y del blocco.</translation>
+    </message>
+    <message>
+        <source>Data for TopLeftMargins.y is missing.</source>
+        <translation>Manca il valore y dei margini superiore e sinistro.</translation>
+    </message>
+    <message>
+        <source>Data for CouponDimensions.y is missing.</source>
+        <translation>Manca il valore y delle dimensioni della schedina.</translation>
+    </message>
+    <message>
+        <source>Data for CouponNumber.y is missing.</source>
+        <translation>Manca il valore y del numero della schedina.</translation>
+    </message>
+    <message>
+        <source>A lottery file %s already exists.</source>
+        <translation>Esiste già un file della lotteria %s.</translation>
+    </message>
+    <message>
+        <source>The name of the lottery file can have at most 8 characters.</source>
+        <translation>Il nome del file della lotteria può avere al massimo 8 caratteri.</translation>
+    </message>
+    <message>
+        <source>%d of the draws held for this lottery do not fit these settings.
+The settings have not been changed.</source>
+        <translation>%d delle estrazioni di questa lotteria non sono compatibili con queste impostazioni.
+Le impostazioni non sono state modificate.</translation>
+    </message>
+    <message>
+        <source>You cannot copy a file to itself.</source>
+        <translation>Non puoi copiare un file su se stesso.</translation>
+    </message>
+    <message>
+        <source>Confirm Replace File</source>
+        <translation>Conferma la sostituzione del file</translation>
+    </message>
+    <message>
+        <source>Replace file:</source>
+        <translation>Sostituire il file:</translation>
+    </message>
+    <message>
+        <source>With file:</source>
+        <translation>Con il file:</translation>
+    </message>
+    <message>
+        <source>%ld bytes  %02d/%02d/%04d  %02d:%02d:%02d</source>
+        <translation>%ld byte  %02d/%02d/%04d  %02d:%02d:%02d</translation>
+    </message>
+    <message>
+        <source>File %s has been copied to %s.</source>
+        <translation>Il file %s è stato copiato in %s.</translation>
+    </message>
+    <message>
+        <source>File %s has been copied to the Tessor working directory.</source>
+        <translation>Il file %s è stato copiato nella cartella di lavoro di Tessor.</translation>
+    </message>
+    <message>
+        <source>File %s belongs to the lottery in use and cannot be replaced now.
+Open another lottery first.</source>
+        <translation>Il file %s appartiene alla lotteria in uso e ora non può essere sostituito.
+Apri prima un&apos;altra lotteria.</translation>
+    </message>
+    <message>
+        <source>The data held in the lottery file %s is corrupt.
+The file has been renamed %s and a fresh copy can
+be obtained by selecting
+&apos;Update Results&apos;, &apos;All Lotteries&apos;
+in the File menu.</source>
+        <translation>I dati del file della lotteria %s sono danneggiati.
+Il file è stato rinominato %s; una copia nuova si può
+ottenere scegliendo
+&apos;Update Results&apos;, &apos;All Lotteries&apos;
+nel menu File.</translation>
+    </message>
+    <message>
+        <source>The lottery file %s describes a lottery that this program cannot use.
+The file has been left as it is.</source>
+        <translation>Il file della lotteria %s descrive una lotteria che questo programma non può usare.
+Il file è stato lasciato com&apos;era.</translation>
+    </message>
+    <message>
+        <source>Draws added: %d</source>
+        <translation>Estrazioni aggiunte: %d</translation>
+    </message>
+    <message>
+        <source>Already held (left as they are): %d</source>
+        <translation>Già presenti (lasciate come sono): %d</translation>
+    </message>
+    <message>
+        <source>Rows skipped: %d</source>
+        <translation>Righe saltate: %d</translation>
+    </message>
+    <message>
+        <source>    row %d: %s</source>
+        <translation>    riga %d: %s</translation>
+    </message>
+    <message>
+        <source>    [%d more]</source>
+        <translation>    [altre %d]</translation>
+    </message>
+    <message>
+        <source>Nothing was imported; the history is unchanged.</source>
+        <translation>Non è stato importato nulla; l&apos;archivio è invariato.</translation>
+    </message>
+    <message>
+        <source>The history could not be saved; it is unchanged.</source>
+        <translation>Non è stato possibile salvare l&apos;archivio; è invariato.</translation>
+    </message>
+    <message>
+        <source>bad date</source>
+        <translation>data non valida</translation>
+    </message>
+    <message>
+        <source>number out of range</source>
+        <translation>numero fuori intervallo</translation>
+    </message>
+    <message>
+        <source>repeated number</source>
+        <translation>numero ripetuto</translation>
+    </message>
+    <message>
+        <source>too few numbers</source>
+        <translation>troppo pochi numeri</translation>
+    </message>
+    <message>
+        <source>duplicate date</source>
+        <translation>data duplicata</translation>
+    </message>
+    <message>
+        <source>bad prize amount</source>
+        <translation>importo di vincita non valido</translation>
+    </message>
+    <message>
+        <source>The file holds no rows to read.</source>
+        <translation>Il file non contiene righe da leggere.</translation>
+    </message>
+    <message>
+        <source>No column of the file holds draw dates.</source>
+        <translation>Nessuna colonna del file contiene date di estrazione.</translation>
+    </message>
+    <message>
+        <source>The dates can be read as DD/MM/YYYY or as MM/DD/YYYY: choose the date form.</source>
+        <translation>Le date si possono leggere come DD/MM/YYYY o come MM/DD/YYYY: scegli la forma della data.</translation>
+    </message>
+    <message>
+        <source>The file has too few columns of numbers: this lottery draws %d numbers and %d bonus numbers.</source>
+        <translation>Il file ha troppo poche colonne di numeri: questa lotteria estrae %d numeri e %d jolly.</translation>
+    </message>
+    <message>
+        <source>No row of the file could be read as a draw.</source>
+        <translation>Nessuna riga del file è stata letta come un&apos;estrazione.</translation>
+    </message>
+    <message>
+        <source>Inner/Outer data is not available for this lottery.
+This filter can only be used when data on the
+coupon layout has been entered.</source>
+        <translation>I dati interno/esterno non sono disponibili per questa lotteria.
+Questo filtro si può usare solo dopo aver inserito
+i dati della disposizione della schedina.</translation>
+    </message>
+    <message>
+        <source>Data on previous draws is not available.</source>
+        <translation>I dati delle estrazioni precedenti non sono disponibili.</translation>
+    </message>
+    <message>
+        <source>A Bankers filter could not be added
+as a Bankers filter already exists.</source>
+        <translation>Non è stato possibile aggiungere un filtro di numeri fissi
+perché ne esiste già uno.</translation>
+    </message>
+    <message>
+        <source>A Bonus Balls filter could not be added
+as a Bonus Balls filter already exists.</source>
+        <translation>Non è stato possibile aggiungere un filtro dei numeri jolly
+perché ne esiste già uno.</translation>
+    </message>
+    <message>
+        <source>You must select at least 2 bonus balls.</source>
+        <translation>Devi scegliere almeno 2 numeri jolly.</translation>
+    </message>
+    <message>
+        <source>Number Pair filters are limited to a maximum of 3. In consequence,
+%d Number Pair filters(s) could not be added.</source>
+        <translation>I filtri di coppie di numeri sono limitati a 3. Di conseguenza,
+non è stato possibile aggiungere %d filtri di coppie.</translation>
+    </message>
+    <message>
+        <source>Number Triad filters are limited to a maximum of 3. In consequence,
+%d Number Triad filter(s) could not be added.</source>
+        <translation>I filtri di terzine di numeri sono limitati a 3. Di conseguenza,
+non è stato possibile aggiungere %d filtri di terzine.</translation>
+    </message>
+    <message>
+        <source>This number pair has already been selected.</source>
+        <translation>Questa coppia di numeri è già stata scelta.</translation>
+    </message>
+    <message>
+        <source>This number triad has already been selected.</source>
+        <translation>Questa terzina di numeri è già stata scelta.</translation>
+    </message>
+    <message>
+        <source>One or more &quot;%s&quot; user filters are currently in use.
+These must be removed before you can edit this filter.</source>
+        <translation>Uno o più filtri utente «%s» sono in uso.
+Devono essere rimossi prima di poter modificare questo filtro.</translation>
+    </message>
+    <message>
+        <source>A &quot;%s&quot; user filter cannot be loaded
+because no filter of this type is currently defined.</source>
+        <translation>Non è possibile caricare un filtro utente «%s»
+perché al momento non è definito alcun filtro di questo tipo.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this filter?</source>
+        <translation>Vuoi davvero eliminare questo filtro?</translation>
+    </message>
+    <message>
+        <source>User defined - %s</source>
+        <translation>Definito dall&apos;utente - %s</translation>
+    </message>
+    <message>
+        <source>Odd - Even</source>
+        <translation>Dispari - Pari</translation>
+    </message>
+    <message>
+        <source>Low - High</source>
+        <translation>Bassi - Alti</translation>
+    </message>
+    <message>
+        <source>Outer - Inner</source>
+        <translation>Esterno - Interno</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>Consecutivi</translation>
+    </message>
+    <message>
+        <source>Width of Line</source>
+        <translation>Ampiezza della combinazione</translation>
+    </message>
+    <message>
+        <source>Sum of Line</source>
+        <translation>Somma della combinazione</translation>
+    </message>
+    <message>
+        <source>Last Digit</source>
+        <translation>Ultima cifra</translation>
+    </message>
+    <message>
+        <source>Sum of Digits</source>
+        <translation>Somma delle cifre</translation>
+    </message>
+    <message>
+        <source>With Last Draw</source>
+        <translation>Con l&apos;ultima estrazione</translation>
+    </message>
+    <message>
+        <source>1st to 2nd</source>
+        <translation>1° al 2°</translation>
+    </message>
+    <message>
+        <source>2nd to 3rd</source>
+        <translation>2° al 3°</translation>
+    </message>
+    <message>
+        <source>3rd to 4th</source>
+        <translation>3° al 4°</translation>
+    </message>
+    <message>
+        <source>4th to 5th</source>
+        <translation>4° al 5°</translation>
+    </message>
+    <message>
+        <source>5th to 6th</source>
+        <translation>5° al 6°</translation>
+    </message>
+    <message>
+        <source>Bankers</source>
+        <translation>Numeri fissi</translation>
+    </message>
+    <message>
+        <source>Number Sets</source>
+        <translation>Gruppi di numeri</translation>
+    </message>
+    <message>
+        <source>Number Pairs</source>
+        <translation>Coppie di numeri</translation>
+    </message>
+    <message>
+        <source>Number Triads</source>
+        <translation>Terzine di numeri</translation>
+    </message>
+    <message>
+        <source>Bonus Balls</source>
+        <translation>Numeri jolly</translation>
+    </message>
+    <message>
+        <source>This title has already been used.</source>
+        <translation>Questo titolo è già stato usato.</translation>
+    </message>
+    <message>
+        <source>A filter set title cannot contain &quot;]&quot; or control characters.</source>
+        <translation>Il titolo di un gruppo di filtri non può contenere «]» né caratteri di controllo.</translation>
+    </message>
+    <message>
+        <source>This filter file contains no usable filter sets. This may
+be because it contains filter sets designed for use by
+lotteries in which the number of balls drawn is different
+from the current lottery.</source>
+        <translation>Questo file di filtri non contiene gruppi utilizzabili. Forse
+contiene gruppi di filtri pensati per
+lotterie che estraggono un numero di palline diverso
+da quello della lotteria corrente.</translation>
+    </message>
+    <message>
+        <source>Filter set &quot;%s&quot; in file &quot;%s&quot;
+is not valid for the current lottery.</source>
+        <translation>Il gruppo di filtri «%s» nel file «%s»
+non è valido per la lotteria corrente.</translation>
+    </message>
+    <message>
+        <source>You already have some filters loaded. Do you want
+to replace these filters or add to them?</source>
+        <translation>Hai già dei filtri caricati. Vuoi
+sostituirli o aggiungerne altri?</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Sostituisci</translation>
+    </message>
+    <message>
+        <source>This filter set contains %d Inner/Outer filter(s) which cannot
+be loaded because Inner/Outer data is not available for
+this lottery..</source>
+        <translation>Questo gruppo contiene %d filtri interno/esterno che non
+possono essere caricati perché i dati interno/esterno non sono
+disponibili per questa lotteria.</translation>
+    </message>
+    <message>
+        <source>Delete filter set:  &quot;%s&quot;?</source>
+        <translation>Eliminare il gruppo di filtri:  «%s»?</translation>
+    </message>
+    <message>
+        <source>This file name is already in use.
+Please choose a new name.</source>
+        <translation>Questo nome di file è già in uso.
+Scegli un nuovo nome.</translation>
+    </message>
+    <message>
+        <source>Invalid file name.
+Please enter a new name.</source>
+        <translation>Nome di file non valido.
+Inserisci un nuovo nome.</translation>
+    </message>
+    <message>
+        <source>Line set &quot;%s&quot; is corrupt (line %d).</source>
+        <translation>Il gruppo di combinazioni «%s» è danneggiato (riga %d).</translation>
+    </message>
+    <message>
+        <source>An out of sequence line has been detected: %s</source>
+        <translation>È stata rilevata una combinazione fuori ordine: %s</translation>
+    </message>
+    <message>
+        <source>Delete line set:  &quot;%s&quot;?</source>
+        <translation>Eliminare il gruppo di combinazioni:  «%s»?</translation>
+    </message>
+    <message>
+        <source>You already have some lines loaded. Do you want
+to replace these lines or add to them?</source>
+        <translation>Hai già delle combinazioni caricate. Vuoi
+sostituirle o aggiungerne altre?</translation>
+    </message>
+    <message>
+        <source>A line set title cannot contain &quot;]&quot; or control characters.</source>
+        <translation>Il titolo di un gruppo di combinazioni non può contenere «]» né caratteri di controllo.</translation>
+    </message>
+    <message>
+        <source>These lines carry no bonus numbers, which every line of this lottery needs.
+Choose the bonus balls with the Bonus Balls filter and build the lines again.
+Nothing was saved.</source>
+        <translation>Queste combinazioni non hanno numeri jolly, che ogni combinazione di questa lotteria richiede.
+Scegli i numeri jolly con il filtro dei numeri jolly e genera di nuovo le combinazioni.
+Non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>The line %s is not a line of this lottery and cannot be saved.
+Nothing was saved.</source>
+        <translation>La combinazione %s non è una combinazione di questa lotteria e non può essere salvata.
+Non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>Building Reduced List</source>
+        <translation>Generazione dell&apos;elenco ridotto</translation>
+    </message>
+    <message>
+        <source>Target: at least 1 line having %d numbers correct.</source>
+        <translation>Obiettivo: almeno 1 combinazione con %d numeri indovinati.</translation>
+    </message>
+    <message>
+        <source>Target: at least %d lines having %d numbers correct.</source>
+        <translation>Obiettivo: almeno %d combinazioni con %d numeri indovinati.</translation>
+    </message>
+    <message>
+        <source>Optimising for : Maximum return</source>
+        <translation>Ottimizzazione per: massime vincite</translation>
+    </message>
+    <message>
+        <source>Optimising for: minimum entries</source>
+        <translation>Ottimizzazione per: minimo di combinazioni</translation>
+    </message>
+    <message>
+        <source>Reduced list size       :</source>
+        <translation>Dimensione dell&apos;elenco ridotto:</translation>
+    </message>
+    <message>
+        <source>List Reduction Results</source>
+        <translation>Risultati della riduzione</translation>
+    </message>
+    <message>
+        <source>Lines in full list:</source>
+        <translation>Combinazioni nell&apos;elenco completo:</translation>
+    </message>
+    <message>
+        <source>Lines in reduced list:</source>
+        <translation>Combinazioni nell&apos;elenco ridotto:</translation>
+    </message>
+    <message>
+        <source>Reduction ratio:</source>
+        <translation>Rapporto di riduzione:</translation>
+    </message>
+    <message>
+        <source>Line Statistics Results</source>
+        <translation>Risultati delle statistiche delle combinazioni</translation>
+    </message>
+    <message>
+        <source>Lines in filter set:</source>
+        <translation>Combinazioni del gruppo di filtri:</translation>
+    </message>
+    <message>
+        <source>Test lines:</source>
+        <translation>Combinazioni di prova:</translation>
+    </message>
+    <message>
+        <source>Test lines/filter lines:</source>
+        <translation>Combinazioni di prova/filtrate:</translation>
+    </message>
+    <message>
+        <source>and also %s entries having</source>
+        <translation>e inoltre %s combinazioni con</translation>
+    </message>
+    <message>
+        <source>of lines give %s entry having</source>
+        <translation>delle combinazioni danno %s combinazione con</translation>
+    </message>
+    <message>
+        <source>of lines give %s entries having</source>
+        <translation>delle combinazioni danno %s combinazioni con</translation>
+    </message>
+    <message>
+        <source>No entries found with</source>
+        <translation>Nessuna combinazione trovata con</translation>
+    </message>
+    <message>
+        <source>%d correct.</source>
+        <translation>%d numeri indovinati.</translation>
+    </message>
+    <message>
+        <source>Guaranteed minimum win: %d entry with %d correct</source>
+        <translation>Vincita minima garantita: %d combinazione con %d numeri indovinati</translation>
+    </message>
+    <message>
+        <source>Guaranteed minimum win: %ld entries with %d correct</source>
+        <translation>Vincita minima garantita: %ld combinazioni con %d numeri indovinati</translation>
+    </message>
+    <message>
+        <source>This list cannot be reduced.</source>
+        <translation>Questo elenco non può essere ridotto.</translation>
+    </message>
+    <message>
+        <source>%s (reduced)</source>
+        <translation>%s (ridotto)</translation>
+    </message>
+    <message>
+        <source>The current set of lines is not a reduced list, so there is</source>
+        <translation>Il gruppo di combinazioni attuale non è un elenco ridotto, quindi non c&apos;è</translation>
+    </message>
+    <message>
+        <source>no full list against which to check its performance.</source>
+        <translation>un elenco completo con cui verificarne il rendimento.</translation>
+    </message>
+    <message>
+        <source>Instead, the lines will be assessed as if they were a</source>
+        <translation>Le combinazioni verranno invece valutate come se fossero un</translation>
+    </message>
+    <message>
+        <source>reduced list of the full 14 million possible lottery entries.</source>
+        <translation>elenco ridotto di tutti i 14 milioni di combinazioni possibili.</translation>
+    </message>
+    <message>
+        <source>reduced list based on the currently loaded filters.</source>
+        <translation>elenco ridotto basato sui filtri caricati ora.</translation>
+    </message>
+    <message>
+        <source>Carrying out this check may take a long time. Are you</source>
+        <translation>Questo controllo può richiedere molto tempo. Sei</translation>
+    </message>
+    <message>
+        <source>sure that you want to continue?</source>
+        <translation>sicuro di voler continuare?</translation>
+    </message>
+    <message>
+        <source>Checking draw %d for winning lines....</source>
+        <translation>Controllo dell&apos;estrazione %d per combinazioni vincenti....</translation>
+    </message>
+    <message>
+        <source>Sorry, no winning lines found!</source>
+        <translation>Spiacenti, nessuna combinazione vincente trovata!</translation>
+    </message>
+    <message>
+        <source>       - There are too many winning lines to display at this level -</source>
+        <translation>       - Troppe combinazioni vincenti da mostrare a questo livello -</translation>
+    </message>
+    <message>
+        <source> + %d Jackpots!</source>
+        <translation> + %d jackpot!</translation>
+    </message>
+    <message>
+        <source>Winning entries:</source>
+        <translation>Combinazioni vincenti:</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Valore:</translation>
+    </message>
+    <message>
+        <source>Display:</source>
+        <translation>Mostra:</translation>
+    </message>
+    <message>
+        <source>Entries checked:</source>
+        <translation>Combinazioni controllate:</translation>
+    </message>
+    <message>
+        <source>Draws checked:</source>
+        <translation>Estrazioni controllate:</translation>
+    </message>
+    <message>
+        <source>Winning</source>
+        <translation>Vincite nelle</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Mostra tutto</translation>
+    </message>
+    <message>
+        <source>%d+ correct</source>
+        <translation>%d+ indovinati</translation>
+    </message>
+    <message>
+        <source>%d correct</source>
+        <translation>%d indovinati</translation>
+    </message>
+    <message>
+        <source> with bonus</source>
+        <translation> con jolly</translation>
+    </message>
+    <message>
+        <source>The list of lines is too large to display.
+
+Do you want to check for winning lines anyway?</source>
+        <translation>L&apos;elenco di combinazioni è troppo grande per essere mostrato.
+
+Vuoi cercare comunque le combinazioni vincenti?</translation>
+    </message>
+    <message>
+        <source>File &quot;%s&quot; not found on the server.</source>
+        <translation>File «%s» non trovato sul server.</translation>
+    </message>
+    <message>
+        <source>Could not open file &quot;%s&quot; on the server.&lt;%ld&gt;
+
+Try again?</source>
+        <translation>Impossibile aprire il file «%s» sul server.&lt;%ld&gt;
+
+Riprovare?</translation>
+    </message>
+    <message>
+        <source>Internet Connection</source>
+        <translation>Connessione Internet</translation>
+    </message>
+    <message>
+        <source>An attempt by Tessor to connect to the Internet has failed.
+The connection is needed to update operating files.</source>
+        <translation>Il tentativo di Tessor di connettersi a Internet non è riuscito.
+La connessione serve per aggiornare i file di lavoro.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Lottery &quot;%s&quot; is not supported.</source>
+        <translation>La lotteria «%s» non è supportata.</translation>
+    </message>
+    <message>
+        <source>Updating History Data</source>
+        <translation>Aggiornamento dell&apos;archivio</translation>
+    </message>
+    <message>
+        <source>Reading history data for lottery:</source>
+        <translation>Lettura dell&apos;archivio della lotteria:</translation>
+    </message>
+    <message>
+        <source>Updating Lottery Data</source>
+        <translation>Aggiornamento dei dati della lotteria</translation>
+    </message>
+    <message>
+        <source>Reading data for lottery:</source>
+        <translation>Lettura dei dati della lotteria:</translation>
+    </message>
+    <message>
+        <source>Missing Lottery Data</source>
+        <translation>Dati della lotteria mancanti</translation>
+    </message>
+    <message>
+        <source>The program has been unable to update results for your
+current lottery. You can either continue to use existing
+data, try later, or open another lottery.</source>
+        <translation>Il programma non è riuscito ad aggiornare i risultati della
+lotteria corrente. Puoi continuare con i dati esistenti,
+riprovare più tardi o aprire un&apos;altra lotteria.</translation>
+    </message>
+    <message>
+        <source>Open Another Lottery</source>
+        <translation>Apri un&apos;altra lotteria</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Sorry, no new lotteries available.</source>
+        <translation>Spiacenti, nessuna nuova lotteria disponibile.</translation>
+    </message>
+    <message>
+        <source>Download Complete</source>
+        <translation>Download completato</translation>
+    </message>
+    <message>
+        <source>Lottery</source>
+        <translation>Lotteria</translation>
+    </message>
+    <message>
+        <source>Draws added</source>
+        <translation>Estrazioni aggiunte</translation>
+    </message>
+    <message>
+        <source>new draws have been added to your history files.</source>
+        <translation>nuove estrazioni sono state aggiunte ai tuoi file archivio.</translation>
+    </message>
+    <message>
+        <source>Please compare these results with the official results of the lottery
+before you throw away any coupons.</source>
+        <translation>Confronta questi risultati con quelli ufficiali della lotteria
+prima di buttare via le schedine.</translation>
+    </message>
+    <message>
+        <source>No update source is set, so there is nothing to download from.
+
+Choose one with File &gt; Download Lottery Data &gt; Update Source...: the bundled demo source, or the address of a web server that holds updates/updates.txt.</source>
+        <translation>Non è impostata alcuna origine degli aggiornamenti, quindi non c&apos;è nulla da scaricare.
+
+Scegline una con File &gt; Download Lottery Data &gt; Update Source...: l&apos;origine dimostrativa inclusa o l&apos;indirizzo di un server web che contiene updates/updates.txt.</translation>
+    </message>
+    <message>
+        <source>Could not reach the update source at &quot;%s&quot;:
+%s</source>
+        <translation>Impossibile raggiungere l&apos;origine degli aggiornamenti «%s»:
+%s</translation>
+    </message>
+    <message>
+        <source>Check the address (File &gt; Download Lottery Data &gt; Update Source...) and that its server is running, then try again.</source>
+        <translation>Controlla l&apos;indirizzo (File &gt; Download Lottery Data &gt; Update Source...) e che il suo server sia attivo, poi riprova.</translation>
+    </message>
+    <message>
+        <source>The %d draws held for &quot;%s&quot; are kept; none were added.</source>
+        <translation>Le %d estrazioni presenti per «%s» vengono conservate; non ne è stata aggiunta nessuna.</translation>
+    </message>
+    <message>
+        <source>The update source does not offer &quot;%s&quot;.</source>
+        <translation>L&apos;origine degli aggiornamenti non offre «%s».</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is not offered by the update source, so its results are kept by hand.
+
+Add new draws with View &gt; History, or read a results file with File &gt; File Transfers &gt; Import History Data.</source>
+        <translation>«%s» non è offerta dall&apos;origine degli aggiornamenti, quindi i suoi risultati si tengono a mano.
+
+Aggiungi nuove estrazioni con View &gt; History o leggi un file di risultati con File &gt; File Transfers &gt; Import History Data.</translation>
+    </message>
+    <message>
+        <source>None of the lotteries held here is offered by the update source, so there is nothing to update.
+
+Lotteries you keep by hand get their results from View &gt; History or File &gt; File Transfers &gt; Import History Data; File &gt; Download Lottery Data &gt; New Lotteries fetches those the source offers.</source>
+        <translation>Nessuna delle lotterie presenti è offerta dall&apos;origine degli aggiornamenti, quindi non c&apos;è nulla da aggiornare.
+
+Le lotterie tenute a mano ricevono i risultati da View &gt; History o File &gt; File Transfers &gt; Import History Data; File &gt; Download Lottery Data &gt; New Lotteries scarica quelle offerte dall&apos;origine.</translation>
+    </message>
+    <message>
+        <source>These histories could not be fetched:</source>
+        <translation>Non è stato possibile scaricare questi archivi:</translation>
+    </message>
+    <message>
+        <source>The update index offers &quot;%s&quot;, which is not a plain lottery file name. It has been skipped.</source>
+        <translation>L&apos;indice degli aggiornamenti offre «%s», che non è un semplice nome di file di lotteria. È stato saltato.</translation>
+    </message>
+    <message>
+        <source>The update index gives &quot;%s&quot; as a location of lottery data, which is not allowed. The update has been stopped.</source>
+        <translation>L&apos;indice degli aggiornamenti indica «%s» come posizione dei dati della lotteria, il che non è consentito. L&apos;aggiornamento è stato interrotto.</translation>
+    </message>
+    <message>
+        <source>The lottery file &quot;%s&quot; on the server is not a valid lottery file. It has not been saved.</source>
+        <translation>Il file della lotteria «%s» sul server non è un file di lotteria valido. Non è stato salvato.</translation>
+    </message>
+    <message>
+        <source>Tessor : %s</source>
+        <translation>Tessor : %s</translation>
+    </message>
+    <message>
+        <source>lines.txt</source>
+        <translation>lines.txt</translation>
+    </message>
+    <message>
+        <source>Group Statistics</source>
+        <translation>Statistiche dei gruppi</translation>
+    </message>
+    <message>
+        <source>Winning Number Statistics</source>
+        <translation>Statistiche dei numeri vincenti</translation>
+    </message>
+    <message>
+        <source>Draws Statistics</source>
+        <translation>Statistiche delle estrazioni</translation>
+    </message>
+    <message>
+        <source>Winning Number Pair Statistics</source>
+        <translation>Statistiche delle coppie vincenti</translation>
+    </message>
+    <message>
+        <source>Winning Number Triads Statistics</source>
+        <translation>Statistiche delle terzine vincenti</translation>
+    </message>
+    <message>
+        <source>Selected Lines</source>
+        <translation>Combinazioni scelte</translation>
+    </message>
+    <message>
+        <source>Lotto coupon</source>
+        <translation>Schedina del lotto</translation>
+    </message>
+    <message>
+        <source>Winning Number Pairs</source>
+        <translation>Coppie vincenti</translation>
+    </message>
+    <message>
+        <source>Winning Number Triads</source>
+        <translation>Terzine vincenti</translation>
+    </message>
+    <message>
+        <source>Page %d</source>
+        <translation>Pagina %d</translation>
+    </message>
+    <message>
+        <source> continued...</source>
+        <translation> (continua)...</translation>
+    </message>
+    <message>
+        <source>Tessor Filters : %s</source>
+        <translation>Filtri di Tessor : %s</translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation>Pallina</translation>
+    </message>
+    <message>
+        <source>Total filters: %d</source>
+        <translation>Filtri totali: %d</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Lato</translation>
+    </message>
+    <message>
+        <source>Coupon  %d</source>
+        <translation>Schedina  %d</translation>
+    </message>
+    <message>
+        <source>Document &apos;%s&apos; is designed to be printed
+on paper size A4 in portrait orientation.</source>
+        <translation>Il documento «%s» è pensato per la stampa
+su carta A4 con orientamento verticale.</translation>
+    </message>
+    <message>
+        <source>Could not set printer abort procedure.</source>
+        <translation>Impossibile impostare la procedura di annullamento della stampante.</translation>
+    </message>
+    <message>
+        <source>Please enter a number, or pair of numbers,
+between 1 and %d.</source>
+        <translation>Inserisci un numero, o una coppia di numeri,
+tra 1 e %d.</translation>
+    </message>
+    <message>
+        <source>The paper size selected for the printer is too small
+to accommodate this image in landscape orientation.
+Please reset to portrait orientation and try again.</source>
+        <translation>Il formato carta scelto per la stampante è troppo piccolo
+per questa immagine con orientamento orizzontale.
+Torna all&apos;orientamento verticale e riprova.</translation>
+    </message>
+    <message>
+        <source>The paper size selected for the printer
+is too small to accommodate this image.</source>
+        <translation>Il formato carta scelto per la stampante
+è troppo piccolo per questa immagine.</translation>
+    </message>
+    <message>
+        <source>The coupon must have between 1 and %d boards.</source>
+        <translation>La schedina deve avere tra 1 e %d riquadri.</translation>
+    </message>
+    <message>
+        <source>Boards across must be between 1 and the number of boards.</source>
+        <translation>I riquadri in orizzontale devono essere tra 1 e il numero di riquadri.</translation>
+    </message>
+    <message>
+        <source>%d columns by %d rows hold only %d numbers; each board needs %d.</source>
+        <translation>%d colonne per %d righe contengono solo %d numeri; ogni riquadro ne richiede %d.</translation>
+    </message>
+    <message>
+        <source>Each distance must be between 0 and %d.</source>
+        <translation>Ogni distanza deve essere tra 0 e %d.</translation>
+    </message>
+    <message>
+        <source>This lottery has no coupon layout yet: the positions of its boards and numbers
+on the paper coupon are missing. Enter them in &quot;Coupon Layout&quot;, then print again.</source>
+        <translation>Questa lotteria non ha ancora una disposizione della schedina: mancano le posizioni dei riquadri e dei numeri
+sulla schedina cartacea. Inseriscile in «Schedina», poi stampa di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>Uninstall</name>

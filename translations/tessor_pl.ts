@@ -2954,6 +2954,1232 @@ entries
 zakłady
 </translation>
     </message>
+    <message>
+        <source>The data held in the lottery file %s is corrupt.
+The file will be deleted and a fresh copy can
+be obtained by selecting
+&apos;Update Results&apos;, &apos;All Lotteries&apos;
+in the File menu.</source>
+        <translation>Dane pliku loterii %s są uszkodzone.
+Plik zostanie usunięty; nową kopię można
+uzyskać, wybierając
+&apos;Update Results&apos;, &apos;All Lotteries&apos;
+w menu Plik.</translation>
+    </message>
+    <message>
+        <source>Could not open file %s to save lottery data.</source>
+        <translation>Nie można otworzyć pliku %s, aby zapisać dane loterii.</translation>
+    </message>
+    <message>
+        <source>The history file is corrupt.</source>
+        <translation>Plik historii jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Brak pamięci.</translation>
+    </message>
+    <message>
+        <source>%s: File error: %s</source>
+        <translation>%s: błąd pliku: %s</translation>
+    </message>
+    <message>
+        <source>An unknown error has prevented the successful
+completion of an operation on file %s.</source>
+        <translation>Nieznany błąd uniemożliwił pomyślne
+ukończenie operacji na pliku %s.</translation>
+    </message>
+    <message>
+        <source>An unknown error has prevented the successful
+completion of an operation on a file.</source>
+        <translation>Nieznany błąd uniemożliwił pomyślne
+ukończenie operacji na pliku.</translation>
+    </message>
+    <message>
+        <source>The file %s is being changed by another program.
+Select Retry to try again or Cancel to leave it as it is.</source>
+        <translation>Plik %s jest właśnie zmieniany przez inny program.
+Wybierz Ponów, aby spróbować ponownie, lub Anuluj, aby go nie zmieniać.</translation>
+    </message>
+    <message>
+        <source>Rollover</source>
+        <translation>Kumulacja przechodzi</translation>
+    </message>
+    <message>
+        <source>Last Draw</source>
+        <translation>Ostatnie losowanie</translation>
+    </message>
+    <message>
+        <source>Last %3d Draws</source>
+        <translation>Ostatnie %3d losowań</translation>
+    </message>
+    <message>
+        <source>All %d Draws</source>
+        <translation>Wszystkie losowania: %d</translation>
+    </message>
+    <message>
+        <source>%d balls, %d numbers</source>
+        <translation>%d kul, %d liczb</translation>
+    </message>
+    <message>
+        <source>%d balls + 1 bonus ball, %d numbers</source>
+        <translation>%d kul + 1 dodatkowa, %d liczb</translation>
+    </message>
+    <message>
+        <source>%d balls + 2 bonus balls, %d numbers</source>
+        <translation>%d kul + 2 dodatkowe, %d liczb</translation>
+    </message>
+    <message>
+        <source>only</source>
+        <translation>tylko</translation>
+    </message>
+    <message>
+        <source>tessor.f%02d</source>
+        <translation>tessor.f%02d</translation>
+    </message>
+    <message>
+        <source>Lotlines.%d%d</source>
+        <translation>Lotlines.%d%d</translation>
+    </message>
+    <message>
+        <source>Winning filters for this lottery will be calculated using
+the last %d draws. This calculation could take a
+long time to perform.
+
+Do you want to reset the basis for this calculation
+to the last 50 draws?</source>
+        <translation>Filtry wygrywające tej loterii zostaną obliczone na podstawie
+ostatnich %d losowań. To obliczenie może potrwać
+bardzo długo.
+
+Czy przywrócić podstawę obliczenia
+do ostatnich 50 losowań?</translation>
+    </message>
+    <message>
+        <source>Missing Lottery History</source>
+        <translation>Brak historii loterii</translation>
+    </message>
+    <message>
+        <source>The history data for this lottery is missing. It can be downloaded</source>
+        <translation>Brak historii tej loterii. Można ją pobrać</translation>
+    </message>
+    <message>
+        <source>&amp;Download History Data Now</source>
+        <translation>&amp;Pobierz historię teraz</translation>
+    </message>
+    <message>
+        <source>Download &amp;Later</source>
+        <translation>Pobierz &amp;później</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is not the name of a file in the working folder.</source>
+        <translation>„%s” nie jest nazwą pliku w folderze roboczym.</translation>
+    </message>
+    <message>
+        <source>The lottery file %s names itself as its history file.</source>
+        <translation>Plik loterii %s wskazuje sam siebie jako plik historii.</translation>
+    </message>
+    <message>
+        <source>DD/MM/YYYY</source>
+        <translation>DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <source>MM/DD/YYYY</source>
+        <translation>MM/DD/YYYY</translation>
+    </message>
+    <message>
+        <source>d is the daily draw number,
+</source>
+        <translation>d to numer losowania w danym dniu,
+</translation>
+    </message>
+    <message>
+        <source>Lottery data can be imported from a text file using the following format:
+
+%s%s n1 n2 n3 n4 n5 n6
+
+where %s is the date of the draw,
+%sand n1, n2... are the numbers drawn.</source>
+        <translation>Dane loterii można zaimportować z pliku tekstowego w następującym formacie:
+
+%s%s n1 n2 n3 n4 n5 n6
+
+gdzie %s to data losowania,
+%sa n1, n2... to wylosowane liczby.</translation>
+    </message>
+    <message>
+        <source>Lottery data can be imported from a text file using the following format:
+
+%s%s n1 n2 n3 n4 n5
+
+where %s is the date of the draw,
+%sand n1, n2... are the numbers drawn.</source>
+        <translation>Dane loterii można zaimportować z pliku tekstowego w następującym formacie:
+
+%s%s n1 n2 n3 n4 n5
+
+gdzie %s to data losowania,
+%sa n1, n2... to wylosowane liczby.</translation>
+    </message>
+    <message>
+        <source>Lottery data can be imported from a text file using the following format:
+
+%s%s n1 n2 n3 n4 n5 n6 Bn
+
+where %s is the date of the draw,
+%sn1, n2... are the numbers drawn,
+and Bn is the bonus number.</source>
+        <translation>Dane loterii można zaimportować z pliku tekstowego w następującym formacie:
+
+%s%s n1 n2 n3 n4 n5 n6 Bn
+
+gdzie %s to data losowania,
+%sn1, n2... to wylosowane liczby,
+a Bn to liczba dodatkowa.</translation>
+    </message>
+    <message>
+        <source>Lottery data can be imported from a text file using the following format:
+
+%s%s n1 n2 n3 n4 n5 Bn
+
+where %s is the date of the draw,
+%sn1, n2... are the numbers drawn
+and Bn is the bonus number.</source>
+        <translation>Dane loterii można zaimportować z pliku tekstowego w następującym formacie:
+
+%s%s n1 n2 n3 n4 n5 Bn
+
+gdzie %s to data losowania,
+%sn1, n2... to wylosowane liczby,
+a Bn to liczba dodatkowa.</translation>
+    </message>
+    <message>
+        <source>Lottery data can be imported from a text file using the following format:
+
+%s%s n1 n2 n3 n4 n5 n6 Bn1 Bn2
+
+where %s is the date of the draw,
+%sn1, n2... are the numbers drawn
+and Bn1 and Bn2 are the bonus numbers.</source>
+        <translation>Dane loterii można zaimportować z pliku tekstowego w następującym formacie:
+
+%s%s n1 n2 n3 n4 n5 n6 Bn1 Bn2
+
+gdzie %s to data losowania,
+%sn1, n2... to wylosowane liczby,
+a Bn1 i Bn2 to liczby dodatkowe.</translation>
+    </message>
+    <message>
+        <source>Lottery data can be imported from a text file using the following format:
+
+%s%s n1 n2 n3 n4 n5 B1 B2
+
+where %s is the date of the draw,
+%sn1, n2... are the numbers drawn
+and B1 and B2 are the bonus numbers.</source>
+        <translation>Dane loterii można zaimportować z pliku tekstowego w następującym formacie:
+
+%s%s n1 n2 n3 n4 n5 B1 B2
+
+gdzie %s to data losowania,
+%sn1, n2... to wylosowane liczby,
+a B1 i B2 to liczby dodatkowe.</translation>
+    </message>
+    <message>
+        <source>Import From Text File</source>
+        <translation>Importuj z pliku tekstowego</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt) |*.txt||</source>
+        <translation>Text files (*.txt) |*.txt||</translation>
+    </message>
+    <message>
+        <source>You cannot enter a result for a future date.</source>
+        <translation>Nie można wprowadzić wyniku dla przyszłej daty.</translation>
+    </message>
+    <message>
+        <source>The line:
+
+%s
+has an invalid date and will be ignored.
+Select OK to continue or Cancel to abort data import.</source>
+        <translation>Wiersz:
+
+%s
+ma nieprawidłową datę i zostanie pominięty.
+Wybierz OK, aby kontynuować, lub Anuluj, aby przerwać import.</translation>
+    </message>
+    <message>
+        <source>The line:
+
+%s
+contains invalid numbers and will be ignored.
+Select OK to continue or Cancel to abort data import.</source>
+        <translation>Wiersz:
+
+%s
+zawiera nieprawidłowe liczby i zostanie pominięty.
+Wybierz OK, aby kontynuować, lub Anuluj, aby przerwać import.</translation>
+    </message>
+    <message>
+        <source>The line:
+
+%s
+contains invalid payout values and will be ignored.
+Select OK to continue or Cancel to abort data import.</source>
+        <translation>Wiersz:
+
+%s
+zawiera nieprawidłowe kwoty wygranych i zostanie pominięty.
+Wybierz OK, aby kontynuować, lub Anuluj, aby przerwać import.</translation>
+    </message>
+    <message>
+        <source>File %s contains two entries for
+
+%s
+
+Please correct this error and then try again.</source>
+        <translation>Plik %s zawiera dwa wpisy dla
+
+%s
+
+Popraw ten błąd i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Duplicate Date</source>
+        <translation>Powtórzona data</translation>
+    </message>
+    <message>
+        <source>An entry for %s already exists.</source>
+        <translation>Wpis dla %s już istnieje.</translation>
+    </message>
+    <message>
+        <source>&amp;Accept the new entry</source>
+        <translation>&amp;Przyjmij nowy wpis</translation>
+    </message>
+    <message>
+        <source>Accept all &amp;duplicate entries</source>
+        <translation>Przyjmij wszystkie &amp;powtórzone wpisy</translation>
+    </message>
+    <message>
+        <source>&amp;Reject all duplicate entrties</source>
+        <translation>&amp;Odrzuć wszystkie powtórzone wpisy</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel history import</source>
+        <translation>&amp;Anuluj import historii</translation>
+    </message>
+    <message>
+        <source>Imported data  for %d lottery draws.</source>
+        <translation>Zaimportowano dane %d losowań loterii.</translation>
+    </message>
+    <message>
+        <source>Delete the entry for %s ?</source>
+        <translation>Usunąć wpis z %s?</translation>
+    </message>
+    <message>
+        <source>The year must be entered in 4 digit format.</source>
+        <translation>Rok należy wpisać w formacie 4-cyfrowym.</translation>
+    </message>
+    <message>
+        <source>Cannot save results for dates earlier than 1st January 1960.</source>
+        <translation>Nie można zapisać wyników sprzed 1 stycznia 1960 r.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid date in the selected format.</source>
+        <translation>Wprowadź prawidłową datę w wybranym formacie.</translation>
+    </message>
+    <message>
+        <source>Please enter values below 100,000,000.</source>
+        <translation>Wprowadź wartości mniejsze niż 100,000,000.</translation>
+    </message>
+    <message>
+        <source>There is no entry for %s.</source>
+        <translation>Brak wpisu dla %s.</translation>
+    </message>
+    <message>
+        <source>Please enter the lottery name.</source>
+        <translation>Wprowadź nazwę loterii.</translation>
+    </message>
+    <message>
+        <source>This lottery name is already in use.</source>
+        <translation>Ta nazwa loterii jest już używana.</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the lottery file.</source>
+        <translation>Wprowadź nazwę pliku loterii.</translation>
+    </message>
+    <message>
+        <source>You have specified that the lottery uses bonus balls,
+but you have not selected any of the bonus ball
+winning combinations.
+</source>
+        <translation>Wskazano, że loteria używa liczb dodatkowych,
+ale nie wybrano żadnej wygrywającej kombinacji
+z liczbą dodatkową.
+</translation>
+    </message>
+    <message>
+        <source>A coordinate is missing for number %d.</source>
+        <translation>Brak współrzędnej dla liczby %d.</translation>
+    </message>
+    <message>
+        <source>Invalid value for boards per coupon (%d).</source>
+        <translation>Nieprawidłowa liczba pól na kuponie (%d).</translation>
+    </message>
+    <message>
+        <source>Data for Block y is missing.</source>
+        <translation>Brak wartości y dla bloku.</translation>
+    </message>
+    <message>
+        <source>Data for TopLeftMargins.y is missing.</source>
+        <translation>Brak wartości y marginesów górnego i lewego.</translation>
+    </message>
+    <message>
+        <source>Data for CouponDimensions.y is missing.</source>
+        <translation>Brak wartości y wymiarów kuponu.</translation>
+    </message>
+    <message>
+        <source>Data for CouponNumber.y is missing.</source>
+        <translation>Brak wartości y numeru kuponu.</translation>
+    </message>
+    <message>
+        <source>A lottery file %s already exists.</source>
+        <translation>Plik loterii %s już istnieje.</translation>
+    </message>
+    <message>
+        <source>The name of the lottery file can have at most 8 characters.</source>
+        <translation>Nazwa pliku loterii może mieć najwyżej 8 znaków.</translation>
+    </message>
+    <message>
+        <source>%d of the draws held for this lottery do not fit these settings.
+The settings have not been changed.</source>
+        <translation>Losowania tej loterii niepasujące do tych ustawień: %d.
+Ustawienia nie zostały zmienione.</translation>
+    </message>
+    <message>
+        <source>You cannot copy a file to itself.</source>
+        <translation>Nie można skopiować pliku na niego samego.</translation>
+    </message>
+    <message>
+        <source>Confirm Replace File</source>
+        <translation>Potwierdź zastąpienie pliku</translation>
+    </message>
+    <message>
+        <source>Replace file:</source>
+        <translation>Zastąp plik:</translation>
+    </message>
+    <message>
+        <source>With file:</source>
+        <translation>Plikiem:</translation>
+    </message>
+    <message>
+        <source>%ld bytes  %02d/%02d/%04d  %02d:%02d:%02d</source>
+        <translation>%ld bajtów  %02d/%02d/%04d  %02d:%02d:%02d</translation>
+    </message>
+    <message>
+        <source>File %s has been copied to %s.</source>
+        <translation>Plik %s został skopiowany do %s.</translation>
+    </message>
+    <message>
+        <source>File %s has been copied to the Tessor working directory.</source>
+        <translation>Plik %s został skopiowany do folderu roboczego programu Tessor.</translation>
+    </message>
+    <message>
+        <source>File %s belongs to the lottery in use and cannot be replaced now.
+Open another lottery first.</source>
+        <translation>Plik %s należy do używanej loterii i nie można go teraz zastąpić.
+Najpierw otwórz inną loterię.</translation>
+    </message>
+    <message>
+        <source>The data held in the lottery file %s is corrupt.
+The file has been renamed %s and a fresh copy can
+be obtained by selecting
+&apos;Update Results&apos;, &apos;All Lotteries&apos;
+in the File menu.</source>
+        <translation>Dane pliku loterii %s są uszkodzone.
+Plikowi nadano nazwę %s; nową kopię można
+uzyskać, wybierając
+&apos;Update Results&apos;, &apos;All Lotteries&apos;
+w menu Plik.</translation>
+    </message>
+    <message>
+        <source>The lottery file %s describes a lottery that this program cannot use.
+The file has been left as it is.</source>
+        <translation>Plik loterii %s opisuje loterię, której ten program nie może używać.
+Plik pozostawiono bez zmian.</translation>
+    </message>
+    <message>
+        <source>Draws added: %d</source>
+        <translation>Dodane losowania: %d</translation>
+    </message>
+    <message>
+        <source>Already held (left as they are): %d</source>
+        <translation>Już obecne (bez zmian): %d</translation>
+    </message>
+    <message>
+        <source>Rows skipped: %d</source>
+        <translation>Pominięte wiersze: %d</translation>
+    </message>
+    <message>
+        <source>    row %d: %s</source>
+        <translation>    wiersz %d: %s</translation>
+    </message>
+    <message>
+        <source>    [%d more]</source>
+        <translation>    [jeszcze %d]</translation>
+    </message>
+    <message>
+        <source>Nothing was imported; the history is unchanged.</source>
+        <translation>Niczego nie zaimportowano; historia pozostała bez zmian.</translation>
+    </message>
+    <message>
+        <source>The history could not be saved; it is unchanged.</source>
+        <translation>Nie udało się zapisać historii; pozostała bez zmian.</translation>
+    </message>
+    <message>
+        <source>bad date</source>
+        <translation>błędna data</translation>
+    </message>
+    <message>
+        <source>number out of range</source>
+        <translation>liczba spoza zakresu</translation>
+    </message>
+    <message>
+        <source>repeated number</source>
+        <translation>powtórzona liczba</translation>
+    </message>
+    <message>
+        <source>too few numbers</source>
+        <translation>za mało liczb</translation>
+    </message>
+    <message>
+        <source>duplicate date</source>
+        <translation>powtórzona data</translation>
+    </message>
+    <message>
+        <source>bad prize amount</source>
+        <translation>błędna kwota wygranej</translation>
+    </message>
+    <message>
+        <source>The file holds no rows to read.</source>
+        <translation>Plik nie zawiera wierszy do odczytania.</translation>
+    </message>
+    <message>
+        <source>No column of the file holds draw dates.</source>
+        <translation>Żadna kolumna pliku nie zawiera dat losowań.</translation>
+    </message>
+    <message>
+        <source>The dates can be read as DD/MM/YYYY or as MM/DD/YYYY: choose the date form.</source>
+        <translation>Daty można odczytać jako DD/MM/YYYY lub jako MM/DD/YYYY: wybierz formę daty.</translation>
+    </message>
+    <message>
+        <source>The file has too few columns of numbers: this lottery draws %d numbers and %d bonus numbers.</source>
+        <translation>Plik ma za mało kolumn liczb: ta loteria losuje %d liczb i %d liczb dodatkowych.</translation>
+    </message>
+    <message>
+        <source>No row of the file could be read as a draw.</source>
+        <translation>Żadnego wiersza pliku nie udało się odczytać jako losowania.</translation>
+    </message>
+    <message>
+        <source>Inner/Outer data is not available for this lottery.
+This filter can only be used when data on the
+coupon layout has been entered.</source>
+        <translation>Dane wewnętrzne/zewnętrzne nie są dostępne dla tej loterii.
+Tego filtra można użyć dopiero po wprowadzeniu
+danych układu kuponu.</translation>
+    </message>
+    <message>
+        <source>Data on previous draws is not available.</source>
+        <translation>Dane poprzednich losowań nie są dostępne.</translation>
+    </message>
+    <message>
+        <source>A Bankers filter could not be added
+as a Bankers filter already exists.</source>
+        <translation>Nie można dodać filtra pewniaków,
+ponieważ taki filtr już istnieje.</translation>
+    </message>
+    <message>
+        <source>A Bonus Balls filter could not be added
+as a Bonus Balls filter already exists.</source>
+        <translation>Nie można dodać filtra liczb dodatkowych,
+ponieważ taki filtr już istnieje.</translation>
+    </message>
+    <message>
+        <source>You must select at least 2 bonus balls.</source>
+        <translation>Musisz wybrać co najmniej 2 liczby dodatkowe.</translation>
+    </message>
+    <message>
+        <source>Number Pair filters are limited to a maximum of 3. In consequence,
+%d Number Pair filters(s) could not be added.</source>
+        <translation>Filtrów par liczb może być najwyżej 3. W związku z tym
+nie dodano filtrów par liczb: %d.</translation>
+    </message>
+    <message>
+        <source>Number Triad filters are limited to a maximum of 3. In consequence,
+%d Number Triad filter(s) could not be added.</source>
+        <translation>Filtrów trójek liczb może być najwyżej 3. W związku z tym
+nie dodano filtrów trójek liczb: %d.</translation>
+    </message>
+    <message>
+        <source>This number pair has already been selected.</source>
+        <translation>Ta para liczb została już wybrana.</translation>
+    </message>
+    <message>
+        <source>This number triad has already been selected.</source>
+        <translation>Ta trójka liczb została już wybrana.</translation>
+    </message>
+    <message>
+        <source>One or more &quot;%s&quot; user filters are currently in use.
+These must be removed before you can edit this filter.</source>
+        <translation>Co najmniej jeden filtr użytkownika „%s” jest w użyciu.
+Usuń je, zanim zaczniesz edytować ten filtr.</translation>
+    </message>
+    <message>
+        <source>A &quot;%s&quot; user filter cannot be loaded
+because no filter of this type is currently defined.</source>
+        <translation>Nie można wczytać filtra użytkownika „%s”,
+ponieważ nie zdefiniowano żadnego filtra tego typu.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this filter?</source>
+        <translation>Czy na pewno chcesz usunąć ten filtr?</translation>
+    </message>
+    <message>
+        <source>User defined - %s</source>
+        <translation>Zdefiniowany przez użytkownika - %s</translation>
+    </message>
+    <message>
+        <source>Odd - Even</source>
+        <translation>Nieparzyste - Parzyste</translation>
+    </message>
+    <message>
+        <source>Low - High</source>
+        <translation>Niskie - Wysokie</translation>
+    </message>
+    <message>
+        <source>Outer - Inner</source>
+        <translation>Zewnętrzne - Wewnętrzne</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>Kolejne</translation>
+    </message>
+    <message>
+        <source>Width of Line</source>
+        <translation>Rozpiętość zakładu</translation>
+    </message>
+    <message>
+        <source>Sum of Line</source>
+        <translation>Suma zakładu</translation>
+    </message>
+    <message>
+        <source>Last Digit</source>
+        <translation>Ostatnia cyfra</translation>
+    </message>
+    <message>
+        <source>Sum of Digits</source>
+        <translation>Suma cyfr</translation>
+    </message>
+    <message>
+        <source>With Last Draw</source>
+        <translation>Z ostatnim losowaniem</translation>
+    </message>
+    <message>
+        <source>1st to 2nd</source>
+        <translation>1. do 2.</translation>
+    </message>
+    <message>
+        <source>2nd to 3rd</source>
+        <translation>2. do 3.</translation>
+    </message>
+    <message>
+        <source>3rd to 4th</source>
+        <translation>3. do 4.</translation>
+    </message>
+    <message>
+        <source>4th to 5th</source>
+        <translation>4. do 5.</translation>
+    </message>
+    <message>
+        <source>5th to 6th</source>
+        <translation>5. do 6.</translation>
+    </message>
+    <message>
+        <source>Bankers</source>
+        <translation>Pewniaki</translation>
+    </message>
+    <message>
+        <source>Number Sets</source>
+        <translation>Zestawy liczb</translation>
+    </message>
+    <message>
+        <source>Number Pairs</source>
+        <translation>Pary liczb</translation>
+    </message>
+    <message>
+        <source>Number Triads</source>
+        <translation>Trójki liczb</translation>
+    </message>
+    <message>
+        <source>Bonus Balls</source>
+        <translation>Liczby dodatkowe</translation>
+    </message>
+    <message>
+        <source>This title has already been used.</source>
+        <translation>Ten tytuł jest już używany.</translation>
+    </message>
+    <message>
+        <source>A filter set title cannot contain &quot;]&quot; or control characters.</source>
+        <translation>Tytuł zestawu filtrów nie może zawierać „]” ani znaków sterujących.</translation>
+    </message>
+    <message>
+        <source>This filter file contains no usable filter sets. This may
+be because it contains filter sets designed for use by
+lotteries in which the number of balls drawn is different
+from the current lottery.</source>
+        <translation>Ten plik filtrów nie zawiera użytecznych zestawów. Być może
+zawiera zestawy filtrów przeznaczone dla
+loterii losujących inną liczbę kul
+niż bieżąca loteria.</translation>
+    </message>
+    <message>
+        <source>Filter set &quot;%s&quot; in file &quot;%s&quot;
+is not valid for the current lottery.</source>
+        <translation>Zestaw filtrów „%s” w pliku „%s”
+nie pasuje do bieżącej loterii.</translation>
+    </message>
+    <message>
+        <source>You already have some filters loaded. Do you want
+to replace these filters or add to them?</source>
+        <translation>Masz już wczytane filtry. Czy chcesz
+je zastąpić, czy dodać do nich nowe?</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Zastąp</translation>
+    </message>
+    <message>
+        <source>This filter set contains %d Inner/Outer filter(s) which cannot
+be loaded because Inner/Outer data is not available for
+this lottery..</source>
+        <translation>Ten zestaw zawiera filtry wewnętrzne/zewnętrzne (%d), których nie
+można wczytać, ponieważ dane wewnętrzne/zewnętrzne nie są
+dostępne dla tej loterii.</translation>
+    </message>
+    <message>
+        <source>Delete filter set:  &quot;%s&quot;?</source>
+        <translation>Usunąć zestaw filtrów:  „%s”?</translation>
+    </message>
+    <message>
+        <source>This file name is already in use.
+Please choose a new name.</source>
+        <translation>Ta nazwa pliku jest już używana.
+Wybierz inną nazwę.</translation>
+    </message>
+    <message>
+        <source>Invalid file name.
+Please enter a new name.</source>
+        <translation>Nieprawidłowa nazwa pliku.
+Wprowadź inną nazwę.</translation>
+    </message>
+    <message>
+        <source>Line set &quot;%s&quot; is corrupt (line %d).</source>
+        <translation>Zestaw zakładów „%s” jest uszkodzony (wiersz %d).</translation>
+    </message>
+    <message>
+        <source>An out of sequence line has been detected: %s</source>
+        <translation>Wykryto zakład poza kolejnością: %s</translation>
+    </message>
+    <message>
+        <source>Delete line set:  &quot;%s&quot;?</source>
+        <translation>Usunąć zestaw zakładów:  „%s”?</translation>
+    </message>
+    <message>
+        <source>You already have some lines loaded. Do you want
+to replace these lines or add to them?</source>
+        <translation>Masz już wczytane zakłady. Czy chcesz
+je zastąpić, czy dodać do nich nowe?</translation>
+    </message>
+    <message>
+        <source>A line set title cannot contain &quot;]&quot; or control characters.</source>
+        <translation>Tytuł zestawu zakładów nie może zawierać „]” ani znaków sterujących.</translation>
+    </message>
+    <message>
+        <source>These lines carry no bonus numbers, which every line of this lottery needs.
+Choose the bonus balls with the Bonus Balls filter and build the lines again.
+Nothing was saved.</source>
+        <translation>Te zakłady nie mają liczb dodatkowych, których wymaga każdy zakład tej loterii.
+Wybierz liczby dodatkowe filtrem liczb dodatkowych i utwórz zakłady ponownie.
+Niczego nie zapisano.</translation>
+    </message>
+    <message>
+        <source>The line %s is not a line of this lottery and cannot be saved.
+Nothing was saved.</source>
+        <translation>Zakład %s nie jest zakładem tej loterii i nie można go zapisać.
+Niczego nie zapisano.</translation>
+    </message>
+    <message>
+        <source>Building Reduced List</source>
+        <translation>Tworzenie listy zredukowanej</translation>
+    </message>
+    <message>
+        <source>Target: at least 1 line having %d numbers correct.</source>
+        <translation>Cel: co najmniej 1 zakład z %d trafionymi liczbami.</translation>
+    </message>
+    <message>
+        <source>Target: at least %d lines having %d numbers correct.</source>
+        <translation>Cel: co najmniej %d zakładów z %d trafionymi liczbami.</translation>
+    </message>
+    <message>
+        <source>Optimising for : Maximum return</source>
+        <translation>Optymalizacja pod: największe wygrane</translation>
+    </message>
+    <message>
+        <source>Optimising for: minimum entries</source>
+        <translation>Optymalizacja pod: najmniej zakładów</translation>
+    </message>
+    <message>
+        <source>Reduced list size       :</source>
+        <translation>Rozmiar listy zredukowanej:</translation>
+    </message>
+    <message>
+        <source>List Reduction Results</source>
+        <translation>Wyniki redukcji listy</translation>
+    </message>
+    <message>
+        <source>Lines in full list:</source>
+        <translation>Zakłady na pełnej liście:</translation>
+    </message>
+    <message>
+        <source>Lines in reduced list:</source>
+        <translation>Zakłady na liście zredukowanej:</translation>
+    </message>
+    <message>
+        <source>Reduction ratio:</source>
+        <translation>Współczynnik redukcji:</translation>
+    </message>
+    <message>
+        <source>Line Statistics Results</source>
+        <translation>Wyniki statystyki zakładów</translation>
+    </message>
+    <message>
+        <source>Lines in filter set:</source>
+        <translation>Zakłady zestawu filtrów:</translation>
+    </message>
+    <message>
+        <source>Test lines:</source>
+        <translation>Zakłady testowe:</translation>
+    </message>
+    <message>
+        <source>Test lines/filter lines:</source>
+        <translation>Zakłady testowe/filtrowane:</translation>
+    </message>
+    <message>
+        <source>and also %s entries having</source>
+        <translation>a także %s zakładów z</translation>
+    </message>
+    <message>
+        <source>of lines give %s entry having</source>
+        <translation>zakładów daje %s trafienie z</translation>
+    </message>
+    <message>
+        <source>of lines give %s entries having</source>
+        <translation>zakładów daje %s trafień z</translation>
+    </message>
+    <message>
+        <source>No entries found with</source>
+        <translation>Nie znaleziono zakładów z</translation>
+    </message>
+    <message>
+        <source>%d correct.</source>
+        <translation>%d trafionymi.</translation>
+    </message>
+    <message>
+        <source>Guaranteed minimum win: %d entry with %d correct</source>
+        <translation>Gwarantowana minimalna wygrana: %d zakład z %d trafionymi</translation>
+    </message>
+    <message>
+        <source>Guaranteed minimum win: %ld entries with %d correct</source>
+        <translation>Gwarantowana minimalna wygrana: %ld zakładów z %d trafionymi</translation>
+    </message>
+    <message>
+        <source>This list cannot be reduced.</source>
+        <translation>Tej listy nie można zredukować.</translation>
+    </message>
+    <message>
+        <source>%s (reduced)</source>
+        <translation>%s (zredukowana)</translation>
+    </message>
+    <message>
+        <source>The current set of lines is not a reduced list, so there is</source>
+        <translation>Bieżący zestaw zakładów nie jest listą zredukowaną, więc nie ma</translation>
+    </message>
+    <message>
+        <source>no full list against which to check its performance.</source>
+        <translation>pełnej listy, względem której można sprawdzić jego skuteczność.</translation>
+    </message>
+    <message>
+        <source>Instead, the lines will be assessed as if they were a</source>
+        <translation>Zamiast tego zakłady zostaną ocenione tak, jakby były</translation>
+    </message>
+    <message>
+        <source>reduced list of the full 14 million possible lottery entries.</source>
+        <translation>listą zredukowaną z pełnych 14 milionów możliwych zakładów.</translation>
+    </message>
+    <message>
+        <source>reduced list based on the currently loaded filters.</source>
+        <translation>listą zredukowaną opartą na obecnie wczytanych filtrach.</translation>
+    </message>
+    <message>
+        <source>Carrying out this check may take a long time. Are you</source>
+        <translation>To sprawdzenie może potrwać bardzo długo. Czy na pewno</translation>
+    </message>
+    <message>
+        <source>sure that you want to continue?</source>
+        <translation>chcesz kontynuować?</translation>
+    </message>
+    <message>
+        <source>Checking draw %d for winning lines....</source>
+        <translation>Sprawdzanie losowania %d pod kątem wygranych....</translation>
+    </message>
+    <message>
+        <source>Sorry, no winning lines found!</source>
+        <translation>Niestety, nie znaleziono wygrywających zakładów!</translation>
+    </message>
+    <message>
+        <source>       - There are too many winning lines to display at this level -</source>
+        <translation>       - Zbyt wiele wygrywających zakładów, by je pokazać na tym poziomie -</translation>
+    </message>
+    <message>
+        <source> + %d Jackpots!</source>
+        <translation> + kumulacje: %d!</translation>
+    </message>
+    <message>
+        <source>Winning entries:</source>
+        <translation>Wygrywające zakłady:</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Wartość:</translation>
+    </message>
+    <message>
+        <source>Display:</source>
+        <translation>Pokaż:</translation>
+    </message>
+    <message>
+        <source>Entries checked:</source>
+        <translation>Sprawdzone zakłady:</translation>
+    </message>
+    <message>
+        <source>Draws checked:</source>
+        <translation>Sprawdzone losowania:</translation>
+    </message>
+    <message>
+        <source>Winning</source>
+        <translation>Wygrane w</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Pokaż wszystko</translation>
+    </message>
+    <message>
+        <source>%d+ correct</source>
+        <translation>%d+ trafione</translation>
+    </message>
+    <message>
+        <source>%d correct</source>
+        <translation>%d trafione</translation>
+    </message>
+    <message>
+        <source> with bonus</source>
+        <translation> z dodatkową</translation>
+    </message>
+    <message>
+        <source>The list of lines is too large to display.
+
+Do you want to check for winning lines anyway?</source>
+        <translation>Lista zakładów jest za duża, by ją wyświetlić.
+
+Czy mimo to sprawdzić wygrywające zakłady?</translation>
+    </message>
+    <message>
+        <source>File &quot;%s&quot; not found on the server.</source>
+        <translation>Nie znaleziono pliku „%s” na serwerze.</translation>
+    </message>
+    <message>
+        <source>Could not open file &quot;%s&quot; on the server.&lt;%ld&gt;
+
+Try again?</source>
+        <translation>Nie można otworzyć pliku „%s” na serwerze.&lt;%ld&gt;
+
+Spróbować ponownie?</translation>
+    </message>
+    <message>
+        <source>Internet Connection</source>
+        <translation>Połączenie z Internetem</translation>
+    </message>
+    <message>
+        <source>An attempt by Tessor to connect to the Internet has failed.
+The connection is needed to update operating files.</source>
+        <translation>Próba połączenia programu Tessor z Internetem nie powiodła się.
+Połączenie jest potrzebne do aktualizacji plików roboczych.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Lottery &quot;%s&quot; is not supported.</source>
+        <translation>Loteria „%s” nie jest obsługiwana.</translation>
+    </message>
+    <message>
+        <source>Updating History Data</source>
+        <translation>Aktualizacja historii losowań</translation>
+    </message>
+    <message>
+        <source>Reading history data for lottery:</source>
+        <translation>Odczyt historii loterii:</translation>
+    </message>
+    <message>
+        <source>Updating Lottery Data</source>
+        <translation>Aktualizacja danych loterii</translation>
+    </message>
+    <message>
+        <source>Reading data for lottery:</source>
+        <translation>Odczyt danych loterii:</translation>
+    </message>
+    <message>
+        <source>Missing Lottery Data</source>
+        <translation>Brak danych loterii</translation>
+    </message>
+    <message>
+        <source>The program has been unable to update results for your
+current lottery. You can either continue to use existing
+data, try later, or open another lottery.</source>
+        <translation>Program nie mógł zaktualizować wyników Twojej
+bieżącej loterii. Możesz nadal używać dotychczasowych danych,
+spróbować później lub otworzyć inną loterię.</translation>
+    </message>
+    <message>
+        <source>Open Another Lottery</source>
+        <translation>Otwórz inną loterię</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Kontynuuj</translation>
+    </message>
+    <message>
+        <source>Sorry, no new lotteries available.</source>
+        <translation>Niestety, brak nowych loterii.</translation>
+    </message>
+    <message>
+        <source>Download Complete</source>
+        <translation>Pobieranie zakończone</translation>
+    </message>
+    <message>
+        <source>Lottery</source>
+        <translation>Loteria</translation>
+    </message>
+    <message>
+        <source>Draws added</source>
+        <translation>Dodane losowania</translation>
+    </message>
+    <message>
+        <source>new draws have been added to your history files.</source>
+        <translation>nowych losowań dodano do plików historii.</translation>
+    </message>
+    <message>
+        <source>Please compare these results with the official results of the lottery
+before you throw away any coupons.</source>
+        <translation>Porównaj te wyniki z oficjalnymi wynikami loterii,
+zanim wyrzucisz jakiekolwiek kupony.</translation>
+    </message>
+    <message>
+        <source>No update source is set, so there is nothing to download from.
+
+Choose one with File &gt; Download Lottery Data &gt; Update Source...: the bundled demo source, or the address of a web server that holds updates/updates.txt.</source>
+        <translation>Nie ustawiono źródła aktualizacji, więc nie ma czego pobierać.
+
+Wybierz je w File &gt; Download Lottery Data &gt; Update Source...: dołączone źródło demonstracyjne lub adres serwera WWW zawierającego updates/updates.txt.</translation>
+    </message>
+    <message>
+        <source>Could not reach the update source at &quot;%s&quot;:
+%s</source>
+        <translation>Nie można połączyć się ze źródłem aktualizacji „%s”:
+%s</translation>
+    </message>
+    <message>
+        <source>Check the address (File &gt; Download Lottery Data &gt; Update Source...) and that its server is running, then try again.</source>
+        <translation>Sprawdź adres (File &gt; Download Lottery Data &gt; Update Source...) i czy jego serwer działa, a potem spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The %d draws held for &quot;%s&quot; are kept; none were added.</source>
+        <translation>Zachowano %d posiadanych losowań loterii „%s”; nie dodano żadnego.</translation>
+    </message>
+    <message>
+        <source>The update source does not offer &quot;%s&quot;.</source>
+        <translation>Źródło aktualizacji nie oferuje „%s”.</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is not offered by the update source, so its results are kept by hand.
+
+Add new draws with View &gt; History, or read a results file with File &gt; File Transfers &gt; Import History Data.</source>
+        <translation>Źródło aktualizacji nie oferuje „%s”, więc jej wyniki prowadzi się ręcznie.
+
+Dodaj nowe losowania w View &gt; History albo wczytaj plik wyników przez File &gt; File Transfers &gt; Import History Data.</translation>
+    </message>
+    <message>
+        <source>None of the lotteries held here is offered by the update source, so there is nothing to update.
+
+Lotteries you keep by hand get their results from View &gt; History or File &gt; File Transfers &gt; Import History Data; File &gt; Download Lottery Data &gt; New Lotteries fetches those the source offers.</source>
+        <translation>Źródło aktualizacji nie oferuje żadnej z posiadanych tu loterii, więc nie ma czego aktualizować.
+
+Loterie prowadzone ręcznie otrzymują wyniki przez View &gt; History lub File &gt; File Transfers &gt; Import History Data; File &gt; Download Lottery Data &gt; New Lotteries pobiera loterie oferowane przez źródło.</translation>
+    </message>
+    <message>
+        <source>These histories could not be fetched:</source>
+        <translation>Nie udało się pobrać tych historii:</translation>
+    </message>
+    <message>
+        <source>The update index offers &quot;%s&quot;, which is not a plain lottery file name. It has been skipped.</source>
+        <translation>Indeks aktualizacji oferuje „%s”, co nie jest zwykłą nazwą pliku loterii. Pominięto go.</translation>
+    </message>
+    <message>
+        <source>The update index gives &quot;%s&quot; as a location of lottery data, which is not allowed. The update has been stopped.</source>
+        <translation>Indeks aktualizacji podaje „%s” jako położenie danych loterii, co jest niedozwolone. Aktualizację przerwano.</translation>
+    </message>
+    <message>
+        <source>The lottery file &quot;%s&quot; on the server is not a valid lottery file. It has not been saved.</source>
+        <translation>Plik loterii „%s” na serwerze nie jest prawidłowym plikiem loterii. Nie został zapisany.</translation>
+    </message>
+    <message>
+        <source>Tessor : %s</source>
+        <translation>Tessor : %s</translation>
+    </message>
+    <message>
+        <source>lines.txt</source>
+        <translation>lines.txt</translation>
+    </message>
+    <message>
+        <source>Group Statistics</source>
+        <translation>Statystyka grup</translation>
+    </message>
+    <message>
+        <source>Winning Number Statistics</source>
+        <translation>Statystyka wylosowanych liczb</translation>
+    </message>
+    <message>
+        <source>Draws Statistics</source>
+        <translation>Statystyka losowań</translation>
+    </message>
+    <message>
+        <source>Winning Number Pair Statistics</source>
+        <translation>Statystyka wylosowanych par</translation>
+    </message>
+    <message>
+        <source>Winning Number Triads Statistics</source>
+        <translation>Statystyka wylosowanych trójek</translation>
+    </message>
+    <message>
+        <source>Selected Lines</source>
+        <translation>Wybrane zakłady</translation>
+    </message>
+    <message>
+        <source>Lotto coupon</source>
+        <translation>Kupon lotto</translation>
+    </message>
+    <message>
+        <source>Winning Number Pairs</source>
+        <translation>Wylosowane pary</translation>
+    </message>
+    <message>
+        <source>Winning Number Triads</source>
+        <translation>Wylosowane trójki</translation>
+    </message>
+    <message>
+        <source>Page %d</source>
+        <translation>Strona %d</translation>
+    </message>
+    <message>
+        <source> continued...</source>
+        <translation> (ciąg dalszy)...</translation>
+    </message>
+    <message>
+        <source>Tessor Filters : %s</source>
+        <translation>Filtry Tessor : %s</translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation>Kula</translation>
+    </message>
+    <message>
+        <source>Total filters: %d</source>
+        <translation>Razem filtrów: %d</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Góra</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Bok</translation>
+    </message>
+    <message>
+        <source>Coupon  %d</source>
+        <translation>Kupon  %d</translation>
+    </message>
+    <message>
+        <source>Document &apos;%s&apos; is designed to be printed
+on paper size A4 in portrait orientation.</source>
+        <translation>Dokument „%s” jest przeznaczony do druku
+na papierze A4 w orientacji pionowej.</translation>
+    </message>
+    <message>
+        <source>Could not set printer abort procedure.</source>
+        <translation>Nie można ustawić procedury przerywania drukarki.</translation>
+    </message>
+    <message>
+        <source>Please enter a number, or pair of numbers,
+between 1 and %d.</source>
+        <translation>Wprowadź liczbę lub parę liczb
+od 1 do %d.</translation>
+    </message>
+    <message>
+        <source>The paper size selected for the printer is too small
+to accommodate this image in landscape orientation.
+Please reset to portrait orientation and try again.</source>
+        <translation>Rozmiar papieru wybrany dla drukarki jest za mały
+na ten obraz w orientacji poziomej.
+Przełącz na orientację pionową i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The paper size selected for the printer
+is too small to accommodate this image.</source>
+        <translation>Rozmiar papieru wybrany dla drukarki
+jest za mały na ten obraz.</translation>
+    </message>
+    <message>
+        <source>The coupon must have between 1 and %d boards.</source>
+        <translation>Kupon musi mieć od 1 do %d pól.</translation>
+    </message>
+    <message>
+        <source>Boards across must be between 1 and the number of boards.</source>
+        <translation>Liczba pól w poziomie musi wynosić od 1 do liczby pól.</translation>
+    </message>
+    <message>
+        <source>%d columns by %d rows hold only %d numbers; each board needs %d.</source>
+        <translation>%d kolumn na %d wierszy mieści tylko %d liczb; każde pole potrzebuje %d.</translation>
+    </message>
+    <message>
+        <source>Each distance must be between 0 and %d.</source>
+        <translation>Każda odległość musi wynosić od 0 do %d.</translation>
+    </message>
+    <message>
+        <source>This lottery has no coupon layout yet: the positions of its boards and numbers
+on the paper coupon are missing. Enter them in &quot;Coupon Layout&quot;, then print again.</source>
+        <translation>Ta loteria nie ma jeszcze układu kuponu: brakuje położeń jej pól i liczb
+na papierowym kuponie. Wprowadź je w „Układ kuponu”, a następnie drukuj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>Uninstall</name>

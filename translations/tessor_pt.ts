@@ -2954,6 +2954,1232 @@ entries
 apostas
 </translation>
     </message>
+    <message>
+        <source>The data held in the lottery file %s is corrupt.
+The file will be deleted and a fresh copy can
+be obtained by selecting
+&apos;Update Results&apos;, &apos;All Lotteries&apos;
+in the File menu.</source>
+        <translation>Os dados do ficheiro de lotaria %s estão danificados.
+O ficheiro será eliminado; pode obter uma cópia nova
+escolhendo
+&apos;Update Results&apos;, &apos;All Lotteries&apos;
+no menu Ficheiro.</translation>
+    </message>
+    <message>
+        <source>Could not open file %s to save lottery data.</source>
+        <translation>Não foi possível abrir o ficheiro %s para guardar os dados da lotaria.</translation>
+    </message>
+    <message>
+        <source>The history file is corrupt.</source>
+        <translation>O ficheiro de histórico está danificado.</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Memória insuficiente.</translation>
+    </message>
+    <message>
+        <source>%s: File error: %s</source>
+        <translation>%s: erro de ficheiro: %s</translation>
+    </message>
+    <message>
+        <source>An unknown error has prevented the successful
+completion of an operation on file %s.</source>
+        <translation>Um erro desconhecido impediu a conclusão
+de uma operação no ficheiro %s.</translation>
+    </message>
+    <message>
+        <source>An unknown error has prevented the successful
+completion of an operation on a file.</source>
+        <translation>Um erro desconhecido impediu a conclusão
+de uma operação num ficheiro.</translation>
+    </message>
+    <message>
+        <source>The file %s is being changed by another program.
+Select Retry to try again or Cancel to leave it as it is.</source>
+        <translation>O ficheiro %s está a ser alterado por outro programa.
+Escolha Repetir para tentar de novo ou Cancelar para o deixar como está.</translation>
+    </message>
+    <message>
+        <source>Rollover</source>
+        <translation>Jackpot acumulado</translation>
+    </message>
+    <message>
+        <source>Last Draw</source>
+        <translation>Último sorteio</translation>
+    </message>
+    <message>
+        <source>Last %3d Draws</source>
+        <translation>Últimos %3d sorteios</translation>
+    </message>
+    <message>
+        <source>All %d Draws</source>
+        <translation>Todos os %d sorteios</translation>
+    </message>
+    <message>
+        <source>%d balls, %d numbers</source>
+        <translation>%d bolas, %d números</translation>
+    </message>
+    <message>
+        <source>%d balls + 1 bonus ball, %d numbers</source>
+        <translation>%d bolas + 1 número da sorte, %d números</translation>
+    </message>
+    <message>
+        <source>%d balls + 2 bonus balls, %d numbers</source>
+        <translation>%d bolas + 2 números da sorte, %d números</translation>
+    </message>
+    <message>
+        <source>only</source>
+        <translation>só</translation>
+    </message>
+    <message>
+        <source>tessor.f%02d</source>
+        <translation>tessor.f%02d</translation>
+    </message>
+    <message>
+        <source>Lotlines.%d%d</source>
+        <translation>Lotlines.%d%d</translation>
+    </message>
+    <message>
+        <source>Winning filters for this lottery will be calculated using
+the last %d draws. This calculation could take a
+long time to perform.
+
+Do you want to reset the basis for this calculation
+to the last 50 draws?</source>
+        <translation>Os filtros vencedores desta lotaria serão calculados com
+os últimos %d sorteios. Este cálculo pode demorar
+muito tempo.
+
+Pretende repor a base deste cálculo
+nos últimos 50 sorteios?</translation>
+    </message>
+    <message>
+        <source>Missing Lottery History</source>
+        <translation>Histórico da lotaria em falta</translation>
+    </message>
+    <message>
+        <source>The history data for this lottery is missing. It can be downloaded</source>
+        <translation>O histórico desta lotaria está em falta. Pode ser transferido</translation>
+    </message>
+    <message>
+        <source>&amp;Download History Data Now</source>
+        <translation>&amp;Transferir o histórico agora</translation>
+    </message>
+    <message>
+        <source>Download &amp;Later</source>
+        <translation>Transferir &amp;mais tarde</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is not the name of a file in the working folder.</source>
+        <translation>«%s» não é o nome de um ficheiro da pasta de trabalho.</translation>
+    </message>
+    <message>
+        <source>The lottery file %s names itself as its history file.</source>
+        <translation>O ficheiro de lotaria %s indica-se a si próprio como ficheiro de histórico.</translation>
+    </message>
+    <message>
+        <source>DD/MM/YYYY</source>
+        <translation>DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <source>MM/DD/YYYY</source>
+        <translation>MM/DD/YYYY</translation>
+    </message>
+    <message>
+        <source>d is the daily draw number,
+</source>
+        <translation>d é o número do sorteio do dia,
+</translation>
+    </message>
+    <message>
+        <source>Lottery data can be imported from a text file using the following format:
+
+%s%s n1 n2 n3 n4 n5 n6
+
+where %s is the date of the draw,
+%sand n1, n2... are the numbers drawn.</source>
+        <translation>Os dados de lotaria podem ser importados de um ficheiro de texto no formato seguinte:
+
+%s%s n1 n2 n3 n4 n5 n6
+
+onde %s é a data do sorteio,
+%se n1, n2... são os números sorteados.</translation>
+    </message>
+    <message>
+        <source>Lottery data can be imported from a text file using the following format:
+
+%s%s n1 n2 n3 n4 n5
+
+where %s is the date of the draw,
+%sand n1, n2... are the numbers drawn.</source>
+        <translation>Os dados de lotaria podem ser importados de um ficheiro de texto no formato seguinte:
+
+%s%s n1 n2 n3 n4 n5
+
+onde %s é a data do sorteio,
+%se n1, n2... são os números sorteados.</translation>
+    </message>
+    <message>
+        <source>Lottery data can be imported from a text file using the following format:
+
+%s%s n1 n2 n3 n4 n5 n6 Bn
+
+where %s is the date of the draw,
+%sn1, n2... are the numbers drawn,
+and Bn is the bonus number.</source>
+        <translation>Os dados de lotaria podem ser importados de um ficheiro de texto no formato seguinte:
+
+%s%s n1 n2 n3 n4 n5 n6 Bn
+
+onde %s é a data do sorteio,
+%sn1, n2... são os números sorteados
+e Bn é o número da sorte.</translation>
+    </message>
+    <message>
+        <source>Lottery data can be imported from a text file using the following format:
+
+%s%s n1 n2 n3 n4 n5 Bn
+
+where %s is the date of the draw,
+%sn1, n2... are the numbers drawn
+and Bn is the bonus number.</source>
+        <translation>Os dados de lotaria podem ser importados de um ficheiro de texto no formato seguinte:
+
+%s%s n1 n2 n3 n4 n5 Bn
+
+onde %s é a data do sorteio,
+%sn1, n2... são os números sorteados
+e Bn é o número da sorte.</translation>
+    </message>
+    <message>
+        <source>Lottery data can be imported from a text file using the following format:
+
+%s%s n1 n2 n3 n4 n5 n6 Bn1 Bn2
+
+where %s is the date of the draw,
+%sn1, n2... are the numbers drawn
+and Bn1 and Bn2 are the bonus numbers.</source>
+        <translation>Os dados de lotaria podem ser importados de um ficheiro de texto no formato seguinte:
+
+%s%s n1 n2 n3 n4 n5 n6 Bn1 Bn2
+
+onde %s é a data do sorteio,
+%sn1, n2... são os números sorteados
+e Bn1 e Bn2 são os números da sorte.</translation>
+    </message>
+    <message>
+        <source>Lottery data can be imported from a text file using the following format:
+
+%s%s n1 n2 n3 n4 n5 B1 B2
+
+where %s is the date of the draw,
+%sn1, n2... are the numbers drawn
+and B1 and B2 are the bonus numbers.</source>
+        <translation>Os dados de lotaria podem ser importados de um ficheiro de texto no formato seguinte:
+
+%s%s n1 n2 n3 n4 n5 B1 B2
+
+onde %s é a data do sorteio,
+%sn1, n2... são os números sorteados
+e B1 e B2 são os números da sorte.</translation>
+    </message>
+    <message>
+        <source>Import From Text File</source>
+        <translation>Importar de ficheiro de texto</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt) |*.txt||</source>
+        <translation>Text files (*.txt) |*.txt||</translation>
+    </message>
+    <message>
+        <source>You cannot enter a result for a future date.</source>
+        <translation>Não pode introduzir um resultado para uma data futura.</translation>
+    </message>
+    <message>
+        <source>The line:
+
+%s
+has an invalid date and will be ignored.
+Select OK to continue or Cancel to abort data import.</source>
+        <translation>A linha:
+
+%s
+tem uma data inválida e será ignorada.
+Escolha OK para continuar ou Cancelar para interromper a importação.</translation>
+    </message>
+    <message>
+        <source>The line:
+
+%s
+contains invalid numbers and will be ignored.
+Select OK to continue or Cancel to abort data import.</source>
+        <translation>A linha:
+
+%s
+contém números inválidos e será ignorada.
+Escolha OK para continuar ou Cancelar para interromper a importação.</translation>
+    </message>
+    <message>
+        <source>The line:
+
+%s
+contains invalid payout values and will be ignored.
+Select OK to continue or Cancel to abort data import.</source>
+        <translation>A linha:
+
+%s
+contém valores de prémios inválidos e será ignorada.
+Escolha OK para continuar ou Cancelar para interromper a importação.</translation>
+    </message>
+    <message>
+        <source>File %s contains two entries for
+
+%s
+
+Please correct this error and then try again.</source>
+        <translation>O ficheiro %s contém duas entradas para
+
+%s
+
+Corrija este erro e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Duplicate Date</source>
+        <translation>Data duplicada</translation>
+    </message>
+    <message>
+        <source>An entry for %s already exists.</source>
+        <translation>Já existe uma entrada para %s.</translation>
+    </message>
+    <message>
+        <source>&amp;Accept the new entry</source>
+        <translation>&amp;Aceitar a nova entrada</translation>
+    </message>
+    <message>
+        <source>Accept all &amp;duplicate entries</source>
+        <translation>Aceitar todas as entradas &amp;duplicadas</translation>
+    </message>
+    <message>
+        <source>&amp;Reject all duplicate entrties</source>
+        <translation>&amp;Rejeitar todas as entradas duplicadas</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel history import</source>
+        <translation>&amp;Cancelar a importação do histórico</translation>
+    </message>
+    <message>
+        <source>Imported data  for %d lottery draws.</source>
+        <translation>Dados importados de %d sorteios de lotaria.</translation>
+    </message>
+    <message>
+        <source>Delete the entry for %s ?</source>
+        <translation>Eliminar a entrada de %s?</translation>
+    </message>
+    <message>
+        <source>The year must be entered in 4 digit format.</source>
+        <translation>O ano tem de ser introduzido com 4 algarismos.</translation>
+    </message>
+    <message>
+        <source>Cannot save results for dates earlier than 1st January 1960.</source>
+        <translation>Não é possível guardar resultados anteriores a 1 de janeiro de 1960.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid date in the selected format.</source>
+        <translation>Introduza uma data válida no formato escolhido.</translation>
+    </message>
+    <message>
+        <source>Please enter values below 100,000,000.</source>
+        <translation>Introduza valores inferiores a 100,000,000.</translation>
+    </message>
+    <message>
+        <source>There is no entry for %s.</source>
+        <translation>Não há nenhuma entrada para %s.</translation>
+    </message>
+    <message>
+        <source>Please enter the lottery name.</source>
+        <translation>Introduza o nome da lotaria.</translation>
+    </message>
+    <message>
+        <source>This lottery name is already in use.</source>
+        <translation>Este nome de lotaria já está a ser usado.</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the lottery file.</source>
+        <translation>Introduza o nome do ficheiro de lotaria.</translation>
+    </message>
+    <message>
+        <source>You have specified that the lottery uses bonus balls,
+but you have not selected any of the bonus ball
+winning combinations.
+</source>
+        <translation>Indicou que a lotaria usa números da sorte,
+mas não escolheu nenhuma combinação vencedora
+com número da sorte.
+</translation>
+    </message>
+    <message>
+        <source>A coordinate is missing for number %d.</source>
+        <translation>Falta uma coordenada para o número %d.</translation>
+    </message>
+    <message>
+        <source>Invalid value for boards per coupon (%d).</source>
+        <translation>Valor inválido para blocos por boletim (%d).</translation>
+    </message>
+    <message>
+        <source>Data for Block y is missing.</source>
+        <translation>Falta o valor y do bloco.</translation>
+    </message>
+    <message>
+        <source>Data for TopLeftMargins.y is missing.</source>
+        <translation>Falta o valor y das margens superior e esquerda.</translation>
+    </message>
+    <message>
+        <source>Data for CouponDimensions.y is missing.</source>
+        <translation>Falta o valor y das dimensões do boletim.</translation>
+    </message>
+    <message>
+        <source>Data for CouponNumber.y is missing.</source>
+        <translation>Falta o valor y do número do boletim.</translation>
+    </message>
+    <message>
+        <source>A lottery file %s already exists.</source>
+        <translation>Já existe um ficheiro de lotaria %s.</translation>
+    </message>
+    <message>
+        <source>The name of the lottery file can have at most 8 characters.</source>
+        <translation>O nome do ficheiro de lotaria pode ter no máximo 8 caracteres.</translation>
+    </message>
+    <message>
+        <source>%d of the draws held for this lottery do not fit these settings.
+The settings have not been changed.</source>
+        <translation>%d dos sorteios desta lotaria não correspondem a estas definições.
+As definições não foram alteradas.</translation>
+    </message>
+    <message>
+        <source>You cannot copy a file to itself.</source>
+        <translation>Não é possível copiar um ficheiro para si próprio.</translation>
+    </message>
+    <message>
+        <source>Confirm Replace File</source>
+        <translation>Confirmar a substituição do ficheiro</translation>
+    </message>
+    <message>
+        <source>Replace file:</source>
+        <translation>Substituir o ficheiro:</translation>
+    </message>
+    <message>
+        <source>With file:</source>
+        <translation>Pelo ficheiro:</translation>
+    </message>
+    <message>
+        <source>%ld bytes  %02d/%02d/%04d  %02d:%02d:%02d</source>
+        <translation>%ld bytes  %02d/%02d/%04d  %02d:%02d:%02d</translation>
+    </message>
+    <message>
+        <source>File %s has been copied to %s.</source>
+        <translation>O ficheiro %s foi copiado para %s.</translation>
+    </message>
+    <message>
+        <source>File %s has been copied to the Tessor working directory.</source>
+        <translation>O ficheiro %s foi copiado para a pasta de trabalho do Tessor.</translation>
+    </message>
+    <message>
+        <source>File %s belongs to the lottery in use and cannot be replaced now.
+Open another lottery first.</source>
+        <translation>O ficheiro %s pertence à lotaria em uso e não pode ser substituído agora.
+Abra primeiro outra lotaria.</translation>
+    </message>
+    <message>
+        <source>The data held in the lottery file %s is corrupt.
+The file has been renamed %s and a fresh copy can
+be obtained by selecting
+&apos;Update Results&apos;, &apos;All Lotteries&apos;
+in the File menu.</source>
+        <translation>Os dados do ficheiro de lotaria %s estão danificados.
+O ficheiro foi renomeado %s; pode obter uma cópia nova
+escolhendo
+&apos;Update Results&apos;, &apos;All Lotteries&apos;
+no menu Ficheiro.</translation>
+    </message>
+    <message>
+        <source>The lottery file %s describes a lottery that this program cannot use.
+The file has been left as it is.</source>
+        <translation>O ficheiro de lotaria %s descreve uma lotaria que este programa não pode usar.
+O ficheiro foi deixado como estava.</translation>
+    </message>
+    <message>
+        <source>Draws added: %d</source>
+        <translation>Sorteios adicionados: %d</translation>
+    </message>
+    <message>
+        <source>Already held (left as they are): %d</source>
+        <translation>Já existentes (mantidos como estão): %d</translation>
+    </message>
+    <message>
+        <source>Rows skipped: %d</source>
+        <translation>Linhas ignoradas: %d</translation>
+    </message>
+    <message>
+        <source>    row %d: %s</source>
+        <translation>    linha %d: %s</translation>
+    </message>
+    <message>
+        <source>    [%d more]</source>
+        <translation>    [mais %d]</translation>
+    </message>
+    <message>
+        <source>Nothing was imported; the history is unchanged.</source>
+        <translation>Nada foi importado; o histórico não foi alterado.</translation>
+    </message>
+    <message>
+        <source>The history could not be saved; it is unchanged.</source>
+        <translation>Não foi possível guardar o histórico; não foi alterado.</translation>
+    </message>
+    <message>
+        <source>bad date</source>
+        <translation>data inválida</translation>
+    </message>
+    <message>
+        <source>number out of range</source>
+        <translation>número fora do intervalo</translation>
+    </message>
+    <message>
+        <source>repeated number</source>
+        <translation>número repetido</translation>
+    </message>
+    <message>
+        <source>too few numbers</source>
+        <translation>números a menos</translation>
+    </message>
+    <message>
+        <source>duplicate date</source>
+        <translation>data duplicada</translation>
+    </message>
+    <message>
+        <source>bad prize amount</source>
+        <translation>valor de prémio inválido</translation>
+    </message>
+    <message>
+        <source>The file holds no rows to read.</source>
+        <translation>O ficheiro não contém linhas para ler.</translation>
+    </message>
+    <message>
+        <source>No column of the file holds draw dates.</source>
+        <translation>Nenhuma coluna do ficheiro contém datas de sorteio.</translation>
+    </message>
+    <message>
+        <source>The dates can be read as DD/MM/YYYY or as MM/DD/YYYY: choose the date form.</source>
+        <translation>As datas podem ser lidas como DD/MM/YYYY ou como MM/DD/YYYY: escolha a forma da data.</translation>
+    </message>
+    <message>
+        <source>The file has too few columns of numbers: this lottery draws %d numbers and %d bonus numbers.</source>
+        <translation>O ficheiro tem poucas colunas de números: esta lotaria sorteia %d números e %d números da sorte.</translation>
+    </message>
+    <message>
+        <source>No row of the file could be read as a draw.</source>
+        <translation>Nenhuma linha do ficheiro pôde ser lida como um sorteio.</translation>
+    </message>
+    <message>
+        <source>Inner/Outer data is not available for this lottery.
+This filter can only be used when data on the
+coupon layout has been entered.</source>
+        <translation>Os dados interior/exterior não estão disponíveis para esta lotaria.
+Este filtro só pode ser usado depois de introduzidos
+os dados da disposição do boletim.</translation>
+    </message>
+    <message>
+        <source>Data on previous draws is not available.</source>
+        <translation>Os dados de sorteios anteriores não estão disponíveis.</translation>
+    </message>
+    <message>
+        <source>A Bankers filter could not be added
+as a Bankers filter already exists.</source>
+        <translation>Não foi possível adicionar um filtro de números fixos
+porque já existe um.</translation>
+    </message>
+    <message>
+        <source>A Bonus Balls filter could not be added
+as a Bonus Balls filter already exists.</source>
+        <translation>Não foi possível adicionar um filtro de números da sorte
+porque já existe um.</translation>
+    </message>
+    <message>
+        <source>You must select at least 2 bonus balls.</source>
+        <translation>Tem de escolher pelo menos 2 números da sorte.</translation>
+    </message>
+    <message>
+        <source>Number Pair filters are limited to a maximum of 3. In consequence,
+%d Number Pair filters(s) could not be added.</source>
+        <translation>Os filtros de pares de números estão limitados a 3. Por isso,
+não foi possível adicionar %d filtro(s) de pares.</translation>
+    </message>
+    <message>
+        <source>Number Triad filters are limited to a maximum of 3. In consequence,
+%d Number Triad filter(s) could not be added.</source>
+        <translation>Os filtros de trios de números estão limitados a 3. Por isso,
+não foi possível adicionar %d filtro(s) de trios.</translation>
+    </message>
+    <message>
+        <source>This number pair has already been selected.</source>
+        <translation>Este par de números já foi escolhido.</translation>
+    </message>
+    <message>
+        <source>This number triad has already been selected.</source>
+        <translation>Este trio de números já foi escolhido.</translation>
+    </message>
+    <message>
+        <source>One or more &quot;%s&quot; user filters are currently in use.
+These must be removed before you can edit this filter.</source>
+        <translation>Um ou mais filtros do utilizador «%s» estão em uso.
+Têm de ser removidos antes de poder editar este filtro.</translation>
+    </message>
+    <message>
+        <source>A &quot;%s&quot; user filter cannot be loaded
+because no filter of this type is currently defined.</source>
+        <translation>Não é possível carregar um filtro do utilizador «%s»
+porque não está definido nenhum filtro deste tipo.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this filter?</source>
+        <translation>Tem a certeza de que pretende eliminar este filtro?</translation>
+    </message>
+    <message>
+        <source>User defined - %s</source>
+        <translation>Definido pelo utilizador - %s</translation>
+    </message>
+    <message>
+        <source>Odd - Even</source>
+        <translation>Ímpares - Pares</translation>
+    </message>
+    <message>
+        <source>Low - High</source>
+        <translation>Baixos - Altos</translation>
+    </message>
+    <message>
+        <source>Outer - Inner</source>
+        <translation>Exterior - Interior</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>Consecutivos</translation>
+    </message>
+    <message>
+        <source>Width of Line</source>
+        <translation>Amplitude da aposta</translation>
+    </message>
+    <message>
+        <source>Sum of Line</source>
+        <translation>Soma da aposta</translation>
+    </message>
+    <message>
+        <source>Last Digit</source>
+        <translation>Último algarismo</translation>
+    </message>
+    <message>
+        <source>Sum of Digits</source>
+        <translation>Soma dos algarismos</translation>
+    </message>
+    <message>
+        <source>With Last Draw</source>
+        <translation>Com o último sorteio</translation>
+    </message>
+    <message>
+        <source>1st to 2nd</source>
+        <translation>1.º ao 2.º</translation>
+    </message>
+    <message>
+        <source>2nd to 3rd</source>
+        <translation>2.º ao 3.º</translation>
+    </message>
+    <message>
+        <source>3rd to 4th</source>
+        <translation>3.º ao 4.º</translation>
+    </message>
+    <message>
+        <source>4th to 5th</source>
+        <translation>4.º ao 5.º</translation>
+    </message>
+    <message>
+        <source>5th to 6th</source>
+        <translation>5.º ao 6.º</translation>
+    </message>
+    <message>
+        <source>Bankers</source>
+        <translation>Números fixos</translation>
+    </message>
+    <message>
+        <source>Number Sets</source>
+        <translation>Conjuntos de números</translation>
+    </message>
+    <message>
+        <source>Number Pairs</source>
+        <translation>Pares de números</translation>
+    </message>
+    <message>
+        <source>Number Triads</source>
+        <translation>Trios de números</translation>
+    </message>
+    <message>
+        <source>Bonus Balls</source>
+        <translation>Números da sorte</translation>
+    </message>
+    <message>
+        <source>This title has already been used.</source>
+        <translation>Este título já foi usado.</translation>
+    </message>
+    <message>
+        <source>A filter set title cannot contain &quot;]&quot; or control characters.</source>
+        <translation>O título de um conjunto de filtros não pode conter «]» nem caracteres de controlo.</translation>
+    </message>
+    <message>
+        <source>This filter file contains no usable filter sets. This may
+be because it contains filter sets designed for use by
+lotteries in which the number of balls drawn is different
+from the current lottery.</source>
+        <translation>Este ficheiro de filtros não contém conjuntos utilizáveis. Talvez
+contenha conjuntos de filtros feitos para
+lotarias que sorteiam um número de bolas diferente
+do da lotaria atual.</translation>
+    </message>
+    <message>
+        <source>Filter set &quot;%s&quot; in file &quot;%s&quot;
+is not valid for the current lottery.</source>
+        <translation>O conjunto de filtros «%s» do ficheiro «%s»
+não é válido para a lotaria atual.</translation>
+    </message>
+    <message>
+        <source>You already have some filters loaded. Do you want
+to replace these filters or add to them?</source>
+        <translation>Já tem filtros carregados. Pretende
+substituí-los ou acrescentar-lhes outros?</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Substituir</translation>
+    </message>
+    <message>
+        <source>This filter set contains %d Inner/Outer filter(s) which cannot
+be loaded because Inner/Outer data is not available for
+this lottery..</source>
+        <translation>Este conjunto contém %d filtro(s) interior/exterior que não
+podem ser carregados porque os dados interior/exterior não estão
+disponíveis para esta lotaria.</translation>
+    </message>
+    <message>
+        <source>Delete filter set:  &quot;%s&quot;?</source>
+        <translation>Eliminar o conjunto de filtros:  «%s»?</translation>
+    </message>
+    <message>
+        <source>This file name is already in use.
+Please choose a new name.</source>
+        <translation>Este nome de ficheiro já está a ser usado.
+Escolha outro nome.</translation>
+    </message>
+    <message>
+        <source>Invalid file name.
+Please enter a new name.</source>
+        <translation>Nome de ficheiro inválido.
+Introduza outro nome.</translation>
+    </message>
+    <message>
+        <source>Line set &quot;%s&quot; is corrupt (line %d).</source>
+        <translation>O conjunto de apostas «%s» está danificado (linha %d).</translation>
+    </message>
+    <message>
+        <source>An out of sequence line has been detected: %s</source>
+        <translation>Foi detetada uma aposta fora de ordem: %s</translation>
+    </message>
+    <message>
+        <source>Delete line set:  &quot;%s&quot;?</source>
+        <translation>Eliminar o conjunto de apostas:  «%s»?</translation>
+    </message>
+    <message>
+        <source>You already have some lines loaded. Do you want
+to replace these lines or add to them?</source>
+        <translation>Já tem apostas carregadas. Pretende
+substituí-las ou acrescentar-lhes outras?</translation>
+    </message>
+    <message>
+        <source>A line set title cannot contain &quot;]&quot; or control characters.</source>
+        <translation>O título de um conjunto de apostas não pode conter «]» nem caracteres de controlo.</translation>
+    </message>
+    <message>
+        <source>These lines carry no bonus numbers, which every line of this lottery needs.
+Choose the bonus balls with the Bonus Balls filter and build the lines again.
+Nothing was saved.</source>
+        <translation>Estas apostas não têm números da sorte, de que todas as apostas desta lotaria precisam.
+Escolha os números da sorte com o filtro de números da sorte e gere as apostas de novo.
+Nada foi guardado.</translation>
+    </message>
+    <message>
+        <source>The line %s is not a line of this lottery and cannot be saved.
+Nothing was saved.</source>
+        <translation>A aposta %s não é uma aposta desta lotaria e não pode ser guardada.
+Nada foi guardado.</translation>
+    </message>
+    <message>
+        <source>Building Reduced List</source>
+        <translation>A gerar a lista reduzida</translation>
+    </message>
+    <message>
+        <source>Target: at least 1 line having %d numbers correct.</source>
+        <translation>Objetivo: pelo menos 1 aposta com %d números certos.</translation>
+    </message>
+    <message>
+        <source>Target: at least %d lines having %d numbers correct.</source>
+        <translation>Objetivo: pelo menos %d apostas com %d números certos.</translation>
+    </message>
+    <message>
+        <source>Optimising for : Maximum return</source>
+        <translation>A otimizar para: máximos prémios</translation>
+    </message>
+    <message>
+        <source>Optimising for: minimum entries</source>
+        <translation>A otimizar para: mínimo de apostas</translation>
+    </message>
+    <message>
+        <source>Reduced list size       :</source>
+        <translation>Tamanho da lista reduzida:</translation>
+    </message>
+    <message>
+        <source>List Reduction Results</source>
+        <translation>Resultados da redução</translation>
+    </message>
+    <message>
+        <source>Lines in full list:</source>
+        <translation>Apostas na lista completa:</translation>
+    </message>
+    <message>
+        <source>Lines in reduced list:</source>
+        <translation>Apostas na lista reduzida:</translation>
+    </message>
+    <message>
+        <source>Reduction ratio:</source>
+        <translation>Taxa de redução:</translation>
+    </message>
+    <message>
+        <source>Line Statistics Results</source>
+        <translation>Resultados das estatísticas das apostas</translation>
+    </message>
+    <message>
+        <source>Lines in filter set:</source>
+        <translation>Apostas do conjunto de filtros:</translation>
+    </message>
+    <message>
+        <source>Test lines:</source>
+        <translation>Apostas de teste:</translation>
+    </message>
+    <message>
+        <source>Test lines/filter lines:</source>
+        <translation>Apostas de teste/apostas filtradas:</translation>
+    </message>
+    <message>
+        <source>and also %s entries having</source>
+        <translation>e também %s apostas com</translation>
+    </message>
+    <message>
+        <source>of lines give %s entry having</source>
+        <translation>das apostas dão %s aposta com</translation>
+    </message>
+    <message>
+        <source>of lines give %s entries having</source>
+        <translation>das apostas dão %s apostas com</translation>
+    </message>
+    <message>
+        <source>No entries found with</source>
+        <translation>Nenhuma aposta encontrada com</translation>
+    </message>
+    <message>
+        <source>%d correct.</source>
+        <translation>%d números certos.</translation>
+    </message>
+    <message>
+        <source>Guaranteed minimum win: %d entry with %d correct</source>
+        <translation>Prémio mínimo garantido: %d aposta com %d números certos</translation>
+    </message>
+    <message>
+        <source>Guaranteed minimum win: %ld entries with %d correct</source>
+        <translation>Prémio mínimo garantido: %ld apostas com %d números certos</translation>
+    </message>
+    <message>
+        <source>This list cannot be reduced.</source>
+        <translation>Esta lista não pode ser reduzida.</translation>
+    </message>
+    <message>
+        <source>%s (reduced)</source>
+        <translation>%s (reduzida)</translation>
+    </message>
+    <message>
+        <source>The current set of lines is not a reduced list, so there is</source>
+        <translation>O conjunto de apostas atual não é uma lista reduzida, pelo que não há</translation>
+    </message>
+    <message>
+        <source>no full list against which to check its performance.</source>
+        <translation>nenhuma lista completa com que verificar o seu desempenho.</translation>
+    </message>
+    <message>
+        <source>Instead, the lines will be assessed as if they were a</source>
+        <translation>Em vez disso, as apostas serão avaliadas como se fossem uma</translation>
+    </message>
+    <message>
+        <source>reduced list of the full 14 million possible lottery entries.</source>
+        <translation>lista reduzida dos 14 milhões de apostas possíveis.</translation>
+    </message>
+    <message>
+        <source>reduced list based on the currently loaded filters.</source>
+        <translation>lista reduzida com base nos filtros carregados agora.</translation>
+    </message>
+    <message>
+        <source>Carrying out this check may take a long time. Are you</source>
+        <translation>Esta verificação pode demorar muito tempo. Tem a</translation>
+    </message>
+    <message>
+        <source>sure that you want to continue?</source>
+        <translation>certeza de que pretende continuar?</translation>
+    </message>
+    <message>
+        <source>Checking draw %d for winning lines....</source>
+        <translation>A verificar o sorteio %d em busca de apostas premiadas....</translation>
+    </message>
+    <message>
+        <source>Sorry, no winning lines found!</source>
+        <translation>Lamentamos, nenhuma aposta premiada encontrada!</translation>
+    </message>
+    <message>
+        <source>       - There are too many winning lines to display at this level -</source>
+        <translation>       - Há demasiadas apostas premiadas para mostrar neste nível -</translation>
+    </message>
+    <message>
+        <source> + %d Jackpots!</source>
+        <translation> + %d jackpots!</translation>
+    </message>
+    <message>
+        <source>Winning entries:</source>
+        <translation>Apostas premiadas:</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Valor:</translation>
+    </message>
+    <message>
+        <source>Display:</source>
+        <translation>Mostrar:</translation>
+    </message>
+    <message>
+        <source>Entries checked:</source>
+        <translation>Apostas verificadas:</translation>
+    </message>
+    <message>
+        <source>Draws checked:</source>
+        <translation>Sorteios verificados:</translation>
+    </message>
+    <message>
+        <source>Winning</source>
+        <translation>Prémio em</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Mostrar tudo</translation>
+    </message>
+    <message>
+        <source>%d+ correct</source>
+        <translation>%d+ certos</translation>
+    </message>
+    <message>
+        <source>%d correct</source>
+        <translation>%d certos</translation>
+    </message>
+    <message>
+        <source> with bonus</source>
+        <translation> com nº da sorte</translation>
+    </message>
+    <message>
+        <source>The list of lines is too large to display.
+
+Do you want to check for winning lines anyway?</source>
+        <translation>A lista de apostas é demasiado grande para ser mostrada.
+
+Pretende procurar apostas premiadas mesmo assim?</translation>
+    </message>
+    <message>
+        <source>File &quot;%s&quot; not found on the server.</source>
+        <translation>Ficheiro «%s» não encontrado no servidor.</translation>
+    </message>
+    <message>
+        <source>Could not open file &quot;%s&quot; on the server.&lt;%ld&gt;
+
+Try again?</source>
+        <translation>Não foi possível abrir o ficheiro «%s» no servidor.&lt;%ld&gt;
+
+Tentar de novo?</translation>
+    </message>
+    <message>
+        <source>Internet Connection</source>
+        <translation>Ligação à Internet</translation>
+    </message>
+    <message>
+        <source>An attempt by Tessor to connect to the Internet has failed.
+The connection is needed to update operating files.</source>
+        <translation>A tentativa do Tessor de se ligar à Internet falhou.
+A ligação é necessária para atualizar os ficheiros de trabalho.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Lottery &quot;%s&quot; is not supported.</source>
+        <translation>A lotaria «%s» não é suportada.</translation>
+    </message>
+    <message>
+        <source>Updating History Data</source>
+        <translation>A atualizar o histórico</translation>
+    </message>
+    <message>
+        <source>Reading history data for lottery:</source>
+        <translation>A ler o histórico da lotaria:</translation>
+    </message>
+    <message>
+        <source>Updating Lottery Data</source>
+        <translation>A atualizar os dados de lotaria</translation>
+    </message>
+    <message>
+        <source>Reading data for lottery:</source>
+        <translation>A ler os dados da lotaria:</translation>
+    </message>
+    <message>
+        <source>Missing Lottery Data</source>
+        <translation>Dados da lotaria em falta</translation>
+    </message>
+    <message>
+        <source>The program has been unable to update results for your
+current lottery. You can either continue to use existing
+data, try later, or open another lottery.</source>
+        <translation>O programa não conseguiu atualizar os resultados da sua
+lotaria atual. Pode continuar a usar os dados existentes,
+tentar mais tarde ou abrir outra lotaria.</translation>
+    </message>
+    <message>
+        <source>Open Another Lottery</source>
+        <translation>Abrir outra lotaria</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Sorry, no new lotteries available.</source>
+        <translation>Lamentamos, não há novas lotarias disponíveis.</translation>
+    </message>
+    <message>
+        <source>Download Complete</source>
+        <translation>Transferência concluída</translation>
+    </message>
+    <message>
+        <source>Lottery</source>
+        <translation>Lotaria</translation>
+    </message>
+    <message>
+        <source>Draws added</source>
+        <translation>Sorteios adicionados</translation>
+    </message>
+    <message>
+        <source>new draws have been added to your history files.</source>
+        <translation>novos sorteios foram adicionados aos seus ficheiros de histórico.</translation>
+    </message>
+    <message>
+        <source>Please compare these results with the official results of the lottery
+before you throw away any coupons.</source>
+        <translation>Compare estes resultados com os resultados oficiais da lotaria
+antes de deitar fora qualquer boletim.</translation>
+    </message>
+    <message>
+        <source>No update source is set, so there is nothing to download from.
+
+Choose one with File &gt; Download Lottery Data &gt; Update Source...: the bundled demo source, or the address of a web server that holds updates/updates.txt.</source>
+        <translation>Não está definida nenhuma origem de atualizações, pelo que não há nada a transferir.
+
+Escolha uma em File &gt; Download Lottery Data &gt; Update Source...: a origem de demonstração incluída ou o endereço de um servidor web que contenha updates/updates.txt.</translation>
+    </message>
+    <message>
+        <source>Could not reach the update source at &quot;%s&quot;:
+%s</source>
+        <translation>Não foi possível aceder à origem de atualizações «%s»:
+%s</translation>
+    </message>
+    <message>
+        <source>Check the address (File &gt; Download Lottery Data &gt; Update Source...) and that its server is running, then try again.</source>
+        <translation>Verifique o endereço (File &gt; Download Lottery Data &gt; Update Source...) e se o servidor está a funcionar, e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The %d draws held for &quot;%s&quot; are kept; none were added.</source>
+        <translation>Os %d sorteios existentes de «%s» são mantidos; nenhum foi adicionado.</translation>
+    </message>
+    <message>
+        <source>The update source does not offer &quot;%s&quot;.</source>
+        <translation>A origem de atualizações não oferece «%s».</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is not offered by the update source, so its results are kept by hand.
+
+Add new draws with View &gt; History, or read a results file with File &gt; File Transfers &gt; Import History Data.</source>
+        <translation>«%s» não é oferecida pela origem de atualizações, pelo que os seus resultados são mantidos à mão.
+
+Adicione novos sorteios com View &gt; History ou leia um ficheiro de resultados com File &gt; File Transfers &gt; Import History Data.</translation>
+    </message>
+    <message>
+        <source>None of the lotteries held here is offered by the update source, so there is nothing to update.
+
+Lotteries you keep by hand get their results from View &gt; History or File &gt; File Transfers &gt; Import History Data; File &gt; Download Lottery Data &gt; New Lotteries fetches those the source offers.</source>
+        <translation>Nenhuma das lotarias existentes é oferecida pela origem de atualizações, pelo que não há nada a atualizar.
+
+As lotarias mantidas à mão obtêm os resultados em View &gt; History ou File &gt; File Transfers &gt; Import History Data; File &gt; Download Lottery Data &gt; New Lotteries transfere as que a origem oferece.</translation>
+    </message>
+    <message>
+        <source>These histories could not be fetched:</source>
+        <translation>Não foi possível obter estes históricos:</translation>
+    </message>
+    <message>
+        <source>The update index offers &quot;%s&quot;, which is not a plain lottery file name. It has been skipped.</source>
+        <translation>O índice de atualizações oferece «%s», que não é um simples nome de ficheiro de lotaria. Foi ignorado.</translation>
+    </message>
+    <message>
+        <source>The update index gives &quot;%s&quot; as a location of lottery data, which is not allowed. The update has been stopped.</source>
+        <translation>O índice de atualizações indica «%s» como local de dados de lotaria, o que não é permitido. A atualização foi interrompida.</translation>
+    </message>
+    <message>
+        <source>The lottery file &quot;%s&quot; on the server is not a valid lottery file. It has not been saved.</source>
+        <translation>O ficheiro de lotaria «%s» no servidor não é um ficheiro de lotaria válido. Não foi guardado.</translation>
+    </message>
+    <message>
+        <source>Tessor : %s</source>
+        <translation>Tessor : %s</translation>
+    </message>
+    <message>
+        <source>lines.txt</source>
+        <translation>lines.txt</translation>
+    </message>
+    <message>
+        <source>Group Statistics</source>
+        <translation>Estatísticas de grupos</translation>
+    </message>
+    <message>
+        <source>Winning Number Statistics</source>
+        <translation>Estatísticas dos números sorteados</translation>
+    </message>
+    <message>
+        <source>Draws Statistics</source>
+        <translation>Estatísticas de sorteios</translation>
+    </message>
+    <message>
+        <source>Winning Number Pair Statistics</source>
+        <translation>Estatísticas dos pares sorteados</translation>
+    </message>
+    <message>
+        <source>Winning Number Triads Statistics</source>
+        <translation>Estatísticas dos trios sorteados</translation>
+    </message>
+    <message>
+        <source>Selected Lines</source>
+        <translation>Apostas escolhidas</translation>
+    </message>
+    <message>
+        <source>Lotto coupon</source>
+        <translation>Boletim de lotaria</translation>
+    </message>
+    <message>
+        <source>Winning Number Pairs</source>
+        <translation>Pares sorteados</translation>
+    </message>
+    <message>
+        <source>Winning Number Triads</source>
+        <translation>Trios sorteados</translation>
+    </message>
+    <message>
+        <source>Page %d</source>
+        <translation>Página %d</translation>
+    </message>
+    <message>
+        <source> continued...</source>
+        <translation> (continuação)...</translation>
+    </message>
+    <message>
+        <source>Tessor Filters : %s</source>
+        <translation>Filtros do Tessor : %s</translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation>Bola</translation>
+    </message>
+    <message>
+        <source>Total filters: %d</source>
+        <translation>Total de filtros: %d</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Cima</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Lado</translation>
+    </message>
+    <message>
+        <source>Coupon  %d</source>
+        <translation>Boletim  %d</translation>
+    </message>
+    <message>
+        <source>Document &apos;%s&apos; is designed to be printed
+on paper size A4 in portrait orientation.</source>
+        <translation>O documento «%s» foi feito para ser impresso
+em papel A4 na orientação vertical.</translation>
+    </message>
+    <message>
+        <source>Could not set printer abort procedure.</source>
+        <translation>Não foi possível definir o procedimento de cancelamento da impressora.</translation>
+    </message>
+    <message>
+        <source>Please enter a number, or pair of numbers,
+between 1 and %d.</source>
+        <translation>Introduza um número, ou um par de números,
+entre 1 e %d.</translation>
+    </message>
+    <message>
+        <source>The paper size selected for the printer is too small
+to accommodate this image in landscape orientation.
+Please reset to portrait orientation and try again.</source>
+        <translation>O tamanho de papel escolhido para a impressora é demasiado pequeno
+para esta imagem na orientação horizontal.
+Volte à orientação vertical e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The paper size selected for the printer
+is too small to accommodate this image.</source>
+        <translation>O tamanho de papel escolhido para a impressora
+é demasiado pequeno para esta imagem.</translation>
+    </message>
+    <message>
+        <source>The coupon must have between 1 and %d boards.</source>
+        <translation>O boletim tem de ter entre 1 e %d blocos.</translation>
+    </message>
+    <message>
+        <source>Boards across must be between 1 and the number of boards.</source>
+        <translation>Os blocos na horizontal têm de estar entre 1 e o número de blocos.</translation>
+    </message>
+    <message>
+        <source>%d columns by %d rows hold only %d numbers; each board needs %d.</source>
+        <translation>%d colunas por %d linhas só comportam %d números; cada bloco precisa de %d.</translation>
+    </message>
+    <message>
+        <source>Each distance must be between 0 and %d.</source>
+        <translation>Cada distância tem de estar entre 0 e %d.</translation>
+    </message>
+    <message>
+        <source>This lottery has no coupon layout yet: the positions of its boards and numbers
+on the paper coupon are missing. Enter them in &quot;Coupon Layout&quot;, then print again.</source>
+        <translation>Esta lotaria ainda não tem disposição de boletim: faltam as posições dos blocos e números
+no boletim em papel. Introduza-as em «Boletim» e volte a imprimir.</translation>
+    </message>
 </context>
 <context>
     <name>Uninstall</name>

@@ -6,6 +6,7 @@ The .ts files are first brought up to date with the sources in a scratch copy (l
 to the code without a translation counts as unfinished even before anyone runs update_translations.
 
   check_translations.py --lupdate LUPDATE --sources DIR... --ts FILE...
+                        [--engine-texts-tool engine_texts.py --engine-headers HEADER...]
   check_translations.py --self-test
 """
 import argparse
@@ -61,9 +62,15 @@ def problems_of(ts_path):
     return found
 
 
-def check(lupdate, sources, ts_files):
+def check(lupdate, sources, ts_files, engine_tool=None, engine_headers=()):
     problems = []
     with tempfile.TemporaryDirectory() as scratch:
+        sources = list(sources)
+        if engine_tool:
+            # The engine's texts, listed as the build lists them.
+            listed = os.path.join(scratch, "engine_texts.cpp")
+            subprocess.run([sys.executable, engine_tool, listed, *engine_headers], check=True)
+            sources.append(listed)
         copies = []
         for ts in ts_files:
             if not os.path.isfile(ts):
@@ -124,11 +131,13 @@ def main():
     parser.add_argument("--lupdate")
     parser.add_argument("--sources", nargs="*", default=[])
     parser.add_argument("--ts", nargs="*", default=[])
+    parser.add_argument("--engine-texts-tool")
+    parser.add_argument("--engine-headers", nargs="*", default=[])
     parser.add_argument("--self-test", action="store_true")
     args = parser.parse_args()
     if args.self_test:
         return self_test()
-    problems = check(args.lupdate, args.sources, args.ts)
+    problems = check(args.lupdate, args.sources, args.ts, args.engine_texts_tool, args.engine_headers)
     for p in problems:
         print(p)
     if problems:

@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -15,10 +16,14 @@
 #include <QRadioButton>
 #include <QTranslator>
 
+#include <fmt/printf.h>
+
 #include <memory>
 
+#include "lottery/messages.h"
 #include "platform/app_language.h"
 #include "reduce/winning_check.h"
+#include "ui/common/engine_text.h"
 #include "ui/frame/language_menu.h"
 #include "ui/history/lottery_settings_dlg.h"
 #include "ui/reduce/reduction_setup_dlg.h"
@@ -115,12 +120,12 @@ class LanguageTest : public QObject {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("file");    // "&File"
         QTest::addColumn<QString>("cancel");  // Qt's standard Cancel button
-        QTest::newRow("de") << "de" << "&Datei" << "&Abbrechen";
-        QTest::newRow("fr") << "fr" << "&Fichier" << "&Annuler";
-        QTest::newRow("es") << "es" << "&Archivo" << "&Cancelar";
-        QTest::newRow("it") << "it" << "&File" << "&Annulla";
-        QTest::newRow("pt") << "pt" << "&Ficheiro" << "&Cancelar";
-        QTest::newRow("pl") << "pl" << "&Plik" << "&Anuluj";
+        QTest::newRow("de") << "de" << "&Datei" << "Abbrechen";
+        QTest::newRow("fr") << "fr" << "&Fichier" << "Annuler";
+        QTest::newRow("es") << "es" << "&Archivo" << "Cancelar";
+        QTest::newRow("it") << "it" << "&File" << "Annulla";
+        QTest::newRow("pt") << "pt" << "&Ficheiro" << "Cancelar";
+        QTest::newRow("pl") << "pl" << "&Plik" << "Anuluj";
     }
     void buildMadeEveryLanguage() {
         QFETCH(QString, code);
@@ -178,9 +183,42 @@ class LanguageTest : public QObject {
         // The menus stay as they are until the next start.
         QVERIFY(MenuTitled(bar, QStringLiteral("&Datei")));
 
+        // The engine's names of the filter categories, in the category list.
+        QStringList categories;
+        for (QListWidget* list : s.Window().findChildren<QListWidget*>())
+            for (int i = 0; i < list->count(); ++i) categories << list->item(i)->text().trimmed();
+        QVERIFY2(categories.contains(QStringLiteral("Ungerade - Gerade")), qPrintable(categories.join(u'|')));
+
         // Amounts keep the program's own form, whatever the language.
         QVERIFY(FormatMoney(s.Ws().Def(), 1234567, false) == "1,234,567");
         s.Frame().close();
+    }
+
+    // The engine's messages reach the windows already filled in English: they are shown in the language.
+    void engineMessagesInTheLanguage_data() {
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("plain") << "Out of memory." << "Nicht genügend Speicher.";
+        QTest::newRow("filled") << QString::fromStdString(fmt::sprintf(msg::FileErrorWithName, "a 1.lot", "Permission denied"))
+                                << "a 1.lot: Dateifehler: Permission denied";
+        QTest::newRow("filled, two values") << "Target: at least 12 lines having 4 numbers correct."
+                                            << "Ziel: mindestens 12 Tipps mit 4 Richtigen.";
+        QTest::newRow("a long count") << "Guaranteed minimum win: 3 entries with 5 correct"
+                                           << "Garantierter Mindestgewinn: 3 Tipps mit 5 Richtigen";
+        QTest::newRow("one text a line")
+            << QStringLiteral("Carrying out this check may take a long time. Are you\nsure that you want to continue?")
+            << QStringLiteral("Diese Prüfung kann lange dauern. Möchten Sie\nwirklich fortfahren?");
+        QTest::newRow("not a table text") << "Something the tables do not hold." << "Something the tables do not hold.";
+    }
+    void engineMessagesInTheLanguage() {
+        QFETCH(QString, english);
+        QFETCH(QString, german);
+        const UseLanguage use(QStringLiteral("de"));
+        QCOMPARE(str::TrEngineFilled(english.toStdString()), german);
+    }
+    void engineMessagesStayEnglishInEnglish() {
+        const std::string text = fmt::sprintf(msg::FileErrorWithName, "a.lot", "Permission denied");
+        QCOMPARE(str::TrEngineFilled(text), QString::fromStdString(text));
     }
 
     // The main dialogs in the two longest languages: nothing cut off. TESSOR_GRAB_DIR keeps pictures.
@@ -216,7 +254,7 @@ class LanguageTest : public QObject {
         Line line;
         for (int i = 0; i < 6; ++i) line[i] = std::uint8_t(i + 1);
         QVERIFY(lines.Append(line));
-        WinningCheck check(s.Ws().Def(), s.Ws().History(), int(s.Ws().History().size()), lines);
+        WinningCheck check(s.Ws().Def(), s.Ws().History(), int(s.Ws().History().Count()), lines);
         while (!check.Done()) check.Step();
         CWinningEntriesDlg entries(s.Ws().Def(), s.Ws().History(), check.Totals(), check.LinesChecked(),
                                    [](std::size_t) {}, &s.Frame());

@@ -37,6 +37,7 @@
 #include "ui/filters/build_progress_dlg.h"
 #include "ui/frame/command_ids.h"
 #include "ui/filters/filters_strings.h"
+#include "ui/common/engine_text.h"
 #include "ui/common/fonts.h"
 #include "ui/filters/group_dialog.h"
 #include "ui/filters/history_filter_dlg.h"
@@ -465,7 +466,7 @@ void CFiltersWindow::FillCategoryList() {
             }
         }
         for (int c : categories) {
-            auto* item = new QListWidgetItem(QStringLiteral("    ") + Q(catalogue.CategoryName(c)));
+            auto* item = new QListWidgetItem(QStringLiteral("    ") + str::TrEngine(catalogue.CategoryName(c)));
             item->setData(DataRole, 0);
             item->setData(CategoryRole, c);
             m_categories->addItem(item);
@@ -748,7 +749,7 @@ void CFiltersWindow::OpenGroupDialog(int c) {
         lastDate = Q(DrawDateLabel(draw, m_ws.Def()));
     }
     const QString title = IsUserCategory(c) ? Q(fmt::sprintf(msg::UserDefinedKind, catalogue.CategoryName(c)))
-                                            : Q(catalogue.CategoryName(c));
+                                            : str::TrEngine(catalogue.CategoryName(c));
     dlg->SetContent(title, GroupRows(c), selected, config.mustPass[std::size_t(c)] != 0, lastDraw, lastDate,
                     IsUserCategory(c));
     connect(dlg, &CGroupDlg::Chosen, this, &CFiltersWindow::ApplyGroupChoice);
