@@ -574,11 +574,11 @@ Wählen Sie „Ja“, um jetzt zu beenden.</translation>
     </message>
     <message>
         <source>Print &amp;Lines</source>
-        <translation>&amp;Tipps drucken</translation>
+        <translation>Tipps druc&amp;ken</translation>
     </message>
     <message>
         <source>Print &amp;Statistics</source>
-        <translation>&amp;Statistik drucken</translation>
+        <translation>Stat&amp;istik drucken</translation>
     </message>
     <message>
         <source>F&amp;ilters</source>
@@ -654,11 +654,11 @@ Wählen Sie „Ja“, um jetzt zu beenden.</translation>
     </message>
     <message>
         <source>Send to &amp;File</source>
-        <translation>In &amp;Datei schreiben</translation>
+        <translation>In Da&amp;tei schreiben</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
+        <translation>B&amp;eenden</translation>
     </message>
     <message>
         <source>&amp;Quick Start Wizard</source>
@@ -694,7 +694,7 @@ Wählen Sie „Ja“, um jetzt zu beenden.</translation>
     </message>
     <message>
         <source>&amp;Save Current Filters</source>
-        <translation>Aktuelle Filter &amp;speichern</translation>
+        <translation>Aktuelle Filter s&amp;peichern</translation>
     </message>
     <message>
         <source>S&amp;ave Current Lines</source>
@@ -722,11 +722,11 @@ Wählen Sie „Ja“, um jetzt zu beenden.</translation>
     </message>
     <message>
         <source>&amp;Winning Numbers</source>
-        <translation>&amp;Gewinnzahlen</translation>
+        <translation>Ge&amp;winnzahlen</translation>
     </message>
     <message>
         <source>Winning &amp;Filters</source>
-        <translation>Gewinn&amp;filter</translation>
+        <translation>Gewinnfi&amp;lter</translation>
     </message>
     <message>
         <source>F&amp;ilters Window</source>
@@ -754,11 +754,11 @@ Wählen Sie „Ja“, um jetzt zu beenden.</translation>
     </message>
     <message>
         <source>&amp;Import History Data</source>
-        <translation>Ziehungsdaten &amp;importieren</translation>
+        <translation>Ziehungsdaten im&amp;portieren</translation>
     </message>
     <message>
         <source>&amp;Export History Data</source>
-        <translation>Ziehungsdaten &amp;exportieren</translation>
+        <translation>Ziehungsdaten e&amp;xportieren</translation>
     </message>
     <message>
         <source>&amp;Cascade</source>
@@ -770,11 +770,11 @@ Wählen Sie „Ja“, um jetzt zu beenden.</translation>
     </message>
     <message>
         <source>&amp;Standard Tool Bar</source>
-        <translation>&amp;Standard-Symbolleiste</translation>
+        <translation>S&amp;tandard-Symbolleiste</translation>
     </message>
     <message>
         <source>&amp;Draws Tool Bar</source>
-        <translation>&amp;Ziehungs-Symbolleiste</translation>
+        <translation>Ziehungs-S&amp;ymbolleiste</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -782,7 +782,7 @@ Wählen Sie „Ja“, um jetzt zu beenden.</translation>
     </message>
     <message>
         <source>&amp;Index...</source>
-        <translation>&amp;Index...</translation>
+        <translation>In&amp;dex...</translation>
     </message>
     <message>
         <source>The &amp;Filters Window</source>
@@ -798,11 +798,11 @@ Wählen Sie „Ja“, um jetzt zu beenden.</translation>
     </message>
     <message>
         <source>The Line &amp;Analyser</source>
-        <translation>Die Tipp-&amp;Analyse</translation>
+        <translation>Die Tipp-A&amp;nalyse</translation>
     </message>
     <message>
         <source>The &amp;Line Editor</source>
-        <translation>Der T&amp;ipp-Editor</translation>
+        <translation>Der Tipp-Edi&amp;tor</translation>
     </message>
     <message>
         <source>&amp;Downloading Lottery Data</source>

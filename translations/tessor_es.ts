@@ -566,7 +566,7 @@ Elija Sí para salir ahora.</translation>
     </message>
     <message>
         <source>&amp;File Transfers</source>
-        <translation>&amp;Transferencia de archivos</translation>
+        <translation>T&amp;ransferencia de archivos</translation>
     </message>
     <message>
         <source>Download Lotte&amp;ry Data</source>
@@ -574,11 +574,11 @@ Elija Sí para salir ahora.</translation>
     </message>
     <message>
         <source>Print &amp;Lines</source>
-        <translation>Imprimir &amp;apuestas</translation>
+        <translation>&amp;Imprimir apuestas</translation>
     </message>
     <message>
         <source>Print &amp;Statistics</source>
-        <translation>Imprimir &amp;estadísticas</translation>
+        <translation>Imprimir estadísti&amp;cas</translation>
     </message>
     <message>
         <source>F&amp;ilters</source>
@@ -586,7 +586,7 @@ Elija Sí para salir ahora.</translation>
     </message>
     <message>
         <source>&amp;Lines</source>
-        <translation>&amp;Apuestas</translation>
+        <translation>A&amp;puestas</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -722,11 +722,11 @@ Elija Sí para salir ahora.</translation>
     </message>
     <message>
         <source>&amp;Winning Numbers</source>
-        <translation>&amp;Números ganadores</translation>
+        <translation>Números gan&amp;adores</translation>
     </message>
     <message>
         <source>Winning &amp;Filters</source>
-        <translation>&amp;Filtros ganadores</translation>
+        <translation>Filtros gana&amp;dores</translation>
     </message>
     <message>
         <source>F&amp;ilters Window</source>
@@ -754,11 +754,11 @@ Elija Sí para salir ahora.</translation>
     </message>
     <message>
         <source>&amp;Import History Data</source>
-        <translation>&amp;Importar historial</translation>
+        <translation>Im&amp;portar historial</translation>
     </message>
     <message>
         <source>&amp;Export History Data</source>
-        <translation>&amp;Exportar historial</translation>
+        <translation>E&amp;xportar historial</translation>
     </message>
     <message>
         <source>&amp;Cascade</source>
@@ -774,7 +774,7 @@ Elija Sí para salir ahora.</translation>
     </message>
     <message>
         <source>&amp;Draws Tool Bar</source>
-        <translation>Barra de herramientas de &amp;sorteos</translation>
+        <translation>&amp;Barra de herramientas de sorteos</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -814,7 +814,7 @@ Elija Sí para salir ahora.</translation>
     </message>
     <message>
         <source>&amp;About Tessor...</source>
-        <translation>&amp;Acerca de Tessor...</translation>
+        <translation>Acerca de Tess&amp;or...</translation>
     </message>
     <message>
         <source>Help</source>
@@ -2886,7 +2886,7 @@ o directamente en boletos?</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation>&amp;Idioma</translation>
+        <translation>Idio&amp;ma</translation>
     </message>
     <message>
         <source>&amp;System</source>

@@ -570,11 +570,11 @@ Choisissez Oui pour quitter maintenant.</translation>
     </message>
     <message>
         <source>Download Lotte&amp;ry Data</source>
-        <translation>&amp;Télécharger les données de loterie</translation>
+        <translation>Télé&amp;charger les données de loterie</translation>
     </message>
     <message>
         <source>Print &amp;Lines</source>
-        <translation>Imprimer les &amp;grilles</translation>
+        <translation>&amp;Imprimer les grilles</translation>
     </message>
     <message>
         <source>Print &amp;Statistics</source>
@@ -590,7 +590,7 @@ Choisissez Oui pour quitter maintenant.</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Affichage</translation>
+        <translation>Affic&amp;hage</translation>
     </message>
     <message>
         <source>Date F&amp;ormat</source>
@@ -722,11 +722,11 @@ Choisissez Oui pour quitter maintenant.</translation>
     </message>
     <message>
         <source>&amp;Winning Numbers</source>
-        <translation>&amp;Numéros gagnants</translation>
+        <translation>Num&amp;éros gagnants</translation>
     </message>
     <message>
         <source>Winning &amp;Filters</source>
-        <translation>&amp;Filtres gagnants</translation>
+        <translation>Filtres &amp;gagnants</translation>
     </message>
     <message>
         <source>F&amp;ilters Window</source>
@@ -754,11 +754,11 @@ Choisissez Oui pour quitter maintenant.</translation>
     </message>
     <message>
         <source>&amp;Import History Data</source>
-        <translation>&amp;Importer l&apos;historique</translation>
+        <translation>Im&amp;porter l&apos;historique</translation>
     </message>
     <message>
         <source>&amp;Export History Data</source>
-        <translation>&amp;Exporter l&apos;historique</translation>
+        <translation>E&amp;xporter l&apos;historique</translation>
     </message>
     <message>
         <source>&amp;Cascade</source>
@@ -774,7 +774,7 @@ Choisissez Oui pour quitter maintenant.</translation>
     </message>
     <message>
         <source>&amp;Draws Tool Bar</source>
-        <translation>Barre d&apos;outils des &amp;tirages</translation>
+        <translation>Barre d&apos;o&amp;utils des tirages</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -802,11 +802,11 @@ Choisissez Oui pour quitter maintenant.</translation>
     </message>
     <message>
         <source>The &amp;Line Editor</source>
-        <translation>L&apos;éd&amp;iteur de grilles</translation>
+        <translation>L&apos;é&amp;diteur de grilles</translation>
     </message>
     <message>
         <source>&amp;Downloading Lottery Data</source>
-        <translation>&amp;Télécharger les données de loterie</translation>
+        <translation>Téléchar&amp;ger les données de loterie</translation>
     </message>
     <message>
         <source>&amp;Guided Tour</source>

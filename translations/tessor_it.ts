@@ -574,7 +574,7 @@ Scegli Sì per uscire ora.</translation>
     </message>
     <message>
         <source>Print &amp;Lines</source>
-        <translation>Stampa &amp;combinazioni</translation>
+        <translation>Stampa com&amp;binazioni</translation>
     </message>
     <message>
         <source>Print &amp;Statistics</source>
@@ -594,11 +594,11 @@ Scegli Sì per uscire ora.</translation>
     </message>
     <message>
         <source>Date F&amp;ormat</source>
-        <translation>F&amp;ormato data</translation>
+        <translation>For&amp;mato data</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation>F&amp;inestra</translation>
+        <translation>Fin&amp;estra</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -606,7 +606,7 @@ Scegli Sì per uscire ora.</translation>
     </message>
     <message>
         <source>Open Lotter&amp;y</source>
-        <translation>Apri lo&amp;tteria</translation>
+        <translation>A&amp;pri lotteria</translation>
     </message>
     <message>
         <source>&amp;Edit Lottery</source>
@@ -722,11 +722,11 @@ Scegli Sì per uscire ora.</translation>
     </message>
     <message>
         <source>&amp;Winning Numbers</source>
-        <translation>&amp;Numeri vincenti</translation>
+        <translation>Numeri &amp;vincenti</translation>
     </message>
     <message>
         <source>Winning &amp;Filters</source>
-        <translation>&amp;Filtri vincenti</translation>
+        <translation>Filtri &amp;vincenti</translation>
     </message>
     <message>
         <source>F&amp;ilters Window</source>
@@ -754,11 +754,11 @@ Scegli Sì per uscire ora.</translation>
     </message>
     <message>
         <source>&amp;Import History Data</source>
-        <translation>&amp;Importa archivio estrazioni</translation>
+        <translation>Im&amp;porta archivio estrazioni</translation>
     </message>
     <message>
         <source>&amp;Export History Data</source>
-        <translation>&amp;Esporta archivio estrazioni</translation>
+        <translation>E&amp;sporta archivio estrazioni</translation>
     </message>
     <message>
         <source>&amp;Cascade</source>
@@ -774,7 +774,7 @@ Scegli Sì per uscire ora.</translation>
     </message>
     <message>
         <source>&amp;Draws Tool Bar</source>
-        <translation>Barra degli strumenti &amp;estrazioni</translation>
+        <translation>&amp;Barra degli strumenti estrazioni</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -790,7 +790,7 @@ Scegli Sì per uscire ora.</translation>
     </message>
     <message>
         <source>&amp;Working Files</source>
-        <translation>File di la&amp;voro</translation>
+        <translation>File di &amp;lavoro</translation>
     </message>
     <message>
         <source>&amp;Building Lines</source>
@@ -802,7 +802,7 @@ Scegli Sì per uscire ora.</translation>
     </message>
     <message>
         <source>The &amp;Line Editor</source>
-        <translation>L&apos;ed&amp;itor di combinazioni</translation>
+        <translation>L&apos;e&amp;ditor di combinazioni</translation>
     </message>
     <message>
         <source>&amp;Downloading Lottery Data</source>

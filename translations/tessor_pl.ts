@@ -574,7 +574,7 @@ Wybierz Tak, aby zakończyć teraz.</translation>
     </message>
     <message>
         <source>Print &amp;Lines</source>
-        <translation>Drukuj &amp;zakłady</translation>
+        <translation>&amp;Drukuj zakłady</translation>
     </message>
     <message>
         <source>Print &amp;Statistics</source>
@@ -622,7 +622,7 @@ Wybierz Tak, aby zakończyć teraz.</translation>
     </message>
     <message>
         <source>&amp;New Filter File</source>
-        <translation>Nowy p&amp;lik filtrów</translation>
+        <translation>N&amp;owy plik filtrów</translation>
     </message>
     <message>
         <source>&amp;Export a Working File</source>
@@ -690,7 +690,7 @@ Wybierz Tak, aby zakończyć teraz.</translation>
     </message>
     <message>
         <source>D&amp;elete Line Set</source>
-        <translation>Usuń z&amp;estaw zakładów</translation>
+        <translation>&amp;Usuń zestaw zakładów</translation>
     </message>
     <message>
         <source>&amp;Save Current Filters</source>
@@ -726,7 +726,7 @@ Wybierz Tak, aby zakończyć teraz.</translation>
     </message>
     <message>
         <source>Winning &amp;Filters</source>
-        <translation>&amp;Filtry wygrywające</translation>
+        <translation>Filtry wygr&amp;ywające</translation>
     </message>
     <message>
         <source>F&amp;ilters Window</source>
@@ -742,7 +742,7 @@ Wybierz Tak, aby zakończyć teraz.</translation>
     </message>
     <message>
         <source>&amp;Number Statistics</source>
-        <translation>Statystyka l&amp;iczb</translation>
+        <translation>Statystyka li&amp;czb</translation>
     </message>
     <message>
         <source>Number &amp;Pairs</source>
@@ -754,11 +754,11 @@ Wybierz Tak, aby zakończyć teraz.</translation>
     </message>
     <message>
         <source>&amp;Import History Data</source>
-        <translation>&amp;Importuj historię losowań</translation>
+        <translation>Im&amp;portuj historię losowań</translation>
     </message>
     <message>
         <source>&amp;Export History Data</source>
-        <translation>&amp;Eksportuj historię losowań</translation>
+        <translation>E&amp;ksportuj historię losowań</translation>
     </message>
     <message>
         <source>&amp;Cascade</source>
@@ -774,7 +774,7 @@ Wybierz Tak, aby zakończyć teraz.</translation>
     </message>
     <message>
         <source>&amp;Draws Tool Bar</source>
-        <translation>Pasek narzędzi &amp;losowań</translation>
+        <translation>Pasek &amp;narzędzi losowań</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -810,7 +810,7 @@ Wybierz Tak, aby zakończyć teraz.</translation>
     </message>
     <message>
         <source>&amp;Guided Tour</source>
-        <translation>&amp;Przewodnik</translation>
+        <translation>Prze&amp;wodnik</translation>
     </message>
     <message>
         <source>&amp;About Tessor...</source>

@@ -570,15 +570,15 @@ Escolha Sim para sair agora.</translation>
     </message>
     <message>
         <source>Download Lotte&amp;ry Data</source>
-        <translation>&amp;Transferir dados de lotarias</translation>
+        <translation>Transferir &amp;dados de lotarias</translation>
     </message>
     <message>
         <source>Print &amp;Lines</source>
-        <translation>Imprimir &amp;apostas</translation>
+        <translation>I&amp;mprimir apostas</translation>
     </message>
     <message>
         <source>Print &amp;Statistics</source>
-        <translation>Imprimir &amp;estatísticas</translation>
+        <translation>Imprimir estatísti&amp;cas</translation>
     </message>
     <message>
         <source>F&amp;ilters</source>
@@ -606,7 +606,7 @@ Escolha Sim para sair agora.</translation>
     </message>
     <message>
         <source>Open Lotter&amp;y</source>
-        <translation>Abrir lo&amp;taria</translation>
+        <translation>Ab&amp;rir lotaria</translation>
     </message>
     <message>
         <source>&amp;Edit Lottery</source>
@@ -674,7 +674,7 @@ Escolha Sim para sair agora.</translation>
     </message>
     <message>
         <source>&amp;Remove Current Filters</source>
-        <translation>&amp;Remover os filtros atuais</translation>
+        <translation>Re&amp;mover os filtros atuais</translation>
     </message>
     <message>
         <source>Load &amp;Filter Set</source>
@@ -722,11 +722,11 @@ Escolha Sim para sair agora.</translation>
     </message>
     <message>
         <source>&amp;Winning Numbers</source>
-        <translation>&amp;Números sorteados</translation>
+        <translation>Números sortea&amp;dos</translation>
     </message>
     <message>
         <source>Winning &amp;Filters</source>
-        <translation>&amp;Filtros vencedores</translation>
+        <translation>Filtros &amp;vencedores</translation>
     </message>
     <message>
         <source>F&amp;ilters Window</source>
@@ -754,11 +754,11 @@ Escolha Sim para sair agora.</translation>
     </message>
     <message>
         <source>&amp;Import History Data</source>
-        <translation>&amp;Importar histórico</translation>
+        <translation>Im&amp;portar histórico</translation>
     </message>
     <message>
         <source>&amp;Export History Data</source>
-        <translation>&amp;Exportar histórico</translation>
+        <translation>E&amp;xportar histórico</translation>
     </message>
     <message>
         <source>&amp;Cascade</source>
@@ -770,11 +770,11 @@ Escolha Sim para sair agora.</translation>
     </message>
     <message>
         <source>&amp;Standard Tool Bar</source>
-        <translation>Barra de ferramentas &amp;padrão</translation>
+        <translation>Barra de ferramentas p&amp;adrão</translation>
     </message>
     <message>
         <source>&amp;Draws Tool Bar</source>
-        <translation>Barra de ferramentas de &amp;sorteios</translation>
+        <translation>&amp;Barra de ferramentas de sorteios</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -806,7 +806,7 @@ Escolha Sim para sair agora.</translation>
     </message>
     <message>
         <source>&amp;Downloading Lottery Data</source>
-        <translation>&amp;Transferir dados de lotarias</translation>
+        <translation>Transferir &amp;dados de lotarias</translation>
     </message>
     <message>
         <source>&amp;Guided Tour</source>
@@ -814,7 +814,7 @@ Escolha Sim para sair agora.</translation>
     </message>
     <message>
         <source>&amp;About Tessor...</source>
-        <translation>&amp;Acerca do Tessor...</translation>
+        <translation>Acerca d&amp;o Tessor...</translation>
     </message>
     <message>
         <source>Help</source>
@@ -2886,7 +2886,7 @@ ou diretamente em boletins?</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation>&amp;Idioma</translation>
+        <translation>Idio&amp;ma</translation>
     </message>
     <message>
         <source>&amp;System</source>

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +19,7 @@
 
 #include <fmt/printf.h>
 
+#include <functional>
 #include <memory>
 
 #include "lottery/messages.h"
@@ -79,6 +81,31 @@ QStringList Clipped(QWidget* top) {
                            .arg(button->sizeHint().width());
     }
     return clipped;
+}
+
+// The accelerator letters that two items of one menu (or two menus of the bar) share.
+QStringList AcceleratorClashes(QMenuBar* bar) {
+    QStringList found;
+    auto check = [&found](const QList<QAction*>& actions, const QString& where) {
+        QMap<QChar, QStringList> keys;
+        for (QAction* a : actions) {
+            if (a->isSeparator()) continue;
+            const QString text = QString(a->text()).replace(QStringLiteral("&&"), QString());
+            const qsizetype amp = text.indexOf(QLatin1Char('&'));
+            if (amp >= 0 && amp + 1 < text.size()) keys[text[amp + 1].toLower()] << text;
+        }
+        for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+            if (it.value().size() > 1) found << where + QStringLiteral(": ") + it.value().join(QStringLiteral(", "));
+    };
+    std::function<void(QMenu*, const QString&)> walk = [&](QMenu* menu, const QString& path) {
+        check(menu->actions(), path);
+        for (QAction* a : menu->actions())
+            if (a->menu()) walk(a->menu(), path + QStringLiteral(" > ") + a->text());
+    };
+    check(bar->actions(), QStringLiteral("menu bar"));
+    for (QAction* a : bar->actions())
+        if (a->menu()) walk(a->menu(), a->text());
+    return found;
 }
 
 QMenu* MenuTitled(QMenuBar* bar, const QString& title) {
@@ -219,6 +246,23 @@ class LanguageTest : public QObject {
     void engineMessagesStayEnglishInEnglish() {
         const std::string text = fmt::sprintf(msg::FileErrorWithName, "a.lot", "Permission denied");
         QCOMPARE(str::TrEngineFilled(text), QString::fromStdString(text));
+    }
+
+    // Within each menu, and across the menu bar, a translation gives every item a letter of its own (the
+    // English texts are the described ones, a few clashes included).
+    void menuAcceleratorsStayDistinct_data() {
+        QTest::addColumn<QString>("code");
+        for (const language::Language& l : language::Translated()) QTest::newRow(l.code) << QString::fromLatin1(l.code);
+    }
+    void menuAcceleratorsStayDistinct() {
+        QFETCH(QString, code);
+        const UseLanguage use(code);
+        TempWork t;
+        Session s(t.work, t.ini);
+        QVERIFY(s.Start());
+        const QStringList clashes = AcceleratorClashes(s.Frame().menuBar());
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
+        s.Frame().close();
     }
 
     // The main dialogs in the two longest languages: nothing cut off. TESSOR_GRAB_DIR keeps pictures.

@@ -49,6 +49,7 @@
 #include "ui/frame/language_menu.h"
 #include "ui/frame/idle_rules.h"
 #include "ui/frame/session_keeper.h"
+#include "ui/common/engine_text.h"
 #include "ui/common/pictures.h"
 #include "ui/common/settings_keys.h"
 #include "ui/stats/statistics_view.h"
@@ -1044,7 +1045,7 @@ void CMainFrame::ActivateFiltersWindow() {
 }
 
 void CMainFrame::UpdateStatusPanes() {
-    m_panes[1]->setText(Q(m_ws.StatusShapeText()));
+    m_panes[1]->setText(str::TrEngineFilled(m_ws.StatusShapeText()));
     m_panes[2]->setText(Q(m_ws.StatusFilterText()));
 }
 
