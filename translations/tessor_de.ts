@@ -4180,6 +4180,30 @@ on the paper coupon are missing. Enter them in &quot;Coupon Layout&quot;, then p
         <translation>Für diese Lotterie gibt es noch kein Spielschein-Layout: Die Positionen ihrer Felder und Zahlen
 auf dem Papierschein fehlen. Geben Sie sie unter „Spielschein“ ein und drucken Sie dann erneut.</translation>
     </message>
+    <message>
+        <source>%d Horizontal</source>
+        <translation>%d waagerecht</translation>
+    </message>
+    <message>
+        <source>%d Vertical</source>
+        <translation>%d senkrecht</translation>
+    </message>
+    <message>
+        <source>%d Diagonal A</source>
+        <translation>%d diagonal A</translation>
+    </message>
+    <message>
+        <source>%d Diagonal B</source>
+        <translation>%d diagonal B</translation>
+    </message>
+    <message>
+        <source>Decades</source>
+        <translation>Zehnergruppen</translation>
+    </message>
+    <message>
+        <source>Dozens</source>
+        <translation>Zwölfergruppen</translation>
+    </message>
 </context>
 <context>
     <name>Uninstall</name>

@@ -4180,6 +4180,30 @@ on the paper coupon are missing. Enter them in &quot;Coupon Layout&quot;, then p
         <translation>Esta lotería aún no tiene diseño de boleto: faltan las posiciones de sus bloques y números
 en el boleto de papel. Introdúzcalas en «Diseño del boleto» y vuelva a imprimir.</translation>
     </message>
+    <message>
+        <source>%d Horizontal</source>
+        <translation>%d horizontal</translation>
+    </message>
+    <message>
+        <source>%d Vertical</source>
+        <translation>%d vertical</translation>
+    </message>
+    <message>
+        <source>%d Diagonal A</source>
+        <translation>%d diagonal A</translation>
+    </message>
+    <message>
+        <source>%d Diagonal B</source>
+        <translation>%d diagonal B</translation>
+    </message>
+    <message>
+        <source>Decades</source>
+        <translation>Decenas</translation>
+    </message>
+    <message>
+        <source>Dozens</source>
+        <translation>Docenas</translation>
+    </message>
 </context>
 <context>
     <name>Uninstall</name>

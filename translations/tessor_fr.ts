@@ -4180,6 +4180,30 @@ on the paper coupon are missing. Enter them in &quot;Coupon Layout&quot;, then p
         <translation>Cette loterie n&apos;a pas encore de disposition de bulletin : les positions de ses grilles et numéros
 sur le bulletin papier manquent. Saisissez-les dans « Disposition du bulletin », puis réimprimez.</translation>
     </message>
+    <message>
+        <source>%d Horizontal</source>
+        <translation>%d horizontale</translation>
+    </message>
+    <message>
+        <source>%d Vertical</source>
+        <translation>%d verticale</translation>
+    </message>
+    <message>
+        <source>%d Diagonal A</source>
+        <translation>%d diagonale A</translation>
+    </message>
+    <message>
+        <source>%d Diagonal B</source>
+        <translation>%d diagonale B</translation>
+    </message>
+    <message>
+        <source>Decades</source>
+        <translation>Dizaines</translation>
+    </message>
+    <message>
+        <source>Dozens</source>
+        <translation>Douzaines</translation>
+    </message>
 </context>
 <context>
     <name>Uninstall</name>

@@ -4180,6 +4180,30 @@ on the paper coupon are missing. Enter them in &quot;Coupon Layout&quot;, then p
         <translation>Questa lotteria non ha ancora una disposizione della schedina: mancano le posizioni dei riquadri e dei numeri
 sulla schedina cartacea. Inseriscile in «Schedina», poi stampa di nuovo.</translation>
     </message>
+    <message>
+        <source>%d Horizontal</source>
+        <translation>%d orizzontale</translation>
+    </message>
+    <message>
+        <source>%d Vertical</source>
+        <translation>%d verticale</translation>
+    </message>
+    <message>
+        <source>%d Diagonal A</source>
+        <translation>%d diagonale A</translation>
+    </message>
+    <message>
+        <source>%d Diagonal B</source>
+        <translation>%d diagonale B</translation>
+    </message>
+    <message>
+        <source>Decades</source>
+        <translation>Decine</translation>
+    </message>
+    <message>
+        <source>Dozens</source>
+        <translation>Dozzine</translation>
+    </message>
 </context>
 <context>
     <name>Uninstall</name>

@@ -1158,7 +1158,7 @@ Wybierz Tak, aby zakończyć teraz.</translation>
     </message>
     <message>
         <source>%s Filters: </source>
-        <translation>%s filtry: </translation>
+        <translation>Filtry: %s </translation>
     </message>
     <message>
         <source>- 1 jackpot</source>
@@ -3558,7 +3558,7 @@ ponieważ nie zdefiniowano żadnego filtra tego typu.</translation>
     </message>
     <message>
         <source>Outer - Inner</source>
-        <translation>Zewnętrzne - Wewnętrzne</translation>
+        <translation>Brzegowe - Środkowe</translation>
     </message>
     <message>
         <source>Consecutive</source>
@@ -4179,6 +4179,30 @@ jest za mały na ten obraz.</translation>
 on the paper coupon are missing. Enter them in &quot;Coupon Layout&quot;, then print again.</source>
         <translation>Ta loteria nie ma jeszcze układu kuponu: brakuje położeń jej pól i liczb
 na papierowym kuponie. Wprowadź je w „Układ kuponu”, a następnie drukuj ponownie.</translation>
+    </message>
+    <message>
+        <source>%d Horizontal</source>
+        <translation>%d poziomo</translation>
+    </message>
+    <message>
+        <source>%d Vertical</source>
+        <translation>%d pionowo</translation>
+    </message>
+    <message>
+        <source>%d Diagonal A</source>
+        <translation>%d ukośnie A</translation>
+    </message>
+    <message>
+        <source>%d Diagonal B</source>
+        <translation>%d ukośnie B</translation>
+    </message>
+    <message>
+        <source>Decades</source>
+        <translation>Dziesiątki</translation>
+    </message>
+    <message>
+        <source>Dozens</source>
+        <translation>Tuziny</translation>
     </message>
 </context>
 <context>

@@ -4180,6 +4180,30 @@ on the paper coupon are missing. Enter them in &quot;Coupon Layout&quot;, then p
         <translation>Esta lotaria ainda não tem disposição de boletim: faltam as posições dos blocos e números
 no boletim em papel. Introduza-as em «Boletim» e volte a imprimir.</translation>
     </message>
+    <message>
+        <source>%d Horizontal</source>
+        <translation>%d horizontal</translation>
+    </message>
+    <message>
+        <source>%d Vertical</source>
+        <translation>%d vertical</translation>
+    </message>
+    <message>
+        <source>%d Diagonal A</source>
+        <translation>%d diagonal A</translation>
+    </message>
+    <message>
+        <source>%d Diagonal B</source>
+        <translation>%d diagonal B</translation>
+    </message>
+    <message>
+        <source>Decades</source>
+        <translation>Dezenas</translation>
+    </message>
+    <message>
+        <source>Dozens</source>
+        <translation>Dúzias</translation>
+    </message>
 </context>
 <context>
     <name>Uninstall</name>

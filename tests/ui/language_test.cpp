@@ -235,6 +235,7 @@ class LanguageTest : public QObject {
         QTest::newRow("one text a line")
             << QStringLiteral("Carrying out this check may take a long time. Are you\nsure that you want to continue?")
             << QStringLiteral("Diese Prüfung kann lange dauern. Möchten Sie\nwirklich fortfahren?");
+        QTest::newRow("a category the engine names") << "7 Horizontal" << "7 waagerecht";
         QTest::newRow("not a table text") << "Something the tables do not hold." << "Something the tables do not hold.";
     }
     void engineMessagesInTheLanguage() {

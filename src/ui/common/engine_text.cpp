@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <iterator>
 #include <vector>
 
 namespace tessor {
@@ -17,6 +18,14 @@ namespace tessor::str {
 namespace {
 
 constexpr char Context[] = "Tessor";
+
+// Names the engine builds in code rather than from a table: the coupon-pattern categories, after the
+// lottery's shape ("7 Horizontal").
+constexpr const char* BuiltNames[] = {
+    QT_TRANSLATE_NOOP("Tessor", "%d Horizontal"), QT_TRANSLATE_NOOP("Tessor", "%d Vertical"),
+    QT_TRANSLATE_NOOP("Tessor", "%d Diagonal A"), QT_TRANSLATE_NOOP("Tessor", "%d Diagonal B"),
+    QT_TRANSLATE_NOOP("Tessor", "Decades"),       QT_TRANSLATE_NOOP("Tessor", "Dozens"),
+};
 
 // printf conversions as fmt::sprintf fills them; "%%" is a literal percent sign.
 const QRegularExpression& PrintfConversion() {
@@ -34,9 +43,11 @@ struct Format {
 // The tables' formats, each as a pattern of its filled texts.
 const std::vector<Format>& Formats() {
     static const std::vector<Format> formats = [] {
+        std::vector<const char*> sources(EngineTexts, EngineTexts + EngineTextCount);
+        sources.insert(sources.end(), std::begin(BuiltNames), std::end(BuiltNames));
         std::vector<Format> list;
-        for (int i = 0; i < EngineTextCount; ++i) {
-            const QString format = QString::fromUtf8(EngineTexts[i]);
+        for (const char* source : sources) {
+            const QString format = QString::fromUtf8(source);
             QString pattern = QStringLiteral("^");
             qsizetype literal = 0, at = 0;
             int conversions = 0;
@@ -57,7 +68,7 @@ const std::vector<Format>& Formats() {
             if (conversions == 0) continue;
             pattern += QRegularExpression::escape(format.mid(at)) + QStringLiteral("$");
             literal += format.size() - at;
-            list.push_back({EngineTexts[i],
+            list.push_back({source,
                             QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption), literal});
         }
         return list;

@@ -466,7 +466,8 @@ void CFiltersWindow::FillCategoryList() {
             }
         }
         for (int c : categories) {
-            auto* item = new QListWidgetItem(QStringLiteral("    ") + str::TrEngine(catalogue.CategoryName(c)));
+            auto* item =
+                new QListWidgetItem(QStringLiteral("    ") + str::TrEngineFilled(catalogue.CategoryName(c)));
             item->setData(DataRole, 0);
             item->setData(CategoryRole, c);
             m_categories->addItem(item);
@@ -749,7 +750,7 @@ void CFiltersWindow::OpenGroupDialog(int c) {
         lastDate = Q(DrawDateLabel(draw, m_ws.Def()));
     }
     const QString title = IsUserCategory(c) ? Q(fmt::sprintf(msg::UserDefinedKind, catalogue.CategoryName(c)))
-                                            : str::TrEngine(catalogue.CategoryName(c));
+                                            : str::TrEngineFilled(catalogue.CategoryName(c));
     dlg->SetContent(title, GroupRows(c), selected, config.mustPass[std::size_t(c)] != 0, lastDraw, lastDate,
                     IsUserCategory(c));
     connect(dlg, &CGroupDlg::Chosen, this, &CFiltersWindow::ApplyGroupChoice);
