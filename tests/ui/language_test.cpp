@@ -9,9 +9,9 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QListWidget>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -68,16 +68,22 @@ QStringList Clipped(QWidget* top) {
     QCoreApplication::processEvents();
     QStringList clipped;
     for (QLabel* label : top->findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(top) || label->wordWrap() || label->text().isEmpty() || !label->pixmap().isNull())
+        if (!label->isVisibleTo(top) || label->wordWrap() || label->text().isEmpty() ||
+            !label->pixmap().isNull())
             continue;
-        if (label->width() < label->minimumSizeHint().width() || label->height() < label->minimumSizeHint().height())
-            clipped << QStringLiteral("label \"%1\" %2 < %3").arg(label->text()).arg(label->width())
+        if (label->width() < label->minimumSizeHint().width() ||
+            label->height() < label->minimumSizeHint().height())
+            clipped << QStringLiteral("label \"%1\" %2 < %3")
+                           .arg(label->text())
+                           .arg(label->width())
                            .arg(label->minimumSizeHint().width());
     }
     for (QAbstractButton* button : top->findChildren<QAbstractButton*>()) {
         if (!button->isVisibleTo(top) || button->text().isEmpty()) continue;
         if (button->width() < button->sizeHint().width() - 2)
-            clipped << QStringLiteral("button \"%1\" %2 < %3").arg(button->text()).arg(button->width())
+            clipped << QStringLiteral("button \"%1\" %2 < %3")
+                           .arg(button->text())
+                           .arg(button->width())
                            .arg(button->sizeHint().width());
     }
     return clipped;
@@ -95,7 +101,8 @@ QStringList AcceleratorClashes(QMenuBar* bar) {
             if (amp >= 0 && amp + 1 < text.size()) keys[text[amp + 1].toLower()] << text;
         }
         for (auto it = keys.cbegin(); it != keys.cend(); ++it)
-            if (it.value().size() > 1) found << where + QStringLiteral(": ") + it.value().join(QStringLiteral(", "));
+            if (it.value().size() > 1)
+                found << where + QStringLiteral(": ") + it.value().join(QStringLiteral(", "));
     };
     std::function<void(QMenu*, const QString&)> walk = [&](QMenu* menu, const QString& path) {
         check(menu->actions(), path);
@@ -127,7 +134,8 @@ class LanguageTest : public QObject {
         QTest::newRow("system German") << QString() << de << "de";
         QTest::newRow("\"System\" setting") << "System" << QStringList{"pl-PL", "en-GB"} << "pl";
         QTest::newRow("first system language English") << QString() << QStringList{"en-US", "de"} << "en";
-        QTest::newRow("first one translated wins") << QString() << QStringList{"sv-SE", "fr-FR", "de"} << "fr";
+        QTest::newRow("first one translated wins")
+            << QString() << QStringList{"sv-SE", "fr-FR", "de"} << "fr";
         QTest::newRow("Brazilian system") << QString() << QStringList{"pt_BR"} << "pt";
         QTest::newRow("C locale") << QString() << QStringList{"C"} << "en";
         QTest::newRow("setting beats system") << "it" << de << "it";
@@ -147,12 +155,24 @@ class LanguageTest : public QObject {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("file");    // "&File"
         QTest::addColumn<QString>("cancel");  // Qt's standard Cancel button
-        QTest::newRow("de") << "de" << "&Datei" << "Abbrechen";
-        QTest::newRow("fr") << "fr" << "&Fichier" << "Annuler";
-        QTest::newRow("es") << "es" << "&Archivo" << "Cancelar";
-        QTest::newRow("it") << "it" << "&File" << "Annulla";
-        QTest::newRow("pt") << "pt" << "&Ficheiro" << "Cancelar";
-        QTest::newRow("pl") << "pl" << "&Plik" << "Anuluj";
+        QTest::newRow("de") << "de"
+                            << "&Datei"
+                            << "Abbrechen";
+        QTest::newRow("fr") << "fr"
+                            << "&Fichier"
+                            << "Annuler";
+        QTest::newRow("es") << "es"
+                            << "&Archivo"
+                            << "Cancelar";
+        QTest::newRow("it") << "it"
+                            << "&File"
+                            << "Annulla";
+        QTest::newRow("pt") << "pt"
+                            << "&Ficheiro"
+                            << "Cancelar";
+        QTest::newRow("pl") << "pl"
+                            << "&Plik"
+                            << "Anuluj";
     }
     void buildMadeEveryLanguage() {
         QFETCH(QString, code);
@@ -225,18 +245,23 @@ class LanguageTest : public QObject {
     void engineMessagesInTheLanguage_data() {
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("german");
-        QTest::newRow("plain") << "Out of memory." << "Nicht genügend Speicher.";
-        QTest::newRow("filled") << QString::fromStdString(fmt::sprintf(msg::FileErrorWithName, "a 1.lot", "Permission denied"))
+        QTest::newRow("plain") << "Out of memory."
+                               << "Nicht genügend Speicher.";
+        QTest::newRow("filled") << QString::fromStdString(
+                                       fmt::sprintf(msg::FileErrorWithName, "a 1.lot", "Permission denied"))
                                 << "a 1.lot: Dateifehler: Permission denied";
         QTest::newRow("filled, two values") << "Target: at least 12 lines having 4 numbers correct."
                                             << "Ziel: mindestens 12 Tipps mit 4 Richtigen.";
         QTest::newRow("a long count") << "Guaranteed minimum win: 3 entries with 5 correct"
-                                           << "Garantierter Mindestgewinn: 3 Tipps mit 5 Richtigen";
+                                      << "Garantierter Mindestgewinn: 3 Tipps mit 5 Richtigen";
         QTest::newRow("one text a line")
-            << QStringLiteral("Carrying out this check may take a long time. Are you\nsure that you want to continue?")
+            << QStringLiteral(
+                   "Carrying out this check may take a long time. Are you\nsure that you want to continue?")
             << QStringLiteral("Diese Prüfung kann lange dauern. Möchten Sie\nwirklich fortfahren?");
-        QTest::newRow("a category the engine names") << "7 Horizontal" << "7 waagerecht";
-        QTest::newRow("not a table text") << "Something the tables do not hold." << "Something the tables do not hold.";
+        QTest::newRow("a category the engine names") << "7 Horizontal"
+                                                     << "7 waagerecht";
+        QTest::newRow("not a table text") << "Something the tables do not hold."
+                                          << "Something the tables do not hold.";
     }
     void engineMessagesInTheLanguage() {
         QFETCH(QString, english);
@@ -253,7 +278,8 @@ class LanguageTest : public QObject {
     // English texts are the described ones, a few clashes included).
     void menuAcceleratorsStayDistinct_data() {
         QTest::addColumn<QString>("code");
-        for (const language::Language& l : language::Translated()) QTest::newRow(l.code) << QString::fromLatin1(l.code);
+        for (const language::Language& l : language::Translated())
+            QTest::newRow(l.code) << QString::fromLatin1(l.code);
     }
     void menuAcceleratorsStayDistinct() {
         QFETCH(QString, code);
@@ -301,8 +327,9 @@ class LanguageTest : public QObject {
         QVERIFY(lines.Append(line));
         WinningCheck check(s.Ws().Def(), s.Ws().History(), int(s.Ws().History().Count()), lines);
         while (!check.Done()) check.Step();
-        CWinningEntriesDlg entries(s.Ws().Def(), s.Ws().History(), check.Totals(), check.LinesChecked(),
-                                   [](std::size_t) {}, &s.Frame());
+        CWinningEntriesDlg entries(
+            s.Ws().Def(), s.Ws().History(), check.Totals(), check.LinesChecked(), [](std::size_t) {},
+            &s.Frame());
         entries.show();
         clipped += Clipped(&entries);
         Grab(&entries, QStringLiteral("winning_entries_") + code);

@@ -29,8 +29,8 @@ constexpr const char* BuiltNames[] = {
 
 // printf conversions as fmt::sprintf fills them; "%%" is a literal percent sign.
 const QRegularExpression& PrintfConversion() {
-    static const QRegularExpression re(
-        QStringLiteral("%(?:\\d+\\$)?[-+ #0]*(?:\\d+|\\*)?(?:\\.\\d+)?(?:hh|h|ll|l|z|j|t|L)?[diouxXeEfFgGcsp%]"));
+    static const QRegularExpression re(QStringLiteral(
+        "%(?:\\d+\\$)?[-+ #0]*(?:\\d+|\\*)?(?:\\.\\d+)?(?:hh|h|ll|l|z|j|t|L)?[diouxXeEfFgGcsp%]"));
     return re;
 }
 
@@ -69,7 +69,8 @@ const std::vector<Format>& Formats() {
             pattern += QRegularExpression::escape(format.mid(at)) + QStringLiteral("$");
             literal += format.size() - at;
             list.push_back({source,
-                            QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption), literal});
+                            QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption),
+                            literal});
         }
         return list;
     }();
@@ -127,7 +128,8 @@ QString TrEngine(const std::string& text) {
 QString TrEngineFilled(const std::string& text) {
     const QString english = QString::fromStdString(text);
     // English needs nothing: the tables are English.
-    if (QCoreApplication::translate(Context, "Out of memory.") == QLatin1String("Out of memory.")) return english;
+    if (QCoreApplication::translate(Context, "Out of memory.") == QLatin1String("Out of memory."))
+        return english;
     if (const QString whole = TranslateWhole(english); !whole.isNull()) return whole;
     // Messages put together from several table texts, one a line.
     QStringList lines = english.split(QLatin1Char('\n'));

@@ -135,8 +135,8 @@ int CQtPrompt::Choose(const std::string& dialog, const std::vector<std::string>&
         // "Load lines" and "Loaded Filters": push buttons, as the question reads; Enter gives the one
         // preselected.
         const char* title = dialog == msg::LoadLinesQuestion ? str::LoadLinesTitle : str::LoadedFiltersTitle;
-        QMessageBox box(QMessageBox::Question, str::Tr(title), str::TrEngineFilled(dialog), QMessageBox::NoButton,
-                        Parent());
+        QMessageBox box(QMessageBox::Question, str::Tr(title), str::TrEngineFilled(dialog),
+                        QMessageBox::NoButton, Parent());
         std::vector<QPushButton*> buttons;
         for (const auto& o : options) buttons.push_back(box.addButton(str::TrEngineFilled(o),
                                                                       buttons.size() + 1 == options.size()

@@ -49,7 +49,8 @@ void AddLanguageMenu(QMenu* parent, SettingsStore& store) {
 void NoteHelpLanguageOnce(QWidget* parent, SettingsStore& store) {
     const QString current = language::Current();
     if (current == QLatin1String(language::EnglishCode)) return;
-    if (QString::fromStdString(store.GetString(settings::Settings, settings::HelpLanguageNote)) == current) return;
+    if (QString::fromStdString(store.GetString(settings::Settings, settings::HelpLanguageNote)) == current)
+        return;
     store.SetString(settings::Settings, settings::HelpLanguageNote, current.toStdString());
     QMessageBox::information(parent, str::Tr(str::AppTitle), str::Tr(str::HelpInEnglish));
 }

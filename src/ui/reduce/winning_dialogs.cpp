@@ -207,7 +207,8 @@ CWinningEntriesDlg::CWinningEntriesDlg(const LotteryDef& def, const DrawHistory&
     table->addWidget(new QLabel(str::Tr(msg::TableDraws), this), 1, 3, Qt::AlignRight);
     int r = 2;
     for (const ExpectedRow& row : ExpectedTable(def, totals, linesChecked)) {
-        std::array<QLabel*, 4> cells{new QLabel(RowLabel(row.label), this), new QLabel(Q(row.expectedText), this),
+        std::array<QLabel*, 4> cells{new QLabel(RowLabel(row.label), this),
+                                     new QLabel(Q(row.expectedText), this),
                                      new QLabel(Q(GroupDigits(row.actual)), this),
                                      new QLabel(Q(GroupDigits(row.winningDraws)), this)};
         for (int c = 0; c < 4; ++c)
