@@ -17,6 +17,10 @@ endif()
 install(TARGETS tessor-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The demo lotteries, where the program looks for its bundled update source (../share/tessor/updates).
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/updates/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tessor/updates)
+# The translations of the windows, where the program looks for them (../share/tessor/translations).
+if(TESSOR_QM_FILES)
+  install(FILES ${TESSOR_QM_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/tessor/translations)
+endif()
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tessor RENAME copyright)
 
 set(CPACK_PACKAGE_NAME tessor)
@@ -35,4 +39,6 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Tessor developers <tessor@localhost>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libc6, libstdc++6, libfmt9, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), qt6-qpa-plugins")
+# Qt's own texts (standard buttons, file dialogs) in the player's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

@@ -3,6 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libfmt-dev libgtest-dev libgmock-dev
           libbenchmark-dev python3 xvfb xauth
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
           poppler-utils fonts-liberation2
           clang libclang-rt-14-dev)
 # One query for all of them: a start with everything present costs a few milliseconds.

@@ -10,8 +10,10 @@
 #include <memory>
 
 #include "app/builder_app.h"
+#include "platform/app_language.h"
 #include "platform/qt_settings_store.h"
 #include "platform/running_lock.h"
+#include "ui/common/settings_keys.h"
 
 namespace {
 
@@ -54,6 +56,13 @@ int main(int argc, char** argv) {
     std::unique_ptr<tessor::QtSettingsStore> settings;
     if (!named.isEmpty())
         settings = std::make_unique<tessor::QtSettingsStore>(QDir(work).filePath(QLatin1String(HomeSettingsFile)));
+    {
+        // The language is read once, before any window: a change of the setting shows at the next start.
+        const tessor::QtSettingsStore userStore;
+        const tessor::SettingsStore& store = settings ? *settings : userStore;
+        tessor::language::Install(app, QString::fromStdString(store.GetString(tessor::settings::Settings,
+                                                                              tessor::settings::Language)));
+    }
     tessor::CBuilderApp::Options options;
     options.workDir = work.toStdString();
     options.settings = settings.get();

@@ -22,6 +22,8 @@ inline constexpr char HelpFolder[] = "help";
 inline constexpr char HelpFile[] = "help/contents.html";
 // The bundled update source (demo lotteries), where the installed program looks for it beside itself.
 inline constexpr char UpdatesFolder[] = "updates";
+// The translations of the windows (tessor_xx.qm), where the programs look for them beside themselves.
+inline constexpr char TranslationsFolder[] = "translations";
 inline constexpr char LicenceFile[] = "licence.txt";
 // The settings file the program keeps in a working folder named by TESSOR_HOME.
 inline constexpr char WorkFolderSettings[] = "Tessor.ini";

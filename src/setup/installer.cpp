@@ -26,7 +26,8 @@ struct Group {
 };
 constexpr Group CopyOrder[] = {
     {"*~", nullptr, false},        {"*.svg", nullptr, false}, {"*", "help", false},
-    {"*", "updates", false},       {"Tessor.qm", nullptr, false}, {"*.dat", nullptr, false},
+    {"*", "updates", false},       {"*.qm", "translations", false},
+    {"Tessor.qm", nullptr, false}, {"*.dat", nullptr, false},
     {"*.lot", nullptr, true},      {"*.hst", nullptr, true},  {"*.f??", nullptr, true},
     {"*.txt", nullptr, true},      {"lotlines.*", nullptr, true},
 };
@@ -216,7 +217,7 @@ qint64 Installer::SpaceNeeded(qint64 clusterSize) const {
     auto add = [&](const QString& path) { total += RoundUp(QFileInfo(path).size(), clusterSize); };
     add(source.filePath(QLatin1String(install::ProgramFile) + QLatin1String(install::PendingMark)));
     add(source.filePath(QLatin1String(install::UninstallerFile) + QLatin1String(install::PendingMark)));
-    for (const char* sub : {install::HelpFolder, install::UpdatesFolder}) {
+    for (const char* sub : {install::HelpFolder, install::UpdatesFolder, install::TranslationsFolder}) {
         const QString folder = source.filePath(QLatin1String(sub));
         for (const QString& name : FilesIn(folder, QStringLiteral("*"))) add(folder + u'/' + name);
     }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/app_language.h"
 #include "setup/installer.h"
 #include "setup/setup_dialogs.h"
 #include "setup/setup_strings.h"
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
         setup::UnattendedSetupUi ui;
         return setup::Installer(options, ui).Run();
     }
+    // The windows speak the user's language (scripted installs stay English, as the command line does).
+    language::Install(*app, language::UserSetting());
     setup::CSetupFrame frame;
     frame.show();
     setup::QtSetupUi ui(&frame);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/app_language.h"
 #include "uninstall/uninstall_dialogs.h"
 #include "uninstall/uninstall_strings.h"
 #include "uninstall/uninstaller.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
         return Uninstaller(ui).Run(QCoreApplication::applicationFilePath());
     }
     QApplication app(argc, argv);
+    tessor::language::Install(app, tessor::language::UserSetting());
     CUninstallFrame frame;
     QtUninstallUi ui(&frame);
     Uninstaller uninstaller(ui);

@@ -139,7 +139,7 @@ bool Uninstaller::RemoveFiles(QString* failed, QString* reason) const {
         *reason = program.errorString();
         return false;
     }
-    for (const char* folder : {install::HelpFolder, install::UpdatesFolder}) {
+    for (const char* folder : {install::HelpFolder, install::UpdatesFolder, install::TranslationsFolder}) {
         if (!RemoveFolderFiles(dir.filePath(QLatin1String(folder)), failed, reason)) return false;
     }
     for (const char* name : {install::ProgramIcon, install::FilterIcon, install::LicenceFile,

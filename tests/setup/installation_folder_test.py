@@ -62,6 +62,8 @@ def main():
     source, source_dir, binary_dir = sys.argv[1:4]
     no_build_paths(source, [os.path.realpath(source_dir), os.path.realpath(binary_dir)])
     assert os.path.isfile(os.path.join(source, "updates", "updates.txt"))
+    for lang in ("de", "fr", "es", "it", "pt", "pl"):
+        assert os.path.isfile(os.path.join(source, "translations", f"tessor_{lang}.qm")), lang
 
     with tempfile.TemporaryDirectory() as tmp:
         home = os.path.join(tmp, "home")

@@ -26,6 +26,7 @@ def main():
         subprocess.run(["dpkg-deb", "-x", packages[-1], root], check=True)
         no_build_paths(root, [source_dir])
         assert os.path.isfile(os.path.join(root, "usr/share/tessor/updates/updates.txt"))
+        assert os.path.isfile(os.path.join(root, "usr/share/tessor/translations/tessor_pl.qm"))
         home = os.path.join(tmp, "home")
         os.makedirs(home)
         env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),

@@ -11,6 +11,7 @@
 #include "filters/messages.h"
 #include "lottery/messages.h"
 #include "ui/common/choice_dlg.h"
+#include "ui/common/engine_text.h"
 #include "ui/common/strings.h"
 
 namespace tessor {
@@ -78,8 +79,7 @@ QWidget* CQtPrompt::Parent() const {
 
 void CQtPrompt::Tell(const std::string& text, Icon icon) {
     const ArrowCursor arrow;
-    QMessageBox box(ToQt(icon), str::Tr(str::AppTitle), QString::fromStdString(text), QMessageBox::Ok,
-                    Parent());
+    QMessageBox box(ToQt(icon), str::Tr(str::AppTitle), str::TrEngineFilled(text), QMessageBox::Ok, Parent());
     box.exec();
 }
 
@@ -93,10 +93,12 @@ Answer CQtPrompt::AskSafe(const std::string& text, Buttons buttons, Answer safe,
 
 Answer CQtPrompt::AskWith(const std::string& text, Buttons buttons, std::optional<Answer> safe, Icon icon) {
     const ArrowCursor arrow;
-    const QString question = QString::fromStdString(text);
+    const QString question = str::TrEngineFilled(text);
     QMessageBox box(ToQt(icon), str::Tr(str::AppTitle), question, ToQt(buttons), Parent());
     // A question about saving changes names its answers by what they do.
-    if (buttons == Buttons::YesNoCancel && question.startsWith(str::Tr(str::SaveChangesPrefix))) {
+    // (The engine asks in English, the windows in the user's language.)
+    if (buttons == Buttons::YesNoCancel && (question.startsWith(str::Tr(str::SaveChangesPrefix)) ||
+                                            question.startsWith(QLatin1String(str::SaveChangesPrefix)))) {
         box.button(QMessageBox::Yes)->setText(str::Tr(str::SaveAnswerButton));
         box.button(QMessageBox::No)->setText(str::Tr(str::DontSaveAnswerButton));
     }
@@ -130,10 +132,10 @@ int CQtPrompt::Choose(const std::string& dialog, const std::vector<std::string>&
         // "Load lines" and "Loaded Filters": push buttons, as the question reads; Enter gives the one
         // preselected.
         const char* title = dialog == msg::LoadLinesQuestion ? str::LoadLinesTitle : str::LoadedFiltersTitle;
-        QMessageBox box(QMessageBox::Question, str::Tr(title), QString::fromStdString(dialog),
+        QMessageBox box(QMessageBox::Question, str::Tr(title), str::TrEngineFilled(dialog),
                         QMessageBox::NoButton, Parent());
         std::vector<QPushButton*> buttons;
-        for (const auto& o : options) buttons.push_back(box.addButton(QString::fromStdString(o),
+        for (const auto& o : options) buttons.push_back(box.addButton(str::TrEngineFilled(o),
                                                                       buttons.size() + 1 == options.size()
                                                                           ? QMessageBox::RejectRole
                                                                           : QMessageBox::AcceptRole));
@@ -145,11 +147,11 @@ int CQtPrompt::Choose(const std::string& dialog, const std::vector<std::string>&
     }
     // The duplicate question of the history import names the date in its first line.
     const std::string_view duplicatePrefix = "An entry for ";
-    const QString title = StartsWith(dialog, duplicatePrefix) ? QString::fromUtf8(msg::DuplicateDateTitle)
+    const QString title = StartsWith(dialog, duplicatePrefix) ? str::TrEngine(msg::DuplicateDateTitle)
                                                               : str::Tr(str::AppTitle);
     QStringList texts;
-    for (const auto& o : options) texts << QString::fromStdString(o);
-    CChoiceDlg dlg(title, QString::fromStdString(dialog), texts, preselected, Parent());
+    for (const auto& o : options) texts << str::TrEngineFilled(o);
+    CChoiceDlg dlg(title, str::TrEngineFilled(dialog), texts, preselected, Parent());
     return dlg.Run();
 }
 

@@ -27,6 +27,10 @@ inline constexpr const char* SideMargin = "SideMargin";
 inline constexpr int SideMarginDefault = 30;
 inline constexpr const char* TopMargin = "TopMargin";
 inline constexpr int TopMarginDefault = 30;
+// string: "System" (or empty) follows the system's language, "en" keeps English, else a language code
+inline constexpr const char* Language = "Language";
+// string: the language the note "the help pages are in English" was last shown in
+inline constexpr const char* HelpLanguageNote = "HelpLanguageNote";
 
 // The folder working files are copied to until the user picks one: the home folder (a drive root means
 // nothing here).

@@ -32,6 +32,7 @@
 #include "ui/filters/filter_list_painting.h"
 #include "ui/shell/command_ids.h"
 #include "ui/filters/filters_strings.h"
+#include "ui/common/engine_text.h"
 #include "ui/common/fonts.h"
 #include "ui/filters/group_dialog.h"
 #include "ui/common/wait_cursor.h"
@@ -304,7 +305,8 @@ void CFiltersWindow::FillCategoryList() {
             }
         }
         for (int c : categories) {
-            auto* item = new QListWidgetItem(QStringLiteral("    ") + Q(catalogue.CategoryName(c)));
+            auto* item =
+                new QListWidgetItem(QStringLiteral("    ") + str::TrEngineFilled(catalogue.CategoryName(c)));
             item->setData(DataRole, 0);
             item->setData(CategoryRole, c);
             m_categories->addItem(item);

@@ -13,6 +13,7 @@
 #include "stats/hot_cold.h"
 #include "stats/statistics.h"
 #include "stats/statistics_tables.h"
+#include "ui/common/engine_text.h"
 #include "ui/common/wait_cursor.h"
 #include "ui/filters/filters_strings.h"
 #include "ui/filters/group_dialog.h"
@@ -85,7 +86,7 @@ void CFiltersWindow::OpenGroupDialog(int c) {
         lastDate = Q(DrawDateLabel(draw, m_ws.Def()));
     }
     const QString title = IsUserCategory(c) ? Q(fmt::sprintf(msg::UserDefinedKind, catalogue.CategoryName(c)))
-                                            : Q(catalogue.CategoryName(c));
+                                            : str::TrEngineFilled(catalogue.CategoryName(c));
     dlg->SetContent(title, GroupRows(c), selected, config.mustPass[std::size_t(c)] != 0, lastDraw, lastDate,
                     IsUserCategory(c));
     connect(dlg, &CGroupDlg::Chosen, this, &CFiltersWindow::ApplyGroupChoice);

@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 
+#include "ui/common/engine_text.h"
 #include "ui/shell/command_ids.h"
 #include "ui/common/fonts.h"
 #include "ui/common/strings.h"
@@ -16,17 +17,21 @@ namespace tessor {
 
 namespace {
 
-void Fill(QComboBox* box, const std::vector<std::string>& texts, int selected) {
+void Fill(QComboBox* box, const QStringList& items, int selected) {
     const QSignalBlocker block(box);
     box->clear();
-    QStringList items;
-    items.reserve(static_cast<qsizetype>(texts.size()));
-    for (const auto& t : texts) items << QString::fromStdString(t);
     box->addItems(items);
     box->setCurrentIndex(selected >= 0 && selected < box->count() ? selected : -1);
     // The drop-down list is wide enough for its longest entry beside its scroll bar.
     const int scrollBar = box->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box->view());
     box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) + scrollBar + 8);
+}
+
+void Fill(QComboBox* box, const std::vector<std::string>& texts, int selected) {
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(texts.size()));
+    for (const auto& t : texts) items << QString::fromStdString(t);
+    Fill(box, items, selected);
 }
 
 std::vector<std::string> Labels(const std::vector<DateListEntry>& list) {
@@ -107,7 +112,10 @@ CDrawsBar::CDrawsBar(QWidget* parent) : QWidget(parent) {
 }
 
 void CDrawsBar::Show(const DrawsBar& bar) {
-    Fill(m_use, bar.useEntries, bar.useSelected);
+    // The "Use:" entries are the engine's texts ("All %d Draws").
+    QStringList use;
+    for (const auto& t : bar.useEntries) use << str::TrEngineFilled(t);
+    Fill(m_use, use, bar.useSelected);
     m_use->setEnabled(bar.useEnabled);
     Fill(m_from, Labels(bar.fromList), bar.fromSelected);
     Fill(m_to, Labels(bar.toList), bar.toSelected);

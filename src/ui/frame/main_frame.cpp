@@ -29,6 +29,7 @@
 #include "ui/frame/about_dlg.h"
 #include "ui/frame/command_hints.h"
 #include "ui/frame/draws_bar.h"
+#include "ui/common/engine_text.h"
 #include "ui/common/file_chooser.h"
 #include "ui/common/wait_cursor.h"
 #include "ui/history/history_feature.h"
@@ -38,6 +39,7 @@
 #include "ui/frame/guided_tour_dlg.h"
 #include "ui/frame/help_topics.h"
 #include "ui/frame/help_window.h"
+#include "ui/frame/language_menu.h"
 #include "ui/frame/session_keeper.h"
 #include "ui/common/pictures.h"
 #include "ui/common/settings_keys.h"
@@ -238,7 +240,7 @@ void CMainFrame::ActivateFiltersWindow() {
 }
 
 void CMainFrame::UpdateStatusPanes() {
-    m_panes[1]->setText(Q(m_ws.StatusShapeText()));
+    m_panes[1]->setText(str::TrEngineFilled(m_ws.StatusShapeText()));
     m_panes[2]->setText(Q(m_ws.StatusFilterText()));
 }
 
@@ -345,7 +347,10 @@ CHelpWindow* CMainFrame::HelpHost() {
         const Qt::WindowFlags flags = m_help->windowFlags();
         m_help->setParent(host, flags);
     }
-    if (!m_help) m_help = new CHelpWindow(host);
+    if (!m_help) {
+        m_help = new CHelpWindow(host);
+        NoteHelpLanguageOnce(host, m_ws.Settings());
+    }
     return m_help;
 }
 

@@ -1,5 +1,6 @@
 // The main frame: its actions, menus, tool bars and status bar, and the command table's rules that enable
 // and tick the commands.
+#include "ui/frame/language_menu.h"
 #include "ui/frame/main_frame.h"
 
 #include <QAction>
@@ -230,6 +231,7 @@ void CMainFrame::CreateMenus() {
     refresh(dateForm);
     AddCommand(dateForm, cmd::DateFormDayFirst);
     AddCommand(dateForm, cmd::DateFormMonthFirst);
+    AddLanguageMenu(view, m_ws.Settings());
     view->addSeparator();
     AddCommand(view, cmd::StandardToolBar);
     AddCommand(view, cmd::DrawsToolBar);

@@ -13,6 +13,7 @@
 
 #include "reduce/messages.h"
 #include "reduce/text_format.h"
+#include "ui/common/engine_text.h"
 #include "ui/common/long_list_view.h"
 #include "ui/reduce/reduce_strings.h"
 
@@ -21,6 +22,14 @@ namespace {
 
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
+}
+
+// A table row's label: its level and, on a bonus level, the engine's " with bonus".
+QString RowLabel(const std::string& label) {
+    const std::string_view bonus = msg::RowWithBonus;
+    if (label.size() > bonus.size() && label.compare(label.size() - bonus.size(), bonus.size(), bonus) == 0)
+        return Q(label.substr(0, label.size() - bonus.size())) + str::TrEngine(msg::RowWithBonus);
+    return Q(label);
 }
 
 // A quarter of the average letter width: the horizontal dialog unit the tab stops are given in.
@@ -174,7 +183,7 @@ CWinningEntriesDlg::CWinningEntriesDlg(const LotteryDef& def, const DrawHistory&
     m_draws = new QLabel(Q(DrawsCheckedText(totals)), this);
     m_display = new QComboBox(this);
     m_items = DisplayItems(def);
-    for (const DisplayItem& item : m_items) m_display->addItem(Q(item.text));
+    for (const DisplayItem& item : m_items) m_display->addItem(str::TrEngineFilled(item.text));
 
     auto* totalsGrid = new QGridLayout;
     totalsGrid->addWidget(new QLabel(str::Tr(msg::WinningEntriesLabel), this), 0, 0);
@@ -198,7 +207,8 @@ CWinningEntriesDlg::CWinningEntriesDlg(const LotteryDef& def, const DrawHistory&
     table->addWidget(new QLabel(str::Tr(msg::TableDraws), this), 1, 3, Qt::AlignRight);
     int r = 2;
     for (const ExpectedRow& row : ExpectedTable(def, totals, linesChecked)) {
-        std::array<QLabel*, 4> cells{new QLabel(Q(row.label), this), new QLabel(Q(row.expectedText), this),
+        std::array<QLabel*, 4> cells{new QLabel(RowLabel(row.label), this),
+                                     new QLabel(Q(row.expectedText), this),
                                      new QLabel(Q(GroupDigits(row.actual)), this),
                                      new QLabel(Q(GroupDigits(row.winningDraws)), this)};
         for (int c = 0; c < 4; ++c)

@@ -11,16 +11,17 @@
 
 #include "net/messages.h"
 #include "net/update_view.h"
+#include "ui/common/engine_text.h"
 
 namespace tessor {
 
 CDownloadCompleteDlg::CDownloadCompleteDlg(const UpdateResults& results, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QString::fromUtf8(msg::DownloadCompleteTitle));
+    setWindowTitle(str::TrEngine(msg::DownloadCompleteTitle));
     m_list = new QTreeWidget(this);
     m_list->setRootIsDecorated(false);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setHeaderLabels(
-        {QString::fromUtf8(msg::ResultsLotteryColumn), QString::fromUtf8(msg::ResultsDrawsColumn)});
+        {str::TrEngine(msg::ResultsLotteryColumn), str::TrEngine(msg::ResultsDrawsColumn)});
     // The rows are the "%s\t%d" entries of the results, split at the tab into the two columns.
     for (const std::string& row : results.Rows()) {
         const QStringList parts = QString::fromStdString(row).split(QLatin1Char('\t'));
@@ -33,11 +34,11 @@ CDownloadCompleteDlg::CDownloadCompleteDlg(const UpdateResults& results, QWidget
     m_list->setMinimumSize(charWidth * 48, m_list->fontMetrics().height() * 8);
 
     auto* total = new QLabel(QString::fromStdString(fmt::sprintf(msg::DrawsAddedTotal, results.total)) +
-                                 QLatin1Char(' ') + QString::fromUtf8(msg::DrawsAddedText),
+                                 QLatin1Char(' ') + str::TrEngine(msg::DrawsAddedText),
                              this);
-    auto* note = new QLabel(QString::fromUtf8(msg::CompareWithOfficial), this);
+    auto* note = new QLabel(str::TrEngine(msg::CompareWithOfficial), this);
     auto* box = new QDialogButtonBox(this);
-    QPushButton* close = box->addButton(QString::fromUtf8(msg::CloseButton), QDialogButtonBox::AcceptRole);
+    QPushButton* close = box->addButton(str::TrEngine(msg::CloseButton), QDialogButtonBox::AcceptRole);
     close->setDefault(true);
     connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
 

@@ -7,21 +7,22 @@
 #include <QVBoxLayout>
 
 #include "lottery/messages.h"
+#include "ui/common/engine_text.h"
 #include "ui/common/qt_prompt.h"
 
 namespace tessor {
 
 CMissingHistoryDlg::CMissingHistoryDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QString::fromUtf8(msg::MissingHistoryTitle));
+    setWindowTitle(str::TrEngine(msg::MissingHistoryTitle));
     auto* icon = new QLabel(this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     icon->setAlignment(Qt::AlignTop);
-    auto* text = new QLabel(QString::fromUtf8(msg::MissingHistory), this);
+    auto* text = new QLabel(str::TrEngine(msg::MissingHistory), this);
     text->setWordWrap(true);
     text->setMinimumWidth(300);
 
-    m_now = new QPushButton(QString::fromUtf8(msg::DownloadHistoryNow), this);
-    m_later = new QPushButton(QString::fromUtf8(msg::DownloadHistoryLater), this);
+    m_now = new QPushButton(str::TrEngine(msg::DownloadHistoryNow), this);
+    m_later = new QPushButton(str::TrEngine(msg::DownloadHistoryLater), this);
     m_now->setDefault(true);
     connect(m_now, &QPushButton::clicked, this, [this] {
         m_choice = 0;

@@ -9,6 +9,7 @@
 
 #include "net/messages.h"
 #include "net/update_view.h"
+#include "ui/common/engine_text.h"
 #include "ui/common/strings.h"
 #include "ui/updates/updates_strings.h"
 
@@ -24,7 +25,7 @@ CUpdateProgressDlg::CUpdateProgressDlg(UpdateJob& job, QWidget* parent) : QDialo
     m_name->setFont(bold);
     m_name->setMinimumWidth(m_name->fontMetrics().averageCharWidth() * 40);
     m_count = new QLabel(this);
-    m_stop = new QPushButton(QString::fromUtf8(msg::StopButton), this);
+    m_stop = new QPushButton(str::TrEngine(msg::StopButton), this);
     connect(m_stop, &QPushButton::clicked, this, [this] {
         m_stop->setEnabled(false);
         m_job.Stop();

@@ -7,6 +7,7 @@
 #include <fmt/printf.h>
 
 #include "net/messages.h"
+#include "ui/common/engine_text.h"
 #include "ui/shell/command_ids.h"
 #include "ui/shell/frame_hooks.h"
 #include "ui/updates/button_question_dlg.h"
@@ -38,21 +39,21 @@ bool CQtUpdateView::RetryConnection() {
 }
 
 bool CQtUpdateView::RetryConnectionTo(const std::string& location, const std::string& reason) {
-    QString text = QString::fromUtf8(msg::InternetConnectionFailed);
+    QString text = str::TrEngine(msg::InternetConnectionFailed);
     if (!location.empty())
         text += QStringLiteral("\n\n") + QString::fromStdString(fmt::sprintf(msg::CouldNotReach, location, reason)) +
-                QStringLiteral("\n\n") + QString::fromUtf8(msg::CheckTheSource);
-    CButtonQuestionDlg dlg(QString::fromUtf8(msg::InternetConnectionTitle), text,
-                           {QString::fromUtf8(msg::RetryButton), QString::fromUtf8(msg::CancelButton)}, Parent());
+                QStringLiteral("\n\n") + str::TrEngine(msg::CheckTheSource);
+    CButtonQuestionDlg dlg(str::TrEngine(msg::InternetConnectionTitle), text,
+                           {str::TrEngine(msg::RetryButton), str::TrEngine(msg::CancelButton)}, Parent());
     return dlg.Run() == 0;
 }
 
 bool CQtUpdateView::MissingLotteryDataBecause(const std::string& reason) {
-    QString text = QString::fromUtf8(msg::MissingLotteryData);
+    QString text = str::TrEngine(msg::MissingLotteryData);
     if (!reason.empty()) text += QStringLiteral("\n\n") + QString::fromStdString(reason);
     CButtonQuestionDlg dlg(
-        QString::fromUtf8(msg::MissingLotteryDataTitle), text,
-        {QString::fromUtf8(msg::OpenAnotherLottery), QString::fromUtf8(msg::ContinueButton)}, Parent());
+        str::TrEngine(msg::MissingLotteryDataTitle), text,
+        {str::TrEngine(msg::OpenAnotherLottery), str::TrEngine(msg::ContinueButton)}, Parent());
     return dlg.Run() == 0;
 }
 

@@ -112,10 +112,8 @@ QString CQuickStartWizardDlg::PageText() const {
 
 void CQuickStartWizardDlg::SetPage(int page) {
     m_page = std::clamp(page, 0, PageCount - 1);
-    const auto& caption = str::WizardCaptions[m_page];
-    QStringList lines;
-    for (const char* line : caption) lines << (*line ? str::Tr(line) : QString());
-    m_action->setText(lines.join(QLatin1Char('\n')));
+    const char* caption = str::WizardCaptions[m_page];
+    m_action->setText(*caption ? str::Tr(caption) : QStringLiteral("\n\n"));
     m_text->setText(PageText());
     UpdateWizardButtons();
 }

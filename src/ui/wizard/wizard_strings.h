@@ -79,20 +79,16 @@ inline constexpr const char* WizardPage6[] = {
     QT_TRANSLATE_NOOP("Tessor", "Good luck!"),
 };
 
-// The action button's three caption lines per page.
-inline constexpr const char* WizardCaptions[7][3] = {
-    {QT_TRANSLATE_NOOP("Tessor", "Load some"), QT_TRANSLATE_NOOP("Tessor", "group"),
-     QT_TRANSLATE_NOOP("Tessor", "filters")},
-    {QT_TRANSLATE_NOOP("Tessor", "Load some"), QT_TRANSLATE_NOOP("Tessor", "number"),
-     QT_TRANSLATE_NOOP("Tessor", "filters")},
-    {QT_TRANSLATE_NOOP("Tessor", "Build"), QT_TRANSLATE_NOOP("Tessor", "lottery"),
-     QT_TRANSLATE_NOOP("Tessor", "entries")},
-    {"", "", ""},
-    {QT_TRANSLATE_NOOP("Tessor", "Line"), QT_TRANSLATE_NOOP("Tessor", "Builder"),
-     QT_TRANSLATE_NOOP("Tessor", "options")},
-    {QT_TRANSLATE_NOOP("Tessor", "Reduce"), QT_TRANSLATE_NOOP("Tessor", "lottery"),
-     QT_TRANSLATE_NOOP("Tessor", "entries")},
-    {QT_TRANSLATE_NOOP("Tessor", "Check"), QT_TRANSLATE_NOOP("Tessor", "entries"), ""},
+// The action button's caption per page, in three lines (a whole caption is one text to translate: the
+// words run in another order in other languages).
+inline constexpr const char* WizardCaptions[7] = {
+    QT_TRANSLATE_NOOP("Tessor", "Load some\ngroup\nfilters"),
+    QT_TRANSLATE_NOOP("Tessor", "Load some\nnumber\nfilters"),
+    QT_TRANSLATE_NOOP("Tessor", "Build\nlottery\nentries"),
+    "",
+    QT_TRANSLATE_NOOP("Tessor", "Line\nBuilder\noptions"),
+    QT_TRANSLATE_NOOP("Tessor", "Reduce\nlottery\nentries"),
+    QT_TRANSLATE_NOOP("Tessor", "Check\nentries\n"),
 };
 
 // The "Group Filters" choice of the first page.
