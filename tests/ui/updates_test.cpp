@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -146,6 +147,13 @@ class UpdatesTest : public QObject {
     void updateSourceAcceptsOnlyLocations() {
         CUpdateSourceDlg dlg(QStringLiteral("file:///opt/tessor"), QStringLiteral("file:///opt/tessor"));
         Grab(dlg, "update_source");
+        dlg.show();
+        dlg.resize(dlg.minimumSize());  // as small as the window frame lets a user make it
+        QVERIFY(dlg.grab().save(QStringLiteral("update_source_smallest.png")));
+        // No deadline of 0, which the download would not take (it would go on using the default).
+        QCOMPARE(dlg.DeadlineSeconds(), 120);
+        dlg.DeadlineBox()->setValue(0);
+        QVERIFY(dlg.DeadlineSeconds() > 0);
         for (const char* good :
              {"http://example.com:8080/", "https://h.example/tessor", "file:///srv/updates"})
             QVERIFY2(IsUsableUpdateSource(QString::fromLatin1(good)), good);
@@ -201,6 +209,25 @@ class UpdatesTest : public QObject {
         QVERIFY(Bytes(work / "demo649.hst") == full);
         QCOMPARE(app->Updates().Updater().Results().Rows(), std::vector<std::string>{"Demo Lotto 6/49\t5"});
         QVERIFY(frame.Action(cmd::UpdateSource)->isEnabled());
+
+        // "Update Source" also sets the time allowed for each file: it shows the one in effect; the one
+        // chosen is kept and applies to the next download without a restart; Cancel changes nothing.
+        for (const bool accept : {true, false}) {
+            QTimer::singleShot(0, [accept] {
+                auto* dlg = qobject_cast<CUpdateSourceDlg*>(QApplication::activeModalWidget());
+                QVERIFY(dlg);
+                QCOMPARE(dlg->DeadlineBox()->value(), accept ? 120 : 45);
+                dlg->DeadlineBox()->setValue(accept ? 45 : 300);
+                if (accept)
+                    dlg->accept();
+                else
+                    dlg->reject();
+            });
+            frame.Execute(cmd::UpdateSource);
+        }
+        QCOMPARE(settings.GetInt("Settings", DownloadDeadlineKey, 0), 45);
+        QCOMPARE(app->Updates().Http().Options().deadlineMs, 45000);
+        QCOMPARE(settings.GetString("Settings", LotteryUpdater::SourceKey, "unset"), std::string());
         frame.close();
     }
 };

@@ -130,7 +130,10 @@ void CUpdateService::EditSource() {
     const QString bundled = QString::fromStdString(m_bundled);
     CUpdateSourceDlg dlg(QString::fromStdString(m_updater->Source()), bundled,
                          m_frame ? m_frame->FrameWidget() : nullptr);
+    dlg.SetDeadlineSeconds(m_http->Options().deadlineMs / 1000);
     if (dlg.exec() != QDialog::Accepted) return;
+    m_ws.Settings().SetInt("Settings", DownloadDeadlineKey, dlg.DeadlineSeconds());
+    m_http->SetOptions(HttpOptionsFrom(m_ws.Settings()));
     // The bundled source is kept as "no setting", so it follows the program when it moves.
     const QString chosen = dlg.Source();
     m_ws.Settings().SetString("Settings", LotteryUpdater::SourceKey,
