@@ -5,7 +5,7 @@ folder, the source and build trees out of its reach:
 - no file names the build machine's folders;
 - every library its programs link comes from a package it depends on;
 - the menu entry's command starts the program in the user's working folder, and the program fetches the demo
-  lotteries from the update source the package carries.
+  lotteries from the update source the package carries; its tessor-cli fetches their histories from there.
 
 Skipped (77) when no package has been built.
 
@@ -89,19 +89,26 @@ def main():
         demos = ("demo535", "demo550", "demo649", "demo659")
         served = {}
         for name in demos:
-            with open(os.path.join(root, "usr/share/tessor/updates", name + ".hst"), "rb") as f:
-                served[name] = f.read()
+            for ext in (".lot", ".hst"):
+                with open(os.path.join(root, "usr/share/tessor/updates", name + ext), "rb") as f:
+                    served[name + ext] = f.read()
 
-        def held(name, ext):
-            path = os.path.join(work, name + ext)
+        def held(name):
+            path = os.path.join(work, name)
             if not os.path.isfile(path):
                 return None
             with open(path, "rb") as f:
                 return f.read()
 
-        # The first start offers the lotteries of the bundled source; each arrives with its whole history.
+        # The first start offers the lotteries of the bundled source: their definitions arrive, then the
+        # program waits for the player's choice.
         run_until([launcher] + command[1:], env, tmp,
-                  lambda: all(held(n, ".lot") and held(n, ".hst") == served[n] for n in demos))
+                  lambda: all(held(n + ".lot") == served[n + ".lot"][:3312] for n in demos))
+        # The package's command-line program finds the same source and brings every history.
+        subprocess.run([os.path.join(root, "usr/bin/tessor-cli"), "--dir", work, "update", "--all"], env=env,
+                       cwd=tmp, check=True, timeout=60, stdout=subprocess.DEVNULL)
+        for n in demos:
+            assert held(n + ".hst") == served[n + ".hst"], n
         # Nothing in the folder it was started from.
         assert set(os.listdir(tmp)) <= {"cache", "home", "root"}, os.listdir(tmp)
     print("ok")
