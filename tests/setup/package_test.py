@@ -7,9 +7,10 @@ folder, the source and build trees out of its reach:
 - the menu entry's command starts the program in the user's working folder, and the program fetches the demo
   lotteries from the update source the package carries; its tessor-cli fetches their histories from there.
 
-Skipped (77) when no package has been built.
+Skipped (77) when no package has been built, except under CI (CI=true), where the package is made from the
+build folder under test with cpack: the same install rules and package settings, without a second build.
 
-  package_test.py SOURCE_DIR
+  package_test.py SOURCE_DIR BINARY_DIR
 """
 import glob
 import os
@@ -52,13 +53,18 @@ def owner_of_library(program, name):
 
 def main():
     source_dir = os.path.realpath(sys.argv[1])
+    binary_dir = os.path.realpath(sys.argv[2])
     packages = glob.glob(os.path.join(source_dir, "build-deb", "tessor_*.deb"))
-    if not packages:
-        print("no package: run tools/make_deb.sh")
-        return 77
-    package = max(packages, key=os.path.getmtime)
-    print("package:", package)
     with tempfile.TemporaryDirectory() as tmp:
+        if not packages and os.environ.get("CI") == "true":
+            subprocess.run(["cpack", "-G", "DEB", "-B", os.path.join(tmp, "package")], cwd=binary_dir, check=True,
+                           stdout=subprocess.DEVNULL)
+            packages = glob.glob(os.path.join(tmp, "package", "tessor_*.deb"))
+        if not packages:
+            print("no package: run tools/make_deb.sh")
+            return 77
+        package = max(packages, key=os.path.getmtime)
+        print("package:", package)
         root = os.path.join(tmp, "root")
         subprocess.run(["dpkg-deb", "-x", package, root], check=True)
         no_build_paths(root, [source_dir])
@@ -110,7 +116,7 @@ def main():
         for n in demos:
             assert held(n + ".hst") == served[n + ".hst"], n
         # Nothing in the folder it was started from.
-        assert set(os.listdir(tmp)) <= {"cache", "home", "root"}, os.listdir(tmp)
+        assert set(os.listdir(tmp)) <= {"cache", "home", "package", "root"}, os.listdir(tmp)
     print("ok")
     return 0
 
