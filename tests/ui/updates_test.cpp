@@ -166,6 +166,7 @@ class UpdatesTest : public QObject {
         const fs::path work = fs::path(tmp.path().toStdString()) / "work";
         fs::create_directories(work);
         QtSettingsStore settings(tmp.filePath(QStringLiteral("Tessor.ini")));
+        settings.SetInt("Settings", DownloadDeadlineKey, 3);
         test::FakePrompt prompt;
         test::FixedClock clock(LocalDateTime{2027, 1, 1, 12, 0, 0});
         std::vector<LotteryEntry> offered;
@@ -210,23 +211,29 @@ class UpdatesTest : public QObject {
         QCOMPARE(app->Updates().Updater().Results().Rows(), std::vector<std::string>{"Demo Lotto 6/49\t5"});
         QVERIFY(frame.Action(cmd::UpdateSource)->isEnabled());
 
-        // "Update Source" also sets the time allowed for each file: it shows the one in effect; the one
-        // chosen is kept and applies to the next download without a restart; Cancel changes nothing.
-        for (const bool accept : {true, false}) {
-            QTimer::singleShot(0, [accept] {
+        // "Update Source" also sets the time allowed for each file. It shows the one in effect (the 3 s of
+        // a tessor-cli --deadline shown as the box's least); OK without a change keeps that; a change is
+        // kept and applies to the next download without a restart; Cancel changes nothing.
+        struct Step {
+            int shown, chosen;
+            bool accept;
+            int stored;
+        };
+        for (const Step& step : {Step{10, 10, true, 3}, Step{10, 45, true, 45}, Step{45, 300, false, 45}}) {
+            QTimer::singleShot(0, [step] {
                 auto* dlg = qobject_cast<CUpdateSourceDlg*>(QApplication::activeModalWidget());
                 QVERIFY(dlg);
-                QCOMPARE(dlg->DeadlineBox()->value(), accept ? 120 : 45);
-                dlg->DeadlineBox()->setValue(accept ? 45 : 300);
-                if (accept)
+                QCOMPARE(dlg->DeadlineBox()->value(), step.shown);
+                dlg->DeadlineBox()->setValue(step.chosen);
+                if (step.accept)
                     dlg->accept();
                 else
                     dlg->reject();
             });
             frame.Execute(cmd::UpdateSource);
+            QCOMPARE(settings.GetInt("Settings", DownloadDeadlineKey, 0), step.stored);
+            QCOMPARE(app->Updates().Http().Options().deadlineMs, step.stored * 1000);
         }
-        QCOMPARE(settings.GetInt("Settings", DownloadDeadlineKey, 0), 45);
-        QCOMPARE(app->Updates().Http().Options().deadlineMs, 45000);
         QCOMPARE(settings.GetString("Settings", LotteryUpdater::SourceKey, "unset"), std::string());
         frame.close();
     }
