@@ -23,8 +23,12 @@ struct HttpOptions {
     QString userAgent;  // "Tessor/<version>" when empty
 };
 
-// Settings "Settings"/"DownloadDeadline": seconds one file may take in all (default 120).
+// Settings "Settings"/"DownloadDeadline": seconds one file may take in all (default 120). A value outside
+// the range the settings window offers is still taken while it is under a day.
 inline constexpr const char* DownloadDeadlineKey = "DownloadDeadline";
+inline constexpr int DefaultDownloadDeadlineSeconds = 120;
+inline constexpr int MinDownloadDeadlineSeconds = 10;
+inline constexpr int MaxDownloadDeadlineSeconds = 3600;
 
 // Settings "Settings"/"ServerTimeout" (seconds), "Settings"/"DownloadDeadline" (seconds) and
 // "Settings"/"MaxDownloadKB"; defaults where unset.
@@ -37,6 +41,8 @@ class QtHttpSource final : public HttpSource {
 
     std::unique_ptr<HttpRequest> Get(const std::string& location) override;
     const HttpOptions& Options() const { return m_options; }
+    // Requests read their options from here, so a change applies at once.
+    void SetOptions(const HttpOptions& options) { m_options = options; }
 
   private:
     HttpOptions m_options;

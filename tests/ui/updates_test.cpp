@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -146,6 +147,13 @@ class UpdatesTest : public QObject {
     void updateSourceAcceptsOnlyLocations() {
         CUpdateSourceDlg dlg(QStringLiteral("file:///opt/tessor"), QStringLiteral("file:///opt/tessor"));
         Grab(dlg, "update_source");
+        dlg.show();
+        dlg.resize(dlg.minimumSize());  // as small as the window frame lets a user make it
+        QVERIFY(dlg.grab().save(QStringLiteral("update_source_smallest.png")));
+        // No deadline of 0, which the download would not take (it would go on using the default).
+        QCOMPARE(dlg.DeadlineSeconds(), 120);
+        dlg.DeadlineBox()->setValue(0);
+        QVERIFY(dlg.DeadlineSeconds() > 0);
         for (const char* good :
              {"http://example.com:8080/", "https://h.example/tessor", "file:///srv/updates"})
             QVERIFY2(IsUsableUpdateSource(QString::fromLatin1(good)), good);
@@ -158,6 +166,7 @@ class UpdatesTest : public QObject {
         const fs::path work = fs::path(tmp.path().toStdString()) / "work";
         fs::create_directories(work);
         QtSettingsStore settings(tmp.filePath(QStringLiteral("Tessor.ini")));
+        settings.SetInt("Settings", DownloadDeadlineKey, 3);
         test::FakePrompt prompt;
         test::FixedClock clock(LocalDateTime{2027, 1, 1, 12, 0, 0});
         std::vector<LotteryEntry> offered;
@@ -201,6 +210,31 @@ class UpdatesTest : public QObject {
         QVERIFY(Bytes(work / "demo649.hst") == full);
         QCOMPARE(app->Updates().Updater().Results().Rows(), std::vector<std::string>{"Demo Lotto 6/49\t5"});
         QVERIFY(frame.Action(cmd::UpdateSource)->isEnabled());
+
+        // "Update Source" also sets the time allowed for each file. It shows the one in effect (the 3 s of
+        // a tessor-cli --deadline shown as the box's least); OK without a change keeps that; a change is
+        // kept and applies to the next download without a restart; Cancel changes nothing.
+        struct Step {
+            int shown, chosen;
+            bool accept;
+            int stored;
+        };
+        for (const Step& step : {Step{10, 10, true, 3}, Step{10, 45, true, 45}, Step{45, 300, false, 45}}) {
+            QTimer::singleShot(0, [step] {
+                auto* dlg = qobject_cast<CUpdateSourceDlg*>(QApplication::activeModalWidget());
+                QVERIFY(dlg);
+                QCOMPARE(dlg->DeadlineBox()->value(), step.shown);
+                dlg->DeadlineBox()->setValue(step.chosen);
+                if (step.accept)
+                    dlg->accept();
+                else
+                    dlg->reject();
+            });
+            frame.Execute(cmd::UpdateSource);
+            QCOMPARE(settings.GetInt("Settings", DownloadDeadlineKey, 0), step.stored);
+            QCOMPARE(app->Updates().Http().Options().deadlineMs, step.stored * 1000);
+        }
+        QCOMPARE(settings.GetString("Settings", LotteryUpdater::SourceKey, "unset"), std::string());
         frame.close();
     }
 };

@@ -1,6 +1,5 @@
 // The main frame: its actions, menus, tool bars and status bar, and the command table's rules that enable
 // and tick the commands.
-#include "ui/frame/language_menu.h"
 #include "ui/frame/main_frame.h"
 
 #include <QAction>
@@ -24,6 +23,7 @@
 #include "ui/common/strings.h"
 #include "ui/frame/command_hints.h"
 #include "ui/frame/draws_bar.h"
+#include "ui/frame/language_menu.h"
 #include "ui/shell/command_ids.h"
 
 namespace tessor {

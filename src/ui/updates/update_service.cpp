@@ -131,7 +131,15 @@ void CUpdateService::EditSource() {
     const QString bundled = QString::fromStdString(m_bundled);
     CUpdateSourceDlg dlg(QString::fromStdString(m_updater->Source()), bundled,
                          m_frame ? m_frame->FrameWidget() : nullptr);
+    dlg.SetDeadlineSeconds(m_http->Options().deadlineMs / 1000);
+    // Only a deadline the user changed is stored: one outside the box's range (tessor-cli --deadline)
+    // stays as it is when only the source is edited.
+    const int shownDeadline = dlg.DeadlineSeconds();
     if (dlg.exec() != QDialog::Accepted) return;
+    if (dlg.DeadlineSeconds() != shownDeadline) {
+        m_ws.Settings().SetInt("Settings", DownloadDeadlineKey, dlg.DeadlineSeconds());
+        m_http->SetOptions(HttpOptionsFrom(m_ws.Settings()));
+    }
     // The bundled source is kept as "no setting", so it follows the program when it moves.
     const QString chosen = dlg.Source();
     m_ws.Settings().SetString("Settings", LotteryUpdater::SourceKey,

@@ -60,6 +60,7 @@ class CUpdateService final : public LotteryUpdates {
     CQtUpdateView& View() { return m_view; }
     LotteryUpdater& Updater() { return *m_updater; }
     const std::string& BundledSource() const { return m_bundled; }
+    const QtHttpSource& Http() const { return *m_http; }
 
     bool RefreshLottery(const std::string& lotteryFileName) override;
     bool ChooseLottery() override;
