@@ -9,11 +9,6 @@
 //   --paper-landscape: an A4 sheet turned a quarter turn (listings then show the A4 question, answered OK)
 // The PDF page is A4 with no unprintable margin, so page coordinates are paper coordinates.
 
-#include <QGuiApplication>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
-
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -27,8 +22,8 @@
 #include "cli/command.h"
 #include "cli/filter_set_loader.h"
 #include "cli/line_set_loader.h"
+#include "cli/ports/pdf_module.h"
 #include "filters/filter_catalogue.h"
-#include "platform/qt_print_canvas.h"
 #include "print/coupon_geometry.h"
 #include "print/filter_listing.h"
 #include "print/line_source.h"
@@ -120,16 +115,6 @@ bool ReadOptions(const std::vector<std::string>& args, Options* o) {
     return !o->pdf.empty() && (o->what == "report" || !o->set.empty());
 }
 
-// Fonts need a GUI application; without a display it runs on the offscreen platform.
-std::unique_ptr<QGuiApplication> StartGui() {
-    if (QGuiApplication::instance()) return nullptr;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "tessor-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
-
 int Print(Context& context) {
     Options o;
     if (!ReadOptions(context.args, &o)) return UsageError();
@@ -178,14 +163,10 @@ int Print(Context& context) {
         }
     }
 
-    const auto gui = StartGui();
-    QPdfWriter writer(QString::fromStdString(o.pdf));
-    writer.setCreator(QStringLiteral("Tessor"));
-    writer.setTitle(QString::fromStdString(document->Name()));
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                     o.paperLandscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    QtPrintCanvas canvas(&writer);
+    std::string error;
+    const PdfCanvasPtr pdf = OpenPdfCanvas(o.pdf, document->Name(), o.paperLandscape, &error);
+    if (!pdf) return Fail(error);
+    PrintCanvas& canvas = *pdf;
     if (!document->IsCoupons() && !ConfirmPaperSize(document->Name(), canvas.Page(), session.prompt))
         return 1;
     const std::int64_t pages = document->Paginate(canvas);

@@ -2,8 +2,6 @@
 // windowed program, with the progress on stderr and the "Download Complete" rows on stdout. The exit
 // status is 0 only when everything asked for was fetched and saved.
 
-#include <QCoreApplication>
-
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -12,10 +10,11 @@
 
 #include "cli/cli_support.h"
 #include "cli/command.h"
+#include "cli/ports/ini_settings_store.h"
+#include "cli/ports/net_module.h"
+#include "cli/ports/program_files.h"
 #include "net/lottery_updater.h"
 #include "net/messages.h"
-#include "platform/bundled_source.h"
-#include "platform/qt_http_source.h"
 
 namespace tessor::cli {
 namespace {
@@ -91,19 +90,21 @@ int Update(Context& context) {
     if (!std::filesystem::is_directory(context.dir, ec))
         return Fail(fmt::sprintf("no folder \"%s\"", context.dir));
 
-    static int argc = 1;
-    static char name[] = "tessor-cli";
-    static char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
-
     UpdatePrompt prompt;
+    // The download settings the user keeps for the windowed program hold here too; the rest of what an
+    // update remembers stays with this run.
     MemorySettingsStore settings;
+    const IniSettingsStore user(IniSettingsStore::UserFile());
+    for (const char* key : {LotteryUpdater::SourceKey, "ServerTimeout", DownloadDeadlineKey, "MaxDownloadKB"})
+        if (user.Contains("Settings", key)) settings.SetString("Settings", key, user.GetString("Settings", key));
     if (deadline > 0) settings.SetInt("Settings", DownloadDeadlineKey, deadline);
     SystemClock clock;
     Workspace ws(context.dir, prompt, settings, clock);
-    QtHttpSource http(HttpOptionsFrom(settings));
+    std::string error;
+    const HttpSourcePtr http = OpenHttpSource(HttpOptionsFrom(settings), &error);
+    if (!http) return Fail(error);
     TextView view;
-    LotteryUpdater updater(ws, http, view, source.empty() ? BundledUpdateSourceUrl() : source);
+    LotteryUpdater updater(ws, *http, view, source.empty() ? BundledSourceUrl(ProgramDir()) : source);
     ws.SetUpdates(&updater);
 
     if (what == "--all") {
