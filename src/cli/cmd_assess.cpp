@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/cli_app.h"
 #include "cli/command.h"
 #include "cli/filter_set_loader.h"
 #include "cli/line_set_loader.h"
@@ -13,11 +14,9 @@
 namespace tessor::cli {
 namespace {
 
-constexpr const char* Usage = "assess LOTFILE LINESET_TITLE [FILTERFILE SET_TITLE]";
-
 int Assess(Context& context) {
     const auto& args = context.args;
-    if (args.size() != 2 && args.size() != 4) return Fail(std::string("usage: ") + Usage) + 1;
+    if (args.size() == 3) return UsageFail("SET_TITLE is required with FILTERFILE");
     const bool filtered = args.size() == 4;
 
     LoadedFilters loaded;
@@ -45,7 +44,18 @@ int Assess(Context& context) {
     return 0;
 }
 
-const CommandRegistration reg{"assess", Usage, Assess};
+const CommandRegistration reg{{
+    "assess",
+    "the line set statistics of a line set",
+    "Assesses the line set against every line of the lottery or, with FILTERFILE and SET_TITLE, against "
+    "the lines the filter set accepts, and prints the results texts, one per line.",
+    {LotFileArgument(), LineSetArgument(),
+     {"FILTERFILE", "a filter file in the working folder", true},
+     {"SET_TITLE", "the title of the filter set in FILTERFILE", true}},
+    {},
+    "assess demo649.lot \"My lines\" tessor.f49 \"My filters\"",
+    Assess,
+}};
 
 }  // namespace
 }  // namespace tessor::cli

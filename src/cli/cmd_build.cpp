@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "build/line_set_file.h"
+#include "cli/cli_app.h"
 #include "cli/command.h"
 #include "cli/filter_set_loader.h"
 #include "cli/line_set_loader.h"
@@ -16,26 +17,10 @@
 namespace tessor::cli {
 namespace {
 
-constexpr const char* Usage = "build LOTFILE FILTERFILE TITLE [--failing] [--save LINESET_TITLE] [--print]";
-
 int Build(Context& context) {
-    std::vector<std::string> positional;
-    bool failing = false, save = false, print = false;
-    std::string saveTitle;
-    for (std::size_t i = 0; i < context.args.size(); ++i) {
-        const std::string& a = context.args[i];
-        if (a == "--failing") {
-            failing = true;
-        } else if (a == "--print") {
-            print = true;
-        } else if (a == "--save" && i + 1 < context.args.size()) {
-            save = true;
-            saveTitle = context.args[++i];
-        } else {
-            positional.push_back(a);
-        }
-    }
-    if (positional.size() != 3) return Fail(std::string("usage: ") + Usage) + 1;
+    const auto& positional = context.args;
+    const bool failing = context.Has("--failing"), print = context.Has("--print"), save = context.Has("--save");
+    const std::string saveTitle = context.Value("--save").value_or("");
 
     LoadedFilters loaded;
     if (!LoadFilterSet(loaded, context.dir, positional[0], positional[1], positional[2])) return 1;
@@ -69,7 +54,20 @@ int Build(Context& context) {
     return 0;
 }
 
-const CommandRegistration reg{"build", Usage, Build};
+const CommandRegistration reg{{
+    "build",
+    "builds the lines that pass a filter set",
+    "A normal build with the filter set TITLE of FILTERFILE (or, with --failing, the listing of the lines "
+    "which fail it); prints each stored line as its line text. With --save the lines are saved as a line "
+    "set in the lottery's line-set file and only their number is printed, unless --print asks for the lines "
+    "too.",
+    {LotFileArgument(), FilterFileArgument(), {"TITLE", "the title of the filter set in FILTERFILE"}},
+    {{"--failing", "", "list the lines which fail the filter set instead"},
+     {"--save", "LINESET_TITLE", "save the lines as a new line set of this title"},
+     {"--print", "", "with --save, print the lines as well"}},
+    "build demo649.lot tessor.f49 \"My filters\" --save \"My lines\"",
+    Build,
+}};
 
 }  // namespace
 }  // namespace tessor::cli

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_app.h"
 #include "cli/command.h"
 #include "cli/line_set_loader.h"
 #include "reduce/messages.h"
@@ -17,24 +18,12 @@
 namespace tessor::cli {
 namespace {
 
-constexpr const char* Usage = "check LOTFILE LINESET_TITLE [--draws N] [--all]";
-
 int Check(Context& context) {
-    std::vector<std::string> positional;
+    const auto& positional = context.args;
     std::optional<long long> draws;
-    bool all = false;
-    const auto& args = context.args;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--draws" && i + 1 < args.size()) {
-            if (!(draws = ReadNumber(args[++i], 0, 1000000000)))
-                return Fail("--draws takes a number of draws");
-        } else if (args[i] == "--all") {
-            all = true;
-        } else {
-            positional.push_back(args[i]);
-        }
-    }
-    if (positional.size() != 2) return Fail(std::string("usage: ") + Usage) + 1;
+    const bool all = context.Has("--all");
+    if (const auto v = context.Value("--draws"))
+        if (!(draws = ReadNumber(*v, 0, 1000000000))) return UsageFail("--draws takes a number of draws");
 
     Session session;
     if (!OpenLottery(session, context.dir, positional[0])) return 1;
@@ -64,7 +53,17 @@ int Check(Context& context) {
     return 0;
 }
 
-const CommandRegistration reg{"check", Usage, Check};
+const CommandRegistration reg{{
+    "check",
+    "checks a line set against past draws",
+    "Checks the line set against the N most recent draws (by default the draws in use) and prints what the "
+    "results dialog lists under \"Show all\" (at 5,001 entries or more its single \"too many\" line), then "
+    "the totals, then the Expected/Actual table rows (label, expected, actual, winning draws, tab separated).",
+    {LotFileArgument(), LineSetArgument()},
+    {{"--draws", "N", "check against the N most recent draws"}, {"--all", "", "list every result, however many"}},
+    "check demo649.lot \"My lines\" --draws 100",
+    Check,
+}};
 
 }  // namespace
 }  // namespace tessor::cli

@@ -9,11 +9,8 @@
 namespace tessor::cli {
 namespace {
 
-constexpr const char* Usage = "count LOTFILE FILTERFILE TITLE";
-
 int Count(Context& context) {
     const auto& args = context.args;
-    if (args.size() != 3) return Fail(std::string("usage: ") + Usage) + 1;
     LoadedFilters loaded;
     if (!LoadFilterSet(loaded, context.dir, args[0], args[1], args[2])) return 1;
     BuildEngine engine;
@@ -22,7 +19,16 @@ int Count(Context& context) {
     return 0;
 }
 
-const CommandRegistration reg{"count", Usage, Count};
+const CommandRegistration reg{{
+    "count",
+    "the number of lines a build with a filter set would store",
+    "Counts every line of the lottery that passes the filter set TITLE of FILTERFILE, as the filters "
+    "window's count does, and prints the number.",
+    {LotFileArgument(), FilterFileArgument(), {"TITLE", "the title of the filter set in FILTERFILE"}},
+    {},
+    "count demo649.lot tessor.f49 \"My filters\"",
+    Count,
+}};
 
 }  // namespace
 }  // namespace tessor::cli

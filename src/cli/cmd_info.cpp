@@ -10,7 +10,6 @@ namespace tessor::cli {
 namespace {
 
 int Info(Context& context) {
-    if (context.args.size() != 1) return Fail("usage: info LOTFILE") + 1;
     Session session;
     if (!OpenLottery(session, context.dir, context.args[0])) return 1;
     const Workspace& ws = *session.ws;
@@ -24,7 +23,16 @@ int Info(Context& context) {
     return 0;
 }
 
-const CommandRegistration reg{"info", "info LOTFILE", Info};
+const CommandRegistration reg{{
+    "info",
+    "the lottery's name, shape, number of lines, draws held and latest draw",
+    "Opens the lottery as the windowed program opens it (its history file is read whole) and prints one "
+    "\"Name:\", \"Shape:\", \"Lines:\", \"Draws:\" and \"Latest:\" line each.",
+    {LotFileArgument()},
+    {},
+    "info demo649.lot",
+    Info,
+}};
 
 }  // namespace
 }  // namespace tessor::cli

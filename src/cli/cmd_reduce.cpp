@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "build/line_set_file.h"
+#include "cli/cli_app.h"
 #include "cli/command.h"
 #include "cli/line_set_loader.h"
 #include "reduce/optimum_reducer.h"
@@ -20,59 +21,39 @@
 namespace tessor::cli {
 namespace {
 
-constexpr const char* Usage =
-    "reduce LOTFILE LINESET_TITLE --correct K --entries N --passes P [--max-returns] [--seed S] [--save "
-    "TITLE] [--optimum [--seconds S] [--steps N]]";
-
 int Reduce(Context& context) {
-    std::vector<std::string> positional;
+    const auto& positional = context.args;
     ReductionTarget target;
-    bool save = false;
-    bool optimum = false;
-    bool effortGiven = false;
+    target.maxReturns = context.Has("--max-returns");
+    const bool optimum = context.Has("--optimum");
+    const bool save = context.Has("--save");
+    const std::string saveTitle = context.Value("--save").value_or("");
     OptimumEffort effort;
-    std::string saveTitle;
-    const auto& args = context.args;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        std::optional<long long> v;
-        if (a == "--max-returns") {
-            target.maxReturns = true;
-        } else if (a == "--optimum") {
-            optimum = true;
-        } else if (a == "--seconds" && hasValue) {
-            if (!(v = ReadNumber(args[++i], 1, 86400))) return Fail("--seconds takes 1 to 86400");
-            effort.seconds = double(*v);
-            effortGiven = true;
-        } else if (a == "--steps" && hasValue) {
-            if (!(v = ReadNumber(args[++i], 1, 1000000000ll))) return Fail("--steps takes 1 to 1000000000");
-            effort.maxSteps = *v;
-            effortGiven = true;
-        } else if (a == "--correct" && hasValue) {
-            if (!(v = ReadNumber(args[++i], 2, 5))) return Fail("--correct takes 2 to 5");
-            target.numbersCorrect = std::int32_t(*v);
-        } else if (a == "--entries" && hasValue) {
-            v = ReadNumber(args[++i], 1, 10);
-            if (!v || (*v != 1 && *v != 2 && *v != 3 && *v != 5 && *v != 10))
-                return Fail("--entries takes 1, 2, 3, 5 or 10");
-            target.winningEntries = std::int32_t(*v);
-        } else if (a == "--passes" && hasValue) {
-            if (!(v = ReadNumber(args[++i], 1, 100000))) return Fail("--passes takes 1 to 100000");
-            target.passes = std::int32_t(*v);
-        } else if (a == "--seed" && hasValue) {
-            if (!(v = ReadNumber(args[++i], 0, 0xFFFFFFFFll))) return Fail("--seed takes 0 to 4294967295");
-            target.seed = std::uint32_t(*v);
-        } else if (a == "--save" && hasValue) {
-            save = true;
-            saveTitle = args[++i];
-        } else {
-            positional.push_back(a);
-        }
-    }
-    if (positional.size() != 2) return Fail(std::string("usage: ") + Usage) + 1;
-    if (effortGiven && !optimum) return Fail("--seconds and --steps go with --optimum");
-    if (optimum && target.maxReturns) return Fail("--optimum reduces for minimum entries only");
+    const bool effortGiven = context.Has("--seconds") || context.Has("--steps");
+    // Each number option with its bounds; a value out of them is a usage error naming the option.
+    std::optional<long long> v;
+    const auto number = [&](const char* name, long long lo, long long hi) {
+        v = std::nullopt;
+        const auto text = context.Value(name);
+        if (!text) return true;
+        v = ReadNumber(*text, lo, hi);
+        return v.has_value();
+    };
+    if (!number("--seconds", 1, 86400)) return UsageFail("--seconds takes 1 to 86400");
+    if (v) effort.seconds = double(*v);
+    if (!number("--steps", 1, 1000000000ll)) return UsageFail("--steps takes 1 to 1000000000");
+    if (v) effort.maxSteps = *v;
+    if (!number("--correct", 2, 5)) return UsageFail("--correct takes 2 to 5");
+    if (v) target.numbersCorrect = std::int32_t(*v);
+    if (!number("--entries", 1, 10) || (v && *v != 1 && *v != 2 && *v != 3 && *v != 5 && *v != 10))
+        return UsageFail("--entries takes 1, 2, 3, 5 or 10");
+    if (v) target.winningEntries = std::int32_t(*v);
+    if (!number("--passes", 1, 100000)) return UsageFail("--passes takes 1 to 100000");
+    if (v) target.passes = std::int32_t(*v);
+    if (!number("--seed", 0, 0xFFFFFFFFll)) return UsageFail("--seed takes 0 to 4294967295");
+    if (v) target.seed = std::uint32_t(*v);
+    if (effortGiven && !optimum) return UsageFail("--seconds and --steps go with --optimum");
+    if (optimum && target.maxReturns) return UsageFail("--optimum reduces for minimum entries only");
 
     Session session;
     if (!OpenLottery(session, context.dir, positional[0])) return 1;
@@ -110,7 +91,26 @@ int Reduce(Context& context) {
     return 0;
 }
 
-const CommandRegistration reg{"reduce", Usage, Reduce};
+const CommandRegistration reg{{
+    "reduce",
+    "reduces a line set with a guarantee",
+    "Reduces the line set and prints the results texts, one per line, as the results dialog shows them. "
+    "With --seed the run repeats; without it the generator is seeded from the clock. --optimum runs the "
+    "optimum reduction (minimum entries only): the standard reduction's passes give the start list, which "
+    "a search on both cores then shortens for --seconds S (default 60) or at most --steps N steps per core.",
+    {LotFileArgument(), LineSetArgument()},
+    {{"--correct", "K", "the numbers correct the guarantee is for (2 to 5)"},
+     {"--entries", "N", "the winning entries guaranteed: 1, 2, 3, 5 or 10"},
+     {"--passes", "P", "the passes of the standard reduction"},
+     {"--max-returns", "", "reduce for maximum returns instead of minimum entries"},
+     {"--seed", "S", "seed of the random order, so that the run repeats"},
+     {"--save", "TITLE", "save the reduced list as a new line set of this title"},
+     {"--optimum", "", "run the optimum reduction after the standard one"},
+     {"--seconds", "S", "with --optimum: how long the search runs"},
+     {"--steps", "N", "with --optimum: at most N steps per core"}},
+    "reduce demo649.lot \"My lines\" --correct 3 --entries 1 --passes 10 --save \"Reduced\"",
+    Reduce,
+}};
 
 }  // namespace
 }  // namespace tessor::cli

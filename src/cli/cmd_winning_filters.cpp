@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "cli/cli_support.h"
+#include "cli/cli_app.h"
 #include "cli/command.h"
 #include "filters/filter_catalogue.h"
 #include "stats/winning_filters.h"
@@ -15,14 +16,12 @@
 namespace tessor::cli {
 namespace {
 
-constexpr const char* Usage = "winning-filters LOTFILE [--draws W]";
-
 int WinningFilters(Context& context) {
     const auto& args = context.args;
     int draws = -1;
-    const bool plain = args.size() == 1;
-    const bool withDraws = args.size() == 3 && args[1] == "--draws" && ReadInt(args[2], &draws);
-    if (!plain && !withDraws) return Fail(std::string("usage: ") + Usage) + 1;
+    const bool plain = !context.Has("--draws");
+    if (!plain && !ReadInt(*context.Value("--draws"), &draws))
+        return UsageFail("--draws takes a number of draws, not \"" + *context.Value("--draws") + "\"");
 
     Session session;
     if (!OpenLottery(session, context.dir, args[0])) return 1;
@@ -48,7 +47,17 @@ int WinningFilters(Context& context) {
     return 0;
 }
 
-const CommandRegistration reg{"winning-filters", Usage, WinningFilters};
+const CommandRegistration reg{{
+    "winning-filters",
+    "the winning filter sets of the last draws",
+    "Prints the winning filter sets of the last W draws (the lottery's WinningFilterDraws by default) as "
+    "the \"Winning Filter Sets\" dialog shows them: the caption, one row per set and the line under the "
+    "list.",
+    {LotFileArgument()},
+    {{"--draws", "W", "over the W most recent draws (2 or more)"}},
+    "winning-filters demo649.lot --draws 10",
+    WinningFilters,
+}};
 
 }  // namespace
 }  // namespace tessor::cli
