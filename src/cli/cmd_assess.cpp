@@ -7,6 +7,7 @@
 
 #include "cli/cli_app.h"
 #include "cli/command.h"
+#include "cli/json_writer.h"
 #include "cli/filter_set_loader.h"
 #include "cli/line_set_loader.h"
 #include "reduce/line_set_statistics.h"
@@ -39,8 +40,12 @@ int Assess(Context& context) {
     const BuildOutcome outcome = engine.FinishBuild(loaded.session.prompt);
     if (!outcome.showAssessment) return 1;
     const int drawn = loaded.session.ws->Def().NumbersDrawn;
-    for (const std::string& line : LineSetStatisticsResults(engine, assessment, drawn).Lines())
-        std::printf("%s\n", line.c_str());
+    const auto lines = LineSetStatisticsResults(engine, assessment, drawn).Lines();
+    if (context.Has("--json")) {
+        JsonWriter().BeginObject().Field("filtered", filtered).Rows("results", lines).EndObject().Print();
+        return 0;
+    }
+    for (const std::string& line : lines) std::printf("%s\n", line.c_str());
     return 0;
 }
 
@@ -52,7 +57,7 @@ const CommandRegistration reg{{
     {LotFileArgument(), LineSetArgument(),
      {"FILTERFILE", "a filter file in the working folder", true},
      {"SET_TITLE", "the title of the filter set in FILTERFILE", true}},
-    {},
+    {JsonOption()},
     "assess demo649.lot \"My lines\" tessor.f49 \"My filters\"",
     Assess,
 }};

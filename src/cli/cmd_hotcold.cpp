@@ -11,6 +11,7 @@
 #include "cli/cli_support.h"
 #include "cli/cli_app.h"
 #include "cli/command.h"
+#include "cli/json_writer.h"
 #include "filters/filter_catalogue.h"
 #include "filters/filter_config.h"
 #include "stats/hot_cold.h"
@@ -45,11 +46,22 @@ int HotCold(Context& context) {
     Statistics statistics;
     statistics.RecomputeTables(ws.Def(), catalogue, ws.History(), ws.DrawsInUse(), session.prompt);
     const auto groups = RateGroups(statistics.Tables(), catalogue, margin, rating);
-    for (const RatedGroup& g : groups) std::printf("%d\t%d\n", g.category, g.group);
-
     FilterConfig config;
     SelectGroups(config, groups);
     const BackTest test = RunBackTest(catalogue, ws.History(), margin, rating);
+    if (context.Has("--json")) {
+        JsonWriter json;
+        json.BeginObject().Field("rating", args[1]).Field("margin", margin).Key("groups").BeginArray();
+        for (const RatedGroup& g : groups)
+            json.BeginObject().Field("category", g.category).Field("group", g.group).EndObject();
+        json.EndArray().Field("back_test_heading", BackTestHeading(rating)).Key("back_test").BeginArray();
+        for (const BackTestRow& row : BackTestRows(test, CategoriesWithSelection(config)))
+            json.BeginObject().Field("fail", row.label).Field("share", row.share).EndObject();
+        json.EndArray().EndObject().Print();
+        return 0;
+    }
+    for (const RatedGroup& g : groups) std::printf("%d\t%d\n", g.category, g.group);
+
     std::printf("%s\n", BackTestHeading(rating).c_str());
     for (const BackTestRow& row : BackTestRows(test, CategoriesWithSelection(config)))
         std::printf("%s\t%s\n", row.label.c_str(), row.share.c_str());
@@ -63,7 +75,7 @@ const CommandRegistration reg{{
     "each (user groups numbered from 1), then the heading of \"Allow Some Filters to Fail\" and its "
     "back-test rows, \"<f><TAB><share>\".",
     {LotFileArgument(), {"RATING", "hot, cold or neutral"}},
-    {{"--margin", "M", "the hot/cold margin (the lottery's own by default)"}},
+    {{"--margin", "M", "the hot/cold margin (the lottery's own by default)"}, JsonOption()},
     "hotcold demo649.lot hot --margin 2",
     HotCold,
 }};

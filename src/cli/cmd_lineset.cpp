@@ -9,6 +9,7 @@
 #include "build/line_set_file.h"
 #include "cli/cli_support.h"
 #include "cli/command.h"
+#include "cli/json_writer.h"
 #include "cli/lineset_transfer.h"
 
 namespace tessor::cli {
@@ -27,6 +28,10 @@ int LineSet(Context& context) {
     if (list) {
         const auto titles = file.Titles(session.prompt);
         if (!titles) return 1;
+        if (context.Has("--json")) {
+            JsonWriter().BeginObject().Field("file", ws.LineSetFileName()).Strings("titles", *titles).EndObject().Print();
+            return 0;
+        }
         for (const auto& title : *titles) std::printf("%s\n", title.c_str());
         return 0;
     }
@@ -40,6 +45,22 @@ int LineSet(Context& context) {
             return Fail("no line set \"" + args[2] + "\" in " + ws.LineSetFileName());
         default:
             return 1;  // the message is already on stderr
+    }
+    if (context.Has("--json")) {
+        // Each line as its numbers, and the bonus numbers it carries.
+        JsonWriter json;
+        json.BeginObject().Field("title", args[2]).Field("count", static_cast<std::int64_t>(lines.Count()));
+        json.Key("lines").BeginArray();
+        lines.ForEach([&](const Line& line) {
+            json.BeginObject().Key("numbers").BeginArray();
+            for (int i = 0; i < shape.numbersDrawn; ++i) json.Int(line[i]);
+            json.EndArray().Key("bonus").BeginArray();
+            for (int i = 6; i < 8; ++i)
+                if (line[i] != 0) json.Int(line[i]);
+            json.EndArray().EndObject();
+        });
+        json.EndArray().EndObject().Print();
+        return 0;
     }
     std::string text;
     lines.ForEach([&](const Line& line) {
@@ -56,7 +77,7 @@ const CommandRegistration listReg{{
     "the titles of the lottery's line sets",
     "Prints the titles of the line sets in the lottery's line-set file, one per line.",
     {LotFileArgument()},
-    {},
+    {JsonOption()},
     "lineset list demo649.lot",
     LineSet,
 }};
@@ -66,7 +87,7 @@ const CommandRegistration showReg{{
     "the lines of a line set",
     "Prints the lines of the line set as line texts (the numbers separated by tabs), as a load gives them.",
     {LotFileArgument(), LineSetArgument()},
-    {},
+    {JsonOption()},
     "lineset show demo649.lot \"My lines\"",
     LineSet,
 }};

@@ -13,6 +13,7 @@
 #include "build/line_set_file.h"
 #include "cli/cli_app.h"
 #include "cli/command.h"
+#include "cli/json_writer.h"
 #include "cli/line_set_loader.h"
 #include "reduce/optimum_reducer.h"
 #include "reduce/reducer.h"
@@ -64,6 +65,9 @@ int Reduce(Context& context) {
     if (!LoadLineSet(session, positional[1], lines)) return 1;
     if (lines.Count() < 2) return Fail("a list of fewer than 2 lines cannot be reduced");
 
+    const bool json = context.Has("--json");
+    std::vector<std::string> told;
+    if (json) session.prompt.information = &told;
     ReductionState state;
     ReductionOutcome out;
     if (optimum) {
@@ -79,6 +83,32 @@ int Reduce(Context& context) {
         out = reducer.Finish(lines, state, session.prompt);
     }
     if (out.outOfMemory) return 1;
+    if (json) {
+        const int status = save ? SaveAsNewLineSet(session, saveTitle, lines) : 0;
+        if (status != 0) return status;
+        JsonWriter j;
+        j.BeginObject()
+            .Field("correct", target.numbersCorrect)
+            .Field("entries", target.winningEntries)
+            .Field("optimum", optimum)
+            .Field("reduced_list", out.showResults)
+            .Strings("messages", told);
+        if (out.showResults) {
+            j.Field("full", out.full).Field("reduced", out.reduced).Key("guarantee");
+            if (const auto g = out.stats.Guaranteed())
+                j.BeginObject().Field("correct", g->correct).Field("entries", std::int64_t{g->entries}).EndObject();
+            else
+                j.Null();
+            j.Rows("results", ReductionResults(out.stats, out.full, out.reduced, drawn, ResultsForm::Reduction).Lines());
+        }
+        j.Key("saved");
+        if (save)
+            j.String(saveTitle);
+        else
+            j.Null();
+        j.EndObject().Print();
+        return 0;
+    }
     if (out.showResults) {
         for (const std::string& line :
              ReductionResults(out.stats, out.full, out.reduced, drawn, ResultsForm::Reduction).Lines())
@@ -107,7 +137,8 @@ const CommandRegistration reg{{
      {"--save", "TITLE", "save the reduced list as a new line set of this title"},
      {"--optimum", "", "run the optimum reduction after the standard one"},
      {"--seconds", "S", "with --optimum: how long the search runs"},
-     {"--steps", "N", "with --optimum: at most N steps per core"}},
+     {"--steps", "N", "with --optimum: at most N steps per core"},
+     JsonOption()},
     "reduce demo649.lot \"My lines\" --correct 3 --entries 1 --passes 10 --save \"Reduced\"",
     Reduce,
 }};

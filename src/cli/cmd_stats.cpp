@@ -11,6 +11,7 @@
 #include "cli/cli_support.h"
 #include "cli/cli_app.h"
 #include "cli/command.h"
+#include "cli/json_writer.h"
 #include "filters/filter_catalogue.h"
 #include "lottery/file_io.h"
 #include "stats/statistics.h"
@@ -62,8 +63,18 @@ int Stats(Context& context) {
     Statistics statistics;
     statistics.RefreshStatistics(ws.Def(), catalogue, ws.History(), draws, session.prompt);
 
-    if (!report.empty())
-        return WriteStatisticsReport(statistics, kind, ws.PathOf(report), session.prompt) ? 0 : 1;
+    if (!report.empty()) {
+        if (!WriteStatisticsReport(statistics, kind, ws.PathOf(report), session.prompt)) return 1;
+        if (context.Has("--json"))
+            JsonWriter().BeginObject().Field("kind", args[1]).Field("draws", draws).Field("report", report)
+                .EndObject().Print();
+        return 0;
+    }
+    if (context.Has("--json")) {
+        JsonWriter().BeginObject().Field("kind", args[1]).Field("draws", draws).Rows("rows", statistics.List(kind))
+            .EndObject().Print();
+        return 0;
+    }
     for (const std::string& line : statistics.List(kind)) std::printf("%s\n", line.c_str());
     return 0;
 }
@@ -76,7 +87,7 @@ const CommandRegistration reg{{
     "exactly as \"Send to File\" writes it.",
     {LotFileArgument(), {"KIND", "group, number, draws, pairs or triads"}},
     {{"--draws", "N", "count over the N most recent draws"},
-     {"--report", "FILE", "write the report file FILE in the working folder"}},
+     {"--report", "FILE", "write the report file FILE in the working folder"}, JsonOption()},
     "stats demo649.lot number --draws 50",
     Stats,
 }};

@@ -10,6 +10,7 @@
 #include "cli/cli_support.h"
 #include "cli/cli_app.h"
 #include "cli/command.h"
+#include "cli/json_writer.h"
 #include "filters/filter_catalogue.h"
 #include "stats/winning_filters.h"
 
@@ -39,6 +40,19 @@ int WinningFilters(Context& context) {
     const FilterConfig config;  // the filter set of a fresh start: no categories may fail
     const auto sets = ComputeWinningFilterSets(catalogue, ws.History(), draws, config.allowFailCategories,
                                                config.minFailCategories, session.prompt);
+    if (context.Has("--json")) {
+        std::vector<std::string> rows;
+        for (const WinningFilterSet& set : sets) rows.push_back(WinningFilterRow(set));
+        JsonWriter()
+            .BeginObject()
+            .Field("draws", draws)
+            .Field("title", WinningFilterSetsTitle(draws))
+            .Rows("rows", rows)
+            .Field("summary", WinningFilterSummary(sets.size(), config.minFailCategories, config.allowFailCategories))
+            .EndObject()
+            .Print();
+        return 0;
+    }
     std::printf("%s\n", WinningFilterSetsTitle(draws).c_str());
     for (const WinningFilterSet& set : sets) std::printf("%s\n", WinningFilterRow(set).c_str());
     std::printf(
@@ -54,7 +68,7 @@ const CommandRegistration reg{{
     "the \"Winning Filter Sets\" dialog shows them: the caption, one row per set and the line under the "
     "list.",
     {LotFileArgument()},
-    {{"--draws", "W", "over the W most recent draws (2 or more)"}},
+    {{"--draws", "W", "over the W most recent draws (2 or more)"}, JsonOption()},
     "winning-filters demo649.lot --draws 10",
     WinningFilters,
 }};

@@ -12,6 +12,7 @@
 #include "cli/cli_support.h"
 #include "cli/cli_app.h"
 #include "cli/command.h"
+#include "cli/json_writer.h"
 #include "lottery/messages.h"
 #include "stats/messages.h"
 #include "stats/winning_sets.h"
@@ -46,6 +47,19 @@ int WinningSets(Context& context) {
     search.Run();
     if (search.OutOfMemory()) session.prompt.Tell(msg::OutOfMemory, Icon::Warning);
     const auto& results = search.Results();
+    if (context.Has("--json")) {
+        std::vector<std::string> rows;
+        for (const WinningSet& set : results) rows.push_back(WinningSetRow(set));
+        JsonWriter json;
+        json.BeginObject().Field("draws", draws).Field("min", low).Field("max", high);
+        if (results.empty())
+            json.Key("title").Null().Rows("rows", rows).Field("summary", msg::NoWinningSets);
+        else
+            json.Field("title", WinningSetsTitle(draws)).Rows("rows", rows)
+                .Field("summary", WinningSetsSummary(results.size(), low, high));
+        json.EndObject().Print();
+        return 0;
+    }
     if (results.empty()) {
         std::printf("%s\n", msg::NoWinningSets);
         return 0;
@@ -66,7 +80,7 @@ const CommandRegistration reg{{
     {LotFileArgument()},
     {{"--draws", "N", "search the N most recent draws"},
      {"--min", "A", "the fewest numbers of a set a covered draw holds (with --max)"},
-     {"--max", "B", "the most numbers of a set a covered draw holds (with --min)"}},
+     {"--max", "B", "the most numbers of a set a covered draw holds (with --min)"}, JsonOption()},
     "winning-sets demo649.lot --draws 300 --min 3 --max 6",
     WinningSets,
 }};
