@@ -44,6 +44,14 @@ COMMANDS = [
     ("lineset export", ["LOTFILE", "LINESET_TITLE", "FILE", "--format"],
      ["lineset", "export", "a.lot", "s", "f.txt", "--format", "tab"], "--format"),
     ("lineset import", ["LOTFILE", "LINESET_TITLE", "FILE"], ["lineset", "import", "a.lot", "s"], "FILE"),
+    ("filters new", ["LOTFILE", "FILTERFILE", "TITLE"], ["filters", "new", "a.lot", "f.f49"], "TITLE"),
+    ("filters add", ["LOTFILE", "FILTERFILE", "TITLE", "--group", "--bankers", "--number-set", "--pairs", "--triads",
+                     "--bonus"], ["filters", "add", "a.lot", "f.f49", "t", "--bankers"], "--bankers"),
+    ("filters remove", ["LOTFILE", "FILTERFILE", "TITLE", "--group", "--bankers"],
+     ["filters", "remove", "a.lot", "f.f49", "t", "--sets"], "--sets"),
+    ("filters list", ["LOTFILE", "FILTERFILE"], ["filters", "list", "a.lot"], "FILTERFILE"),
+    ("filters show", ["LOTFILE", "FILTERFILE", "TITLE"], ["filters", "show", "a.lot", "f.f49"], "TITLE"),
+    ("filters delete", ["LOTFILE", "FILTERFILE", "TITLE"], ["filters", "delete"], "LOTFILE"),
     ("history", [], ["history", "show", "a.lot"], '"show"'),
 ]
 
