@@ -7,6 +7,7 @@
 #include <deque>
 #include <new>
 
+#include "cli/cli_docs.h"
 #include "cli/cli_support.h"
 #include "lottery/messages.h"
 
@@ -129,6 +130,11 @@ int UsageFail(const std::string& text) {
 }
 
 int RunCommandLine(int argc, char** argv) {
+    // For the build only: the manual page and the completion script, made from the same descriptions.
+    if (argc == 3 && std::string(argv[1]) == "--write-manual-page")
+        return WriteText(argv[2], ManualPage(TESSOR_VERSION_TEXT, Description, ExitStatus)) ? 0 : 1;
+    if (argc == 3 && std::string(argv[1]) == "--write-bash-completion")
+        return WriteText(argv[2], BashCompletion()) ? 0 : 1;
     CLI::App app(Description, Program);
     app.set_version_flag("--version", std::string(Program) + " " + TESSOR_VERSION_TEXT);
     std::string dir = ".";
