@@ -9,6 +9,7 @@
 
 #include "cli/cli_docs.h"
 #include "cli/cli_support.h"
+#include "cli/progress.h"
 #include "lottery/messages.h"
 
 namespace tessor::cli {
@@ -24,7 +25,8 @@ constexpr const char* Description =
 
 constexpr const char* ExitStatus =
     "Exit status: 0 when the command is done; 1 when it failed (a message on standard error says why); "
-    "2 when the command line is wrong (the message names the argument).";
+    "2 when the command line is wrong (the message names the argument); 130 when a long job was stopped by "
+    "Ctrl-C (it keeps what the windowed program's Stop keeps).";
 
 const CommandInfo* g_running = nullptr;  // the command being run, for UsageFail
 
@@ -251,7 +253,10 @@ int RunCommandLine(int argc, char** argv) {
     try {
         const int status = chosen->info->run(context);
         // Every failure says so, even where the step that failed had nothing to tell.
-        if (status != 0 && !ErrorShown())
+        if (status == InterruptedStatus)
+            std::fprintf(stderr, "%s: %s stopped by Ctrl-C; what it had done is kept\n", Program,
+                         chosen->info->name.c_str());
+        else if (status != 0 && !ErrorShown())
             std::fprintf(stderr, "%s: %s did not complete\n", Program, chosen->info->name.c_str());
         return status;
     } catch (const std::bad_alloc&) {

@@ -6,7 +6,9 @@
 // start list, which a local search on both cores then shortens for --seconds S (default 60) or, with
 // --steps N, at most N steps per core; with --seed and --steps the run repeats exactly.
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "cli/cli_app.h"
 #include "cli/command.h"
 #include "cli/json_writer.h"
+#include "cli/progress.h"
 #include "cli/line_set_loader.h"
 #include "reduce/optimum_reducer.h"
 #include "reduce/reducer.h"
@@ -21,6 +24,15 @@
 
 namespace tessor::cli {
 namespace {
+
+class BarListener final : public ReductionListener {
+  public:
+    explicit BarListener(TerminalProgress& bar) : m_bar(bar) {}
+    void PassesProgress(int percent) override { m_bar.Update(percent); }
+
+  private:
+    TerminalProgress& m_bar;
+};
 
 int Reduce(Context& context) {
     const auto& positional = context.args;
@@ -70,18 +82,33 @@ int Reduce(Context& context) {
     if (json) session.prompt.information = &told;
     ReductionState state;
     ReductionOutcome out;
-    if (optimum) {
-        OptimumReducer reducer;
-        if (!reducer.Start(target, effort, lines, drawn, state, session.clock, session.prompt)) return 1;
+    // The passes (or, for the optimum, the time) as a bar on a terminal; Ctrl-C is the Stop button.
+    TerminalProgress progress;
+    BarListener listener(progress);
+    CatchInterrupt();
+    const auto waitStoppable = [](auto& reducer) {
+        while (reducer.Running()) {
+            if (Interrupted()) reducer.Stop();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
         reducer.Wait();
+    };
+    if (optimum) {
+        OptimumReducer reducer(&listener);
+        if (!reducer.Start(target, effort, lines, drawn, state, session.clock, session.prompt)) return 1;
+        waitStoppable(reducer);
+        progress.Clear();
         out = reducer.Finish(lines, state, session.prompt);
     } else {
         StdRandom random;
-        Reducer reducer;
+        Reducer reducer(&listener);
         if (!reducer.Start(target, lines, drawn, state, random, session.clock, session.prompt)) return 1;
-        reducer.Wait();
+        waitStoppable(reducer);
+        progress.Clear();
         out = reducer.Finish(lines, state, session.prompt);
     }
+    // Stopped: what Stop keeps (the best list so far, its results, and its save when asked), then 130.
+    const int done = Interrupted() ? InterruptedStatus : 0;
     if (out.outOfMemory) return 1;
     if (json) {
         const int status = save ? SaveAsNewLineSet(session, saveTitle, lines) : 0;
@@ -106,8 +133,8 @@ int Reduce(Context& context) {
             j.String(saveTitle);
         else
             j.Null();
-        j.EndObject().Print();
-        return 0;
+        j.Field("stopped", done != 0).EndObject().Print();
+        return done;
     }
     if (out.showResults) {
         for (const std::string& line :
@@ -116,9 +143,10 @@ int Reduce(Context& context) {
     }
 
     if (save) {
-        return SaveAsNewLineSet(session, saveTitle, lines);
+        const int status = SaveAsNewLineSet(session, saveTitle, lines);
+        return status != 0 ? status : done;
     }
-    return 0;
+    return done;
 }
 
 const CommandRegistration reg{{
