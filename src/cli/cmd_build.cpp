@@ -4,18 +4,33 @@
 // line-set file and prints only how many there are (writing millions of lines as text would take most of
 // the time), unless --print asks for the lines too.
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <string>
 #include <vector>
 
 #include "build/line_set_file.h"
 #include "cli/cli_app.h"
 #include "cli/command.h"
+#include "cli/progress.h"
 #include "cli/filter_set_loader.h"
 #include "cli/line_set_loader.h"
 
 namespace tessor::cli {
 namespace {
+
+class BarListener final : public BuildListener {
+  public:
+    explicit BarListener(TerminalProgress& bar) : m_bar(bar) {}
+    void BuildProgress(int percent, std::int64_t) override { m_bar.Update(percent); }
+    void BuildDone() override { done.store(true); }
+    std::atomic<bool> done{false};
+
+  private:
+    TerminalProgress& m_bar;
+};
 
 int Build(Context& context) {
     const auto& positional = context.args;
@@ -25,13 +40,24 @@ int Build(Context& context) {
     LoadedFilters loaded;
     if (!LoadFilterSet(loaded, context.dir, positional[0], positional[1], positional[2])) return 1;
     const Workspace& ws = *loaded.session.ws;
-    BuildEngine engine;
+    // The build's progress as a bar on a terminal; Ctrl-C is the Stop button.
+    TerminalProgress progress;
+    BarListener listener(progress);
+    BuildEngine engine(&listener);
     SetUpEngine(engine, loaded);
+    CatchInterrupt();
     BuildOutcome outcome;
     if (engine.StartBuild(failing ? BuildMode::ListFailingLines : BuildMode::Normal, 0)) {
+        while (!listener.done.load()) {
+            if (Interrupted()) engine.StopBuild();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
         engine.WaitForBuild();
+        progress.Clear();
         outcome = engine.FinishBuild(loaded.session.prompt);
     }
+    // Stopped: the lines stored so far are kept, as after Stop in the windowed program, and the status is 130.
+    const int done = Interrupted() ? InterruptedStatus : 0;
 
     const LineShape shape = LineShape::Of(ws.Def());
     std::string text;
@@ -49,9 +75,10 @@ int Build(Context& context) {
 
     if (save) {
         if (engine.Lines().Empty()) return Fail("there are no lines to save");
-        return SaveAsNewLineSet(loaded.session, saveTitle, engine.Lines());
+        const int status = SaveAsNewLineSet(loaded.session, saveTitle, engine.Lines());
+        return status != 0 ? status : done;
     }
-    return 0;
+    return done;
 }
 
 const CommandRegistration reg{{
