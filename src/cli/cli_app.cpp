@@ -153,8 +153,12 @@ int RunCommandLine(int argc, char** argv) {
     std::sort(commands.begin(), commands.end(), [](auto& a, auto& b) { return a.name < b.name; });
     std::deque<Bound> bound;
     std::map<std::string, CLI::App*> groups;  // commands that hold subcommands ("lineset")
+    // Only the command asked for is described to CLI11 (all of them for the program's own --help): a start
+    // costs what one command costs.
+    const std::string asked = CommandName(argc, argv);
     for (const CommandInfo& info : commands) {
         const auto space = info.name.find(' ');
+        if (!asked.empty() && info.name.substr(0, space) != asked) continue;
         CLI::App* sub = nullptr;
         if (space == std::string::npos) {
             sub = app.add_subcommand(info.name, info.summary);
@@ -179,7 +183,7 @@ int RunCommandLine(int argc, char** argv) {
         parent->description(name + " " + Join(names, "|") + ": see \"" + Program + " " + name + " SUBCOMMAND --help\"");
     }
 
-    const std::string name = CommandName(argc, argv);
+    const std::string& name = asked;
     const bool known = name.empty() || std::any_of(commands.begin(), commands.end(), [&](const CommandInfo& c) {
                            return c.name == name || c.name.rfind(name + " ", 0) == 0;
                        });
