@@ -52,6 +52,8 @@ COMMANDS = [
     ("filters list", ["LOTFILE", "FILTERFILE"], ["filters", "list", "a.lot"], "FILTERFILE"),
     ("filters show", ["LOTFILE", "FILTERFILE", "TITLE"], ["filters", "show", "a.lot", "f.f49"], "TITLE"),
     ("filters delete", ["LOTFILE", "FILTERFILE", "TITLE"], ["filters", "delete"], "LOTFILE"),
+    ("settings get", ["SECTION", "KEY", "--json"], ["settings", "get", "Settings"], "KEY"),
+    ("settings set", ["SECTION", "KEY", "VALUE"], ["settings", "set", "Settings", "Tour"], "VALUE"),
     ("history", [], ["history", "show", "a.lot"], '"show"'),
 ]
 

@@ -47,6 +47,27 @@ class PlainProgramTest(unittest.TestCase):
         self.assertEqual(r.returncode, 1)
         self.assertIn("Nothing can be downloaded: tessor-cli-net.so is not installed", r.stderr)
 
+    def test_settings_are_the_windowed_programs_file(self):
+        # A settings file as QSettings leaves it: a change rewrites one line and keeps the rest.
+        home = os.path.join(self.tmp, "home")
+        os.mkdir(home)
+        kept = '[Display]\nGeometry=@ByteArray(\\x1\\x2)\nWindows=a, b\n\n[Settings]\nCurrentLottery=demo649.lot\nDownloadDeadline=120\n'
+        with open(os.path.join(home, "Tessor.ini"), "w") as f:
+            f.write(kept)
+        env = dict(os.environ, TESSOR_HOME=home)
+        run = lambda *args: subprocess.run([CLI, *args], capture_output=True, text=True, env=env)
+        r = run("settings", "set", "Settings", "DownloadDeadline", "45")
+        self.assertEqual((r.returncode, r.stderr), (0, ""))
+        r = run("settings", "set", "Settings", "UpdateServer", "http://127.0.0.1:8000/a,b")
+        self.assertEqual((r.returncode, r.stderr), (0, ""))
+        with open(os.path.join(home, "Tessor.ini")) as f:
+            self.assertEqual(f.read(), kept.replace("DownloadDeadline=120", "DownloadDeadline=45")
+                             + 'UpdateServer="http://127.0.0.1:8000/a,b"\n')
+        self.assertEqual(run("settings", "get", "Settings", "UpdateServer").stdout, "http://127.0.0.1:8000/a,b\n")
+        self.assertEqual(run("settings", "get", "Settings", "DownloadDeadline").stdout, "45\n")
+        r = run("settings", "get", "Settings", "Missing")
+        self.assertEqual((r.returncode, r.stdout), (1, ""))
+
 
 if __name__ == "__main__":
     CLI = os.path.abspath(sys.argv[1])
