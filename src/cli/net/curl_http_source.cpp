@@ -125,8 +125,8 @@ class CurlRequest final : public HttpRequest {
             Cancel();  // over the size limit: the body ends here
             return HttpWait::Ready;
         }
-        const std::size_t want =
-            std::min({into.size(), Pending(), static_cast<std::size_t>(std::min<std::int64_t>(room, SIZE_MAX))});
+        const std::size_t want = static_cast<std::size_t>(
+            std::min<std::int64_t>(room, static_cast<std::int64_t>(std::min(into.size(), Pending()))));
         std::memcpy(into.data(), m_buffer.data() + m_offset, want);
         m_offset += want;
         m_delivered += static_cast<std::int64_t>(want);
