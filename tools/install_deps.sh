@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, when any is missing.
 set -euo pipefail
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libfmt-dev libgtest-dev libgmock-dev
-          libbenchmark-dev python3 xvfb xauth
+          libbenchmark-dev libcurl4-openssl-dev libcli11-dev python3 xvfb xauth
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
           poppler-utils fonts-liberation2
           clang libclang-rt-14-dev)

@@ -20,6 +20,10 @@ bool ErrorShown() {
 }
 
 void CliPrompt::Tell(const std::string& text, Icon icon) {
+    if (icon == Icon::Information && information) {
+        information->push_back(text);
+        return;
+    }
     std::FILE* out = icon == Icon::Information ? stdout : stderr;
     if (out == stderr) g_errorShown = true;
     // Written whole: a text quoting data may hold a NUL.

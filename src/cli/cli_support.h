@@ -20,6 +20,8 @@ class CliPrompt final : public Prompt {
     Answer okCancelAnswer = Answer::Ok;  // bad import lines: skip them
     Answer yesNoAnswer = Answer::No;     // keep what is stored
     int choice = -1;                     // option dialogs: as if closed
+    // When set, information goes here instead of stdout (--json keeps stdout for its object).
+    std::vector<std::string>* information = nullptr;
 
     void Tell(const std::string& text, Icon icon) override;
     Answer Ask(const std::string& text, Buttons buttons, Icon icon) override;

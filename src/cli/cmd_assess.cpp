@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/cli_app.h"
 #include "cli/command.h"
+#include "cli/json_writer.h"
 #include "cli/filter_set_loader.h"
 #include "cli/line_set_loader.h"
 #include "reduce/line_set_statistics.h"
@@ -13,11 +15,9 @@
 namespace tessor::cli {
 namespace {
 
-constexpr const char* Usage = "assess LOTFILE LINESET_TITLE [FILTERFILE SET_TITLE]";
-
 int Assess(Context& context) {
     const auto& args = context.args;
-    if (args.size() != 2 && args.size() != 4) return Fail(std::string("usage: ") + Usage) + 1;
+    if (args.size() == 3) return UsageFail("SET_TITLE is required with FILTERFILE");
     const bool filtered = args.size() == 4;
 
     LoadedFilters loaded;
@@ -40,12 +40,27 @@ int Assess(Context& context) {
     const BuildOutcome outcome = engine.FinishBuild(loaded.session.prompt);
     if (!outcome.showAssessment) return 1;
     const int drawn = loaded.session.ws->Def().NumbersDrawn;
-    for (const std::string& line : LineSetStatisticsResults(engine, assessment, drawn).Lines())
-        std::printf("%s\n", line.c_str());
+    const auto lines = LineSetStatisticsResults(engine, assessment, drawn).Lines();
+    if (context.Has("--json")) {
+        JsonWriter().BeginObject().Field("filtered", filtered).Rows("results", lines).EndObject().Print();
+        return 0;
+    }
+    for (const std::string& line : lines) std::printf("%s\n", line.c_str());
     return 0;
 }
 
-const CommandRegistration reg{"assess", Usage, Assess};
+const CommandRegistration reg{{
+    "assess",
+    "the line set statistics of a line set",
+    "Assesses the line set against every line of the lottery or, with FILTERFILE and SET_TITLE, against "
+    "the lines the filter set accepts, and prints the results texts, one per line.",
+    {LotFileArgument(), LineSetArgument(),
+     {"FILTERFILE", "a filter file in the working folder", true},
+     {"SET_TITLE", "the title of the filter set in FILTERFILE", true}},
+    {JsonOption()},
+    "assess demo649.lot \"My lines\" tessor.f49 \"My filters\"",
+    Assess,
+}};
 
 }  // namespace
 }  // namespace tessor::cli

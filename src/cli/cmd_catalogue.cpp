@@ -12,7 +12,6 @@ namespace tessor::cli {
 namespace {
 
 int Catalogue(Context& context) {
-    if (context.args.size() != 1) return Fail("usage: catalogue LOTFILE") + 1;
     Session session;
     if (!OpenLottery(session, context.dir, context.args[0])) return 1;
     const Workspace& ws = *session.ws;
@@ -33,7 +32,17 @@ int Catalogue(Context& context) {
     return 0;
 }
 
-const CommandRegistration reg{"catalogue", "catalogue LOTFILE", Catalogue};
+const CommandRegistration reg{{
+    "catalogue",
+    "the filter catalogue of a lottery: its categories and groups",
+    "For each category 0..21 the lottery has, a line \"#<category><TAB><name>\", then one line per group "
+    "offered: \"<category><TAB><group><TAB><label><TAB><expected lines><TAB><percent><TAB><every>\" (user "
+    "groups numbered from 1).",
+    {LotFileArgument()},
+    {},
+    "catalogue demo649.lot",
+    Catalogue,
+}};
 
 }  // namespace
 }  // namespace tessor::cli

@@ -18,7 +18,6 @@ namespace tessor::cli {
 namespace {
 
 int Classify(Context& context) {
-    if (context.args.size() < 2) return Fail("usage: classify LOTFILE n1 ... nk") + 1;
     Session session;
     if (!OpenLottery(session, context.dir, context.args[0])) return 1;
     const Workspace& ws = *session.ws;
@@ -49,7 +48,16 @@ int Classify(Context& context) {
     return 0;
 }
 
-const CommandRegistration reg{"classify", "classify LOTFILE n1 ... nk", Classify};
+const CommandRegistration reg{{
+    "classify",
+    "the group of a line in each filter category",
+    "Prints one \"<category><TAB><group>\" line for each category 0..21, -1 where the line has none. \"With "
+    "Last Draw\" counts against the most recent draw.",
+    {LotFileArgument(), {"NUMBERS", "the line's numbers, as many as the lottery draws", false, true}},
+    {},
+    "classify demo649.lot 3 11 19 27 35 43",
+    Classify,
+}};
 
 }  // namespace
 }  // namespace tessor::cli

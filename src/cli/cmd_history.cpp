@@ -10,6 +10,7 @@
 #include <fmt/printf.h>
 
 #include "cli/cli_support.h"
+#include "cli/cli_app.h"
 #include "cli/command.h"
 #include "lottery/draw_entry.h"
 #include "lottery/edit_messages.h"
@@ -21,40 +22,22 @@
 namespace tessor::cli {
 namespace {
 
-constexpr const char* Usage =
-    "history export LOTFILE TXTFILE [--csv] | history import LOTFILE TXTFILE "
-    "[--duplicates=accept-all|reject-all|cancel] [--columns date,n1,..,b1] "
-    "[--date-form DD/MM/YYYY|MM/DD/YYYY|YYYY-MM-DD] | "
-    "history add LOTFILE DATE n1..nk [--bonus b1 [b2]] [--draw N] | history delete LOTFILE DATE [--draw N]";
-
-int UsageError() {
-    return Fail(std::string("usage: ") + Usage) + 1;
-}
-
-// Reads the numbers and options after LOTFILE DATE. False on anything it does not know.
-bool ReadEntryArgs(const std::vector<std::string>& args, bool withNumbers, DrawEntry* entry,
-                   bool* drawGiven) {
-    std::size_t i = 3;
-    int count = 0;
-    for (; withNumbers && i < args.size() && args[i].rfind("--", 0) != 0; ++i) {
-        if (count == 6 || !ReadInt(args[i], &entry->numbers[static_cast<std::size_t>(count)])) return false;
-        ++count;
+// Reads the numbers after LOTFILE DATE and the --bonus and --draw options. False on anything it does not
+// know.
+bool ReadEntryArgs(const Context& context, bool withNumbers, DrawEntry* entry, bool* drawGiven) {
+    const auto& args = context.args;
+    if (args.size() > 3 + 6) return false;
+    for (std::size_t i = 3; i < args.size(); ++i)
+        if (!ReadInt(args[i], &entry->numbers[i - 3])) return false;
+    if (withNumbers && context.Has("--bonus")) {
+        const auto& bonus = context.options.at("--bonus");
+        if (bonus.empty() || bonus.size() > 2) return false;
+        for (std::size_t b = 0; b < bonus.size(); ++b)
+            if (!ReadInt(bonus[b], &entry->bonus[b])) return false;
     }
-    while (i < args.size()) {
-        if (withNumbers && args[i] == "--bonus") {
-            int b = 0;
-            for (++i; i < args.size() && args[i].rfind("--", 0) != 0; ++i) {
-                if (b == 2 || !ReadInt(args[i], &entry->bonus[static_cast<std::size_t>(b)])) return false;
-                ++b;
-            }
-            if (b == 0) return false;
-        } else if (args[i] == "--draw" && i + 1 < args.size()) {
-            if (!ReadInt(args[i + 1], &entry->drawNumber)) return false;
-            *drawGiven = true;
-            i += 2;
-        } else {
-            return false;
-        }
+    if (const auto draw = context.Value("--draw")) {
+        if (!ReadInt(*draw, &entry->drawNumber)) return false;
+        *drawGiven = true;
     }
     return true;
 }
@@ -63,7 +46,7 @@ int Export(Context& context) {
     Session session;
     if (!OpenLottery(session, context.dir, context.args[1])) return 1;
     FileError error;
-    const bool csv = context.args.size() == 4;
+    const bool csv = context.Has("--csv");
     if (!(csv ? ExportHistoryCsv(*session.ws, context.args[2], &error)
               : ExportHistory(*session.ws, context.args[2], &error)))
         return Fail(FileErrorText(error));
@@ -95,24 +78,14 @@ int ImportResults(Session& session, const std::string& file, const std::vector<s
 
 int Import(Context& context) {
     // The duplicate dialog's options: 1 accept all, 2 reject all, 3 cancel the import.
-    int duplicates = 3;
+    const std::string answer = context.Value("--duplicates").value_or("cancel");
+    const int duplicates = answer == "accept-all" ? 1 : answer == "reject-all" ? 2 : 3;
     std::optional<ResultColumns> columns;
     std::optional<DateOrder> order;
-    for (std::size_t i = 3; i < context.args.size(); ++i) {
-        const std::string& a = context.args[i];
-        if ((a == "--columns" || a == "--date-form") && i + 1 < context.args.size()) {
-            const std::string& value = context.args[++i];
-            if (a == "--columns" && !(columns = ParseColumnList(value))) return UsageError();
-            if (a == "--date-form" && !(order = ParseDateOrderName(value))) return UsageError();
-        } else if (a == "--duplicates=accept-all")
-            duplicates = 1;
-        else if (a == "--duplicates=reject-all")
-            duplicates = 2;
-        else if (a == "--duplicates=cancel")
-            duplicates = 3;
-        else
-            return UsageError();
-    }
+    if (const auto v = context.Value("--columns"); v && !(columns = ParseColumnList(*v)))
+        return UsageFail("--columns takes names such as date,n1,n2,n3,n4,n5,n6,b1, not \"" + *v + "\"");
+    if (const auto v = context.Value("--date-form"); v && !(order = ParseDateOrderName(*v)))
+        return UsageFail("--date-form takes DD/MM/YYYY, MM/DD/YYYY or YYYY-MM-DD, not \"" + *v + "\"");
     Session session;
     session.prompt.choice = duplicates;
     session.prompt.okCancelAnswer = Answer::Ok;  // bad lines are skipped (and shown on stderr)
@@ -141,20 +114,21 @@ int Import(Context& context) {
     return 1;
 }
 
-// The entry as the editor takes it: a lottery with several draws a day defaults to its first draw.
-bool PrepareEntry(Context& context, bool withNumbers, Session& session, DrawEntry* entry) {
-    bool drawGiven = false;
+// The entry as the editor takes it: a lottery with several draws a day defaults to its first draw. The
+// command line is read before the lottery is opened, so a wrong one is a usage error whatever the files.
+bool ReadEntry(const Context& context, bool withNumbers, DrawEntry* entry, bool* drawGiven) {
     entry->date = context.args[2];
-    if (!ReadEntryArgs(context.args, withNumbers, entry, &drawGiven)) return false;
-    if (!drawGiven && session.ws->Def().MultipleDailyDraws) entry->drawNumber = 1;
-    return true;
+    return ReadEntryArgs(context, withNumbers, entry, drawGiven);
 }
 
 int Add(Context& context) {
-    Session session;
     DrawEntry entry;
+    bool drawGiven = false;
+    if (!ReadEntry(context, true, &entry, &drawGiven))
+        return UsageFail("NUMBERS, --bonus and --draw take whole numbers (at most 6 numbers and 2 bonus numbers)");
+    Session session;
     if (!OpenLottery(session, context.dir, context.args[1])) return 1;
-    if (!PrepareEntry(context, true, session, &entry)) return UsageError();
+    if (!drawGiven && session.ws->Def().MultipleDailyDraws) entry.drawNumber = 1;
     Workspace& ws = *session.ws;
     DrawRecord record{};
     if (auto error = CheckDrawEntry(entry, ws.Def(), ws.History(), ws.Form(), ws.GetClock().Now(),
@@ -167,10 +141,12 @@ int Add(Context& context) {
 }
 
 int Delete(Context& context) {
-    Session session;
     DrawEntry entry;
+    bool drawGiven = false;
+    if (!ReadEntry(context, false, &entry, &drawGiven)) return UsageFail("--draw takes a whole number");
+    Session session;
     if (!OpenLottery(session, context.dir, context.args[1])) return 1;
-    if (!PrepareEntry(context, false, session, &entry)) return UsageError();
+    if (!drawGiven && session.ws->Def().MultipleDailyDraws) entry.drawNumber = 1;
     Workspace& ws = *session.ws;
     std::string date;
     if (auto error = CheckEntryDate(entry.date, ws.Form(), ws.GetClock().Now(), &date))
@@ -185,16 +161,53 @@ int Delete(Context& context) {
     return 0;
 }
 
-int History(Context& context) {
-    const auto& a = context.args;
-    if (a.size() >= 3 && a[0] == "add") return Add(context);
-    if (a.size() >= 3 && a[0] == "delete") return Delete(context);
-    if ((a.size() == 3 || (a.size() == 4 && a[3] == "--csv")) && a[0] == "export") return Export(context);
-    if (a.size() >= 3 && a[0] == "import") return Import(context);
-    return UsageError();
-}
+const CommandRegistration exportReg{{
+    "history export",
+    "writes the draw history as a text file",
+    "Writes the lottery's draws to TXTFILE in the program's history text form, or as comma-separated "
+    "values with --csv.",
+    {LotFileArgument(), {"TXTFILE", "the text file to write"}},
+    {{"--csv", "", "write comma-separated values"}},
+    "history export demo649.lot draws.txt",
+    Export,
+}};
 
-const CommandRegistration reg{"history", Usage, History};
+const CommandRegistration importReg{{
+    "history import",
+    "adds the draws of a text file or a published result file to the history",
+    "Reads TXTFILE in the program's history text form, or a result file as lotteries publish them (its "
+    "columns and date form guessed, or given with --columns and --date-form), and adds the new draws. Bad "
+    "lines are skipped and shown on standard error.",
+    {LotFileArgument(), {"TXTFILE", "the text or result file to read"}},
+    {{"--duplicates", "ANSWER", "what to do with draws already held (cancel by default)",
+      {"accept-all", "reject-all", "cancel"}},
+     {"--columns", "LIST", "the columns of a result file, such as date,n1,n2,n3,n4,n5,n6,b1"},
+     {"--date-form", "FORM", "the date form of a result file", {"DD/MM/YYYY", "MM/DD/YYYY", "YYYY-MM-DD"}}},
+    "history import demo649.lot results.csv --date-form DD/MM/YYYY",
+    Import,
+}};
+
+const CommandRegistration addReg{{
+    "history add",
+    "adds one draw, checked as the history editor checks it",
+    "Adds the draw of DATE with its numbers (and bonus numbers) to the history and saves it.",
+    {LotFileArgument(), {"DATE", "the draw's date, DD/MM/YYYY"},
+     {"NUMBERS", "the numbers drawn", false, true}},
+    {{"--bonus", "B", "the bonus number or numbers", {}, -1},
+     {"--draw", "N", "the draw of the day, for a lottery with several draws a day"}},
+    "history add demo649.lot 12/03/2005 3 11 19 27 35 43 --bonus 7",
+    Add,
+}};
+
+const CommandRegistration deleteReg{{
+    "history delete",
+    "deletes one draw from the history",
+    "Deletes the draw of DATE (and --draw N) from the history and saves it.",
+    {LotFileArgument(), {"DATE", "the draw's date, DD/MM/YYYY"}},
+    {{"--draw", "N", "the draw of the day, for a lottery with several draws a day"}},
+    "history delete demo649.lot 12/03/2005",
+    Delete,
+}};
 
 }  // namespace
 }  // namespace tessor::cli

@@ -9,20 +9,15 @@
 #include "build/line_set_file.h"
 #include "cli/cli_support.h"
 #include "cli/command.h"
+#include "cli/json_writer.h"
 #include "cli/lineset_transfer.h"
 
 namespace tessor::cli {
 namespace {
 
-constexpr const char* Usage =
-    "lineset list LOTFILE | lineset show LOTFILE TITLE | lineset export LOTFILE TITLE FILE [--format comma|dash|space] | lineset import LOTFILE TITLE FILE";
-
 int LineSet(Context& context) {
     const auto& args = context.args;
-    if (!args.empty() && (args[0] == "export" || args[0] == "import")) return LineSetTransfer(context);
-    const bool list = args.size() == 2 && args[0] == "list";
-    const bool show = args.size() == 3 && args[0] == "show";
-    if (!list && !show) return Fail(std::string("usage: ") + Usage) + 1;
+    const bool list = args[0] == "list";
 
     Session session;
     if (!OpenLottery(session, context.dir, args[1])) return 1;
@@ -33,6 +28,10 @@ int LineSet(Context& context) {
     if (list) {
         const auto titles = file.Titles(session.prompt);
         if (!titles) return 1;
+        if (context.Has("--json")) {
+            JsonWriter().BeginObject().Field("file", ws.LineSetFileName()).Strings("titles", *titles).EndObject().Print();
+            return 0;
+        }
         for (const auto& title : *titles) std::printf("%s\n", title.c_str());
         return 0;
     }
@@ -47,6 +46,22 @@ int LineSet(Context& context) {
         default:
             return 1;  // the message is already on stderr
     }
+    if (context.Has("--json")) {
+        // Each line as its numbers, and the bonus numbers it carries.
+        JsonWriter json;
+        json.BeginObject().Field("title", args[2]).Field("count", static_cast<std::int64_t>(lines.Count()));
+        json.Key("lines").BeginArray();
+        lines.ForEach([&](const Line& line) {
+            json.BeginObject().Key("numbers").BeginArray();
+            for (int i = 0; i < shape.numbersDrawn; ++i) json.Int(line[i]);
+            json.EndArray().Key("bonus").BeginArray();
+            for (int i = 6; i < 8; ++i)
+                if (line[i] != 0) json.Int(line[i]);
+            json.EndArray().EndObject();
+        });
+        json.EndArray().EndObject().Print();
+        return 0;
+    }
     std::string text;
     lines.ForEach([&](const Line& line) {
         text.clear();
@@ -57,7 +72,46 @@ int LineSet(Context& context) {
     return 0;
 }
 
-const CommandRegistration reg{"lineset", Usage, LineSet};
+const CommandRegistration listReg{{
+    "lineset list",
+    "the titles of the lottery's line sets",
+    "Prints the titles of the line sets in the lottery's line-set file, one per line.",
+    {LotFileArgument()},
+    {JsonOption()},
+    "lineset list demo649.lot",
+    LineSet,
+}};
+
+const CommandRegistration showReg{{
+    "lineset show",
+    "the lines of a line set",
+    "Prints the lines of the line set as line texts (the numbers separated by tabs), as a load gives them.",
+    {LotFileArgument(), LineSetArgument()},
+    {JsonOption()},
+    "lineset show demo649.lot \"My lines\"",
+    LineSet,
+}};
+
+const CommandRegistration exportReg{{
+    "lineset export",
+    "writes a line set to a text file",
+    "Writes the lines of the line set to FILE, one line each, its numbers separated as --format says.",
+    {LotFileArgument(), LineSetArgument(), {"FILE", "the text file to write"}},
+    {{"--format", "FORM", "how the numbers are separated (comma by default)", {"comma", "dash", "space"}}},
+    "lineset export demo649.lot \"My lines\" lines.txt --format space",
+    LineSetTransfer,
+}};
+
+const CommandRegistration importReg{{
+    "lineset import",
+    "saves the lines of a text file as a new line set",
+    "Reads one line per row of FILE (numbers separated by commas, dashes, spaces or tabs) and saves them as "
+    "the new line set LINESET_TITLE; nothing is saved when a row is not a line of the lottery.",
+    {LotFileArgument(), LineSetArgument(), {"FILE", "the text file to read"}},
+    {},
+    "lineset import demo649.lot \"Picked\" picks.txt",
+    LineSetTransfer,
+}};
 
 }  // namespace
 }  // namespace tessor::cli

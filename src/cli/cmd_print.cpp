@@ -9,11 +9,6 @@
 //   --paper-landscape: an A4 sheet turned a quarter turn (listings then show the A4 question, answered OK)
 // The PDF page is A4 with no unprintable margin, so page coordinates are paper coordinates.
 
-#include <QGuiApplication>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
-
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -24,11 +19,12 @@
 
 #include "build/line_list.h"
 #include "cli/cli_support.h"
+#include "cli/cli_app.h"
 #include "cli/command.h"
 #include "cli/filter_set_loader.h"
 #include "cli/line_set_loader.h"
+#include "cli/ports/pdf_module.h"
 #include "filters/filter_catalogue.h"
-#include "platform/qt_print_canvas.h"
 #include "print/coupon_geometry.h"
 #include "print/filter_listing.h"
 #include "print/line_source.h"
@@ -41,13 +37,9 @@
 namespace tessor::cli {
 namespace {
 
-constexpr const char* Usage =
-    "print LOTFILE coupons|lines|report KIND|filters FILTERFILE --pdf FILE [--set TITLE] [--range A-B] "
-    "[--draws N] "
-    "[--orient landscape|portrait] [--reverse] [--margins TOP,SIDE] [--paper-landscape]";
-
 int UsageError() {
-    return Fail(std::string("usage: ") + Usage) + 1;
+    return UsageFail("WHAT is coupons, lines, report KIND or filters FILTERFILE; --pdf FILE is needed, and --set "
+                     "TITLE for all but report; --margins takes TOP,SIDE");
 }
 
 bool KindOf(const std::string& name, StatisticsKind* kind) {
@@ -72,67 +64,36 @@ struct Options {
     bool paperLandscape = false;
 };
 
-bool ReadOptions(const std::vector<std::string>& args, Options* o) {
-    if (args.size() < 2) return false;
+bool ReadOptions(const Context& context, Options* o) {
+    const auto& args = context.args;
     o->what = args[1];
-    std::size_t i = 2;
     if (o->what == "report") {
-        if (args.size() < 3 || !KindOf(args[2], &o->kind)) return false;
-        i = 3;
+        if (args.size() != 3 || !KindOf(args[2], &o->kind)) return false;
     } else if (o->what == "filters") {
-        if (args.size() < 3) return false;
+        if (args.size() != 3) return false;
         o->filterFile = args[2];
-        i = 3;
-    } else if (o->what != "coupons" && o->what != "lines") {
+    } else if ((o->what != "coupons" && o->what != "lines") || args.size() != 2) {
         return false;
     }
-    for (; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (a == "--reverse") {
-            o->coupon.invertPrint = 1;
-        } else if (a == "--paper-landscape") {
-            o->paperLandscape = true;
-        } else if (!hasValue) {
+    o->coupon.invertPrint = context.Has("--reverse") ? 1 : o->coupon.invertPrint;
+    o->paperLandscape = context.Has("--paper-landscape");
+    o->pdf = context.Value("--pdf").value_or("");
+    o->set = context.Value("--set").value_or("");
+    o->range = context.Value("--range").value_or("");
+    if (const auto v = context.Value("--draws"); v && !ReadInt(*v, &o->draws)) return false;
+    if (const auto v = context.Value("--orient")) o->coupon.orient = *v == "landscape" ? 1 : 0;
+    if (const auto v = context.Value("--margins")) {
+        const auto comma = v->find(',');
+        if (comma == std::string::npos || !ReadInt(v->substr(0, comma), &o->coupon.topMargin) ||
+            !ReadInt(v->substr(comma + 1), &o->coupon.sideMargin))
             return false;
-        } else if (a == "--pdf") {
-            o->pdf = args[++i];
-        } else if (a == "--set") {
-            o->set = args[++i];
-        } else if (a == "--range") {
-            o->range = args[++i];
-        } else if (a == "--draws") {
-            if (!ReadInt(args[++i], &o->draws)) return false;
-        } else if (a == "--orient") {
-            const std::string& v = args[++i];
-            if (v != "landscape" && v != "portrait") return false;
-            o->coupon.orient = v == "landscape" ? 1 : 0;
-        } else if (a == "--margins") {
-            const std::string& v = args[++i];
-            const auto comma = v.find(',');
-            if (comma == std::string::npos || !ReadInt(v.substr(0, comma), &o->coupon.topMargin) ||
-                !ReadInt(v.substr(comma + 1), &o->coupon.sideMargin))
-                return false;
-        } else {
-            return false;
-        }
     }
     return !o->pdf.empty() && (o->what == "report" || !o->set.empty());
 }
 
-// Fonts need a GUI application; without a display it runs on the offscreen platform.
-std::unique_ptr<QGuiApplication> StartGui() {
-    if (QGuiApplication::instance()) return nullptr;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "tessor-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
-
 int Print(Context& context) {
     Options o;
-    if (!ReadOptions(context.args, &o)) return UsageError();
+    if (!ReadOptions(context, &o)) return UsageError();
 
     LoadedFilters loaded;
     Session& session = loaded.session;
@@ -178,14 +139,10 @@ int Print(Context& context) {
         }
     }
 
-    const auto gui = StartGui();
-    QPdfWriter writer(QString::fromStdString(o.pdf));
-    writer.setCreator(QStringLiteral("Tessor"));
-    writer.setTitle(QString::fromStdString(document->Name()));
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                     o.paperLandscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    QtPrintCanvas canvas(&writer);
+    std::string error;
+    const PdfCanvasPtr pdf = OpenPdfCanvas(o.pdf, document->Name(), o.paperLandscape, &error);
+    if (!pdf) return Fail(error);
+    PrintCanvas& canvas = *pdf;
     if (!document->IsCoupons() && !ConfirmPaperSize(document->Name(), canvas.Page(), session.prompt))
         return 1;
     const std::int64_t pages = document->Paginate(canvas);
@@ -202,7 +159,27 @@ int Print(Context& context) {
     return 0;
 }
 
-const CommandRegistration reg{"print", Usage, Print};
+const CommandRegistration reg{{
+    "print",
+    "writes the pages the program prints to a PDF file",
+    "Writes coupons, a line listing, a statistics report or a filter listing to a PDF file (A4, no "
+    "unprintable margin), as the program prints them. coupons and lines print the line set --set TITLE; "
+    "report KIND prints the group, number, draws, pairs or triads report over --draws N; filters FILTERFILE "
+    "prints the list of the filter set --set TITLE. Prints how many pages or coupons were written.",
+    {LotFileArgument(), {"WHAT", "coupons, lines, report or filters"},
+     {"KIND_OR_FILTERFILE", "after report: group, number, draws, pairs or triads; after filters: the filter file",
+      true}},
+    {{"--pdf", "FILE", "the PDF file to write"},
+     {"--set", "TITLE", "the line set (coupons, lines) or filter set (filters) to print"},
+     {"--range", "PAGES", "the pages (coupons) to print, as the \"Print:\" field reads them (\"3-5\", \"7\")"},
+     {"--draws", "N", "report: over the N most recent draws"},
+     {"--orient", "ORIENT", "coupons: how the coupon lies on the sheet", {"landscape", "portrait"}},
+     {"--reverse", "", "coupons: print in reverse order"},
+     {"--margins", "TOP,SIDE", "coupons: the margins in 0.1 mm (default 30,30)"},
+     {"--paper-landscape", "", "turn the A4 sheet a quarter turn"}},
+    "print demo649.lot coupons --set \"My lines\" --pdf coupons.pdf",
+    Print,
+}};
 
 }  // namespace
 }  // namespace tessor::cli

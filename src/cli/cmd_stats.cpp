@@ -9,15 +9,15 @@
 #include <fmt/format.h>
 
 #include "cli/cli_support.h"
+#include "cli/cli_app.h"
 #include "cli/command.h"
+#include "cli/json_writer.h"
 #include "filters/filter_catalogue.h"
 #include "lottery/file_io.h"
 #include "stats/statistics.h"
 
 namespace tessor::cli {
 namespace {
-
-constexpr const char* Usage = "stats LOTFILE group|number|draws|pairs|triads [--draws N] [--report FILE]";
 
 bool KindOf(const std::string& name, StatisticsKind* kind) {
     const struct {
@@ -40,18 +40,12 @@ bool KindOf(const std::string& name, StatisticsKind* kind) {
 int Stats(Context& context) {
     const auto& args = context.args;
     StatisticsKind kind{};
-    if (args.size() < 2 || !KindOf(args[1], &kind)) return Fail(std::string("usage: ") + Usage) + 1;
+    if (!KindOf(args[1], &kind)) return UsageFail("KIND must be group, number, draws, pairs or triads, not \"" + args[1] + "\"");
     int draws = -1;
-    std::string report;
-    for (std::size_t i = 2; i < args.size(); i += 2) {
-        if (i + 1 >= args.size()) return Fail(std::string("usage: ") + Usage) + 1;
-        if (args[i] == "--draws" && ReadInt(args[i + 1], &draws)) continue;
-        if (args[i] == "--report" && !args[i + 1].empty()) {
-            report = args[i + 1];
-            continue;
-        }
-        return Fail(std::string("usage: ") + Usage) + 1;
-    }
+    if (const auto v = context.Value("--draws"); v && !ReadInt(*v, &draws))
+        return UsageFail("--draws takes a number of draws, not \"" + *v + "\"");
+    const std::string report = context.Value("--report").value_or("");
+    if (context.Has("--report") && report.empty()) return UsageFail("--report takes a file name");
     if (!report.empty() && !IsBareFileName(report))
         return Fail("\"" + report + "\" is not the name of a file in the working folder");
 
@@ -69,13 +63,34 @@ int Stats(Context& context) {
     Statistics statistics;
     statistics.RefreshStatistics(ws.Def(), catalogue, ws.History(), draws, session.prompt);
 
-    if (!report.empty())
-        return WriteStatisticsReport(statistics, kind, ws.PathOf(report), session.prompt) ? 0 : 1;
+    if (!report.empty()) {
+        if (!WriteStatisticsReport(statistics, kind, ws.PathOf(report), session.prompt)) return 1;
+        if (context.Has("--json"))
+            JsonWriter().BeginObject().Field("kind", args[1]).Field("draws", draws).Field("report", report)
+                .EndObject().Print();
+        return 0;
+    }
+    if (context.Has("--json")) {
+        JsonWriter().BeginObject().Field("kind", args[1]).Field("draws", draws).Rows("rows", statistics.List(kind))
+            .EndObject().Print();
+        return 0;
+    }
     for (const std::string& line : statistics.List(kind)) std::printf("%s\n", line.c_str());
     return 0;
 }
 
-const CommandRegistration reg{"stats", Usage, Stats};
+const CommandRegistration reg{{
+    "stats",
+    "a statistics list over the last draws, or its report file",
+    "Prints the statistics list of the kind over the last N draws (the lottery's draws in use by default), "
+    "one line per list line; with --report the report file is written in the working folder instead, "
+    "exactly as \"Send to File\" writes it.",
+    {LotFileArgument(), {"KIND", "group, number, draws, pairs or triads"}},
+    {{"--draws", "N", "count over the N most recent draws"},
+     {"--report", "FILE", "write the report file FILE in the working folder"}, JsonOption()},
+    "stats demo649.lot number --draws 50",
+    Stats,
+}};
 
 }  // namespace
 }  // namespace tessor::cli

@@ -2,8 +2,6 @@
 // windowed program, with the progress on stderr and the "Download Complete" rows on stdout. The exit
 // status is 0 only when everything asked for was fetched and saved.
 
-#include <QCoreApplication>
-
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -11,11 +9,13 @@
 #include <fmt/printf.h>
 
 #include "cli/cli_support.h"
+#include "cli/cli_app.h"
 #include "cli/command.h"
+#include "cli/ports/ini_settings_store.h"
+#include "cli/ports/net_module.h"
+#include "cli/ports/program_files.h"
 #include "net/lottery_updater.h"
 #include "net/messages.h"
-#include "platform/bundled_source.h"
-#include "platform/qt_http_source.h"
 
 namespace tessor::cli {
 namespace {
@@ -69,41 +69,34 @@ class TextView final : public UpdateView {
 };
 
 int Update(Context& context) {
-    const char* usage = "usage: update LOTFILE|--all|--new [--source URL] [--deadline SECONDS]";
-    std::string what, source;
+    const std::string source = context.Value("--source").value_or("");
     int deadline = 0;
-    for (std::size_t i = 0; i < context.args.size(); ++i) {
-        const std::string& a = context.args[i];
-        if (a == "--source" && i + 1 < context.args.size())
-            source = context.args[++i];
-        else if (a == "--deadline" && i + 1 < context.args.size()) {
-            if (!ReadInt(context.args[++i], &deadline) || deadline <= 0)
-                return Fail("--deadline takes a number of seconds above 0") + 1;
-        } else if (what.empty() && (a == "--all" || a == "--new" || a.rfind("--", 0) != 0))
-            what = a;
-        else
-            return Fail(usage) + 1;
-    }
-    if (what.empty()) return Fail(usage) + 1;
+    if (const auto v = context.Value("--deadline"); v && (!ReadInt(*v, &deadline) || deadline <= 0))
+        return UsageFail("--deadline takes a number of seconds above 0");
+    const int chosen = int(!context.args.empty()) + int(context.Has("--all")) + int(context.Has("--new"));
+    if (chosen != 1) return UsageFail("name one of LOTFILE, --all and --new");
+    const std::string what = !context.args.empty() ? context.args[0] : context.Has("--all") ? "--all" : "--new";
     if (what != "--all" && what != "--new" && !IsUpdateFileName(what, ".lot"))
         return Fail(fmt::sprintf("\"%s\" is not the plain name of a lottery file (NAME.lot)", what));
     std::error_code ec;
     if (!std::filesystem::is_directory(context.dir, ec))
         return Fail(fmt::sprintf("no folder \"%s\"", context.dir));
 
-    static int argc = 1;
-    static char name[] = "tessor-cli";
-    static char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
-
     UpdatePrompt prompt;
+    // The download settings the user keeps for the windowed program hold here too; the rest of what an
+    // update remembers stays with this run.
     MemorySettingsStore settings;
+    const IniSettingsStore user(IniSettingsStore::UserFile());
+    for (const char* key : {LotteryUpdater::SourceKey, "ServerTimeout", DownloadDeadlineKey, "MaxDownloadKB"})
+        if (user.Contains("Settings", key)) settings.SetString("Settings", key, user.GetString("Settings", key));
     if (deadline > 0) settings.SetInt("Settings", DownloadDeadlineKey, deadline);
     SystemClock clock;
     Workspace ws(context.dir, prompt, settings, clock);
-    QtHttpSource http(HttpOptionsFrom(settings));
+    std::string error;
+    const HttpSourcePtr http = OpenHttpSource(HttpOptionsFrom(settings), &error);
+    if (!http) return Fail(error);
     TextView view;
-    LotteryUpdater updater(ws, http, view, source.empty() ? BundledUpdateSourceUrl() : source);
+    LotteryUpdater updater(ws, *http, view, source.empty() ? BundledSourceUrl(ProgramDir()) : source);
     ws.SetUpdates(&updater);
 
     if (what == "--all") {
@@ -126,7 +119,23 @@ int Update(Context& context) {
     return 0;
 }
 
-const CommandRegistration reg{"update", "update LOTFILE|--all|--new [--source URL]", Update};
+const CommandRegistration reg{{
+    "update",
+    "downloads lottery definitions and new draws from the update source",
+    "Runs the windowed program's data updates: the lottery LOTFILE (fetched whole when it is not held), "
+    "--all the lotteries held, or --new the lotteries on offer that are not held. Progress goes to standard "
+    "error, the \"Download Complete\" rows to standard output. The source, the no-response time and the "
+    "download limits are those of the windowed program's settings (UpdateServer, ServerTimeout, "
+    "DownloadDeadline, MaxDownloadKB), by default the bundled demo source. The exit status is 0 only when "
+    "everything asked for was fetched and saved.",
+    {{"LOTFILE", "the lottery file (NAME.lot) to update or fetch", true}},
+    {{"--all", "", "update every lottery held"},
+     {"--new", "", "fetch the lotteries the source offers that are not held"},
+     {"--source", "URL", "the update source (http, https or file location)"},
+     {"--deadline", "SECONDS", "how long one file may take in all (default 120)"}},
+    "update demo649.lot",
+    Update,
+}};
 
 }  // namespace
 }  // namespace tessor::cli

@@ -10,7 +10,9 @@
 #include <fmt/format.h>
 
 #include "cli/cli_support.h"
+#include "cli/cli_app.h"
 #include "cli/command.h"
+#include "cli/json_writer.h"
 #include "lottery/messages.h"
 #include "stats/messages.h"
 #include "stats/winning_sets.h"
@@ -18,19 +20,13 @@
 namespace tessor::cli {
 namespace {
 
-constexpr const char* Usage = "winning-sets LOTFILE [--draws N] [--min A --max B]";
-
 int WinningSets(Context& context) {
     const auto& args = context.args;
-    if (args.empty()) return Fail(std::string("usage: ") + Usage) + 1;
     int draws = -1, low = -1, high = -1;
-    for (std::size_t i = 1; i < args.size(); i += 2) {
-        int* target = args[i] == "--draws" ? &draws
-                      : args[i] == "--min" ? &low
-                      : args[i] == "--max" ? &high
-                                           : nullptr;
-        if (!target || i + 1 >= args.size() || !ReadInt(args[i + 1], target) || *target < 0)
-            return Fail(std::string("usage: ") + Usage) + 1;
+    for (const auto& [name, target] : {std::pair{"--draws", &draws}, {"--min", &low}, {"--max", &high}}) {
+        const auto v = context.Value(name);
+        if (v && (!ReadInt(*v, target) || *target < 0))
+            return UsageFail(std::string(name) + " takes a number from 0, not \"" + *v + "\"");
     }
     if ((low == -1) != (high == -1)) return Fail("--min and --max go together");
 
@@ -51,6 +47,19 @@ int WinningSets(Context& context) {
     search.Run();
     if (search.OutOfMemory()) session.prompt.Tell(msg::OutOfMemory, Icon::Warning);
     const auto& results = search.Results();
+    if (context.Has("--json")) {
+        std::vector<std::string> rows;
+        for (const WinningSet& set : results) rows.push_back(WinningSetRow(set));
+        JsonWriter json;
+        json.BeginObject().Field("draws", draws).Field("min", low).Field("max", high);
+        if (results.empty())
+            json.Key("title").Null().Rows("rows", rows).Field("summary", msg::NoWinningSets);
+        else
+            json.Field("title", WinningSetsTitle(draws)).Rows("rows", rows)
+                .Field("summary", WinningSetsSummary(results.size(), low, high));
+        json.EndObject().Print();
+        return 0;
+    }
     if (results.empty()) {
         std::printf("%s\n", msg::NoWinningSets);
         return 0;
@@ -61,7 +70,20 @@ int WinningSets(Context& context) {
     return 0;
 }
 
-const CommandRegistration reg{"winning-sets", Usage, WinningSets};
+const CommandRegistration reg{{
+    "winning-sets",
+    "the winning-set search over the last draws",
+    "Searches the last N draws (the lottery's draws in use by default) for winning number sets, a draw "
+    "being covered when it holds between A and B numbers of a set (both the number of balls drawn by "
+    "default, that is jackpots). Prints the title, the result rows as the \"Winning Number Sets\" list "
+    "shows them and the line under the list, or \"Sorry, no winning sets found.\".",
+    {LotFileArgument()},
+    {{"--draws", "N", "search the N most recent draws"},
+     {"--min", "A", "the fewest numbers of a set a covered draw holds (with --max)"},
+     {"--max", "B", "the most numbers of a set a covered draw holds (with --min)"}, JsonOption()},
+    "winning-sets demo649.lot --draws 300 --min 3 --max 6",
+    WinningSets,
+}};
 
 }  // namespace
 }  // namespace tessor::cli

@@ -86,31 +86,11 @@ int Import(Session& session, const std::string& title, const std::string& file) 
 int LineSetTransfer(Context& context) {
     const auto& args = context.args;
     const bool exporting = args[0] == "export";
-    LineFormat format = LineFormat::Comma;
-    std::vector<std::string> positional;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (exporting && args[i] == "--format" && i + 1 < args.size()) {
-            const std::string& f = args[++i];
-            if (f == "comma")
-                format = LineFormat::Comma;
-            else if (f == "dash")
-                format = LineFormat::Dash;
-            else if (f == "space")
-                format = LineFormat::Space;
-            else
-                return Fail("--format must be comma, dash or space") + 1;
-        } else {
-            positional.push_back(args[i]);
-        }
-    }
-    if (positional.size() != 3)
-        return Fail("usage: lineset export LOTFILE TITLE FILE [--format comma|dash|space] | lineset import LOTFILE "
-                    "TITLE FILE") +
-               1;
+    const std::string f = context.Value("--format").value_or("comma");
+    const LineFormat format = f == "dash" ? LineFormat::Dash : f == "space" ? LineFormat::Space : LineFormat::Comma;
     Session session;
-    if (!OpenLottery(session, context.dir, positional[0])) return 1;
-    return exporting ? Export(session, positional[1], positional[2], format)
-                     : Import(session, positional[1], positional[2]);
+    if (!OpenLottery(session, context.dir, args[1])) return 1;
+    return exporting ? Export(session, args[2], args[3], format) : Import(session, args[2], args[3]);
 }
 
 }  // namespace tessor::cli

@@ -83,4 +83,12 @@ inline constexpr const char* UnsafeLocation =
 inline constexpr const char* BadRemoteLottery =
     "The lottery file \"%s\" on the server is not a valid lottery file. It has not been saved.";
 
+// How a download ended, in the words of the network layer of the command line (the windowed program's own
+// network layer says the same through its translations).
+inline constexpr const char* DownloadDeadlinePassed =
+    "The server did not send \"%s\" within %d seconds. Try again later.";
+inline constexpr const char* RedirectNotFollowed =
+    "The server sent the request for \"%s\" on to \"%s\", another server. It was not followed.";
+inline constexpr const char* NotADownloadLocation = "\"%s\" is not an http, https or file location.";
+
 }  // namespace tessor::msg

@@ -19,8 +19,6 @@ namespace tessor {
 
 namespace {
 
-constexpr const char* Section = "Settings";
-
 // Runs the event loop until `ready` holds or the wait time passes; false when it passed. The interface
 // stays live meanwhile; abort() of the reply ends the wait through `finished`.
 template <typename Ready>
@@ -127,8 +125,8 @@ class NetworkRequest final : public HttpRequest {
     void Start(const QUrl& url) {
         QNetworkRequest request(url);
         request.setHeader(QNetworkRequest::UserAgentHeader,
-                          m_options.userAgent.isEmpty() ? QStringLiteral("Tessor/%1").arg(TESSOR_VERSION_TEXT)
-                                                        : m_options.userAgent);
+                          QString::fromStdString(m_options.userAgent.empty() ? DefaultUserAgent()
+                                                                             : m_options.userAgent));
         // Redirects are followed here, where their target can be checked (FollowRedirect).
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         m_reply = m_manager.get(request);
@@ -250,17 +248,6 @@ class FailedRequest final : public HttpRequest {
 };
 
 }  // namespace
-
-HttpOptions HttpOptionsFrom(const SettingsStore& settings) {
-    HttpOptions options;
-    const int seconds = settings.GetInt(Section, "ServerTimeout", 30);
-    if (seconds > 0 && seconds < 24 * 3600) options.noResponseMs = seconds * 1000;
-    const int deadline = settings.GetInt(Section, DownloadDeadlineKey, DefaultDownloadDeadlineSeconds);
-    if (deadline > 0 && deadline < 24 * 3600) options.deadlineMs = deadline * 1000;
-    const int kb = settings.GetInt(Section, "MaxDownloadKB", 0);
-    if (kb > 0) options.maxBodyBytes = static_cast<std::int64_t>(kb) * 1024;
-    return options;
-}
 
 QtHttpSource::QtHttpSource(HttpOptions options) : m_options(std::move(options)) {}
 

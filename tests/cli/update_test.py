@@ -97,6 +97,19 @@ class UpdateTest(unittest.TestCase):
         self.assertIn('Could not reach the update source at "http://127.0.0.1:9/updates/updates.txt":', r.stderr)
 
 
+    def test_the_windowed_programs_download_settings_apply(self):
+        # The settings file the windowed program keeps for a working folder named by TESSOR_HOME, as QSettings
+        # writes it: its update source is used when no --source is given.
+        home = tempfile.mkdtemp(dir=self.tmp)
+        with open(os.path.join(home, "Tessor.ini"), "w") as f:
+            f.write("[Settings]\nDownloadDeadline=30\nUpdateServer=%s/status/503\n" % self.url)
+        shutil.copy(os.path.join(self.demo_dir, "demo649.lot"), self.work)
+        r = subprocess.run([CLI, "--dir", self.work, "update", "demo649.lot"], capture_output=True, text=True,
+                           timeout=60, env=dict(os.environ, TESSOR_HOME=home))
+        self.assertEqual(r.returncode, 1)
+        self.assertIn(self.url + "/status/503/updates/updates.txt", r.stderr)
+
+
 if __name__ == "__main__":
     CLI, SOURCE = sys.argv[1], sys.argv[2]
     unittest.main(argv=sys.argv[:1])

@@ -16,6 +16,7 @@
 #include "lottery/file_io.h"
 #include "net/lottery_updater.h"
 #include "net/messages.h"
+#include "cli/net/curl_http_source.h"
 #include "platform/qt_http_source.h"
 #include "support/fake_ports.h"
 
@@ -24,6 +25,12 @@ namespace {
 
 namespace fs = std::filesystem;
 const fs::path kDemo = fs::path(TESSOR_SOURCE_DIR) / "data" / "updates";
+
+// Each download test runs through the windowed program's network port and through the command line's.
+std::unique_ptr<HttpSource> MakeHttpSource(const std::string& port, HttpOptions options) {
+    if (port == "curl") return std::make_unique<CurlHttpSource>(std::move(options));
+    return std::make_unique<QtHttpSource>(std::move(options));
+}
 
 std::vector<std::uint8_t> Bytes(const fs::path& path) {
     return ReadWholeFile(path, nullptr).value_or(std::vector<std::uint8_t>{});
@@ -65,7 +72,7 @@ struct RecordingView final : UpdateView {
     void DownloadComplete(const UpdateResults& results) override { completes.push_back(results); }
 };
 
-class DownloadOutcomes : public ::testing::Test {
+class DownloadOutcomes : public ::testing::TestWithParam<const char*> {
   protected:
     static void SetUpTestSuite() {
         static int argc = 1;
@@ -115,7 +122,7 @@ class DownloadOutcomes : public ::testing::Test {
     // A new updater, as a new start of the program would make.
     LotteryUpdater& Updater() {
         updater.reset();
-        http = std::make_unique<QtHttpSource>(HttpOptionsFrom(settings));
+        http = MakeHttpSource(GetParam(), HttpOptionsFrom(settings));
         updater = std::make_unique<LotteryUpdater>(*ws, *http, view, "");
         ws->SetUpdates(updater.get());
         return *updater;
@@ -152,11 +159,11 @@ class DownloadOutcomes : public ::testing::Test {
     FixedClock clock;
     RecordingView view;
     std::unique_ptr<Workspace> ws;
-    std::unique_ptr<QtHttpSource> http;
+    std::unique_ptr<HttpSource> http;
     std::unique_ptr<LotteryUpdater> updater;
 };
 
-TEST_F(DownloadOutcomes, NewDrawsThenNothingNew) {
+TEST_P(DownloadOutcomes, NewDrawsThenNothingNew) {
     Hold("demo649.lot", "demo649.hst", 3);
     Updater().DownloadCurrentLottery();
     ASSERT_EQ(view.completes.size(), 1u);
@@ -173,7 +180,7 @@ TEST_F(DownloadOutcomes, NewDrawsThenNothingNew) {
     EXPECT_TRUE(prompt.shown.empty()) << prompt.Texts().front();
 }
 
-TEST_F(DownloadOutcomes, UnreachableSourceIsNamedWithTheError) {
+TEST_P(DownloadOutcomes, UnreachableSourceIsNamedWithTheError) {
     QTcpServer closed;
     ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
     const std::string gone = fmt::format("http://127.0.0.1:{}", closed.serverPort());
@@ -195,7 +202,7 @@ TEST_F(DownloadOutcomes, UnreachableSourceIsNamedWithTheError) {
     EXPECT_EQ(ws->History().Count(), held);
 }
 
-TEST_F(DownloadOutcomes, NoSourceSet) {
+TEST_P(DownloadOutcomes, NoSourceSet) {
     settings.SetString("Settings", LotteryUpdater::SourceKey, "");
     Hold("demo649.lot", "demo649.hst", 0);
     Updater().DownloadCurrentLottery();
@@ -214,7 +221,7 @@ TEST_F(DownloadOutcomes, NoSourceSet) {
     EXPECT_EQ(prompt.Texts(), std::vector<std::string>{msg::NoSourceSet});
 }
 
-TEST_F(DownloadOutcomes, MissingFileOnTheSource) {
+TEST_P(DownloadOutcomes, MissingFileOnTheSource) {
     std::ofstream(Served("updates.txt"), std::ios::trunc)
         << "[paths]\nlottery2=updates\nhistory2=nowhere\n[loadlots]2217\ndemo649\ndemo535\n";
     const std::string missing = fmt::sprintf(msg::FileNotOnServer, Url() + "/nowhere/demo649.hst");
@@ -243,7 +250,7 @@ TEST_F(DownloadOutcomes, MissingFileOnTheSource) {
     EXPECT_NE(prompt.Texts()[0].find(Url() + "/nowhere/demo535.hst"), std::string::npos) << prompt.Texts()[0];
 }
 
-TEST_F(DownloadOutcomes, OwnLotteryOpensQuietlyAndIsKeptByHand) {
+TEST_P(DownloadOutcomes, OwnLotteryOpensQuietlyAndIsKeptByHand) {
     HoldOwnLottery();
     ws->SetCurrentLotteryFile("real649.lot");
     ASSERT_TRUE(ws->LoadLotteryDefinition("real649.lot"));
@@ -280,6 +287,8 @@ TEST_F(DownloadOutcomes, OwnLotteryOpensQuietlyAndIsKeptByHand) {
     Updater().DownloadAllLotteries();
     EXPECT_EQ(prompt.Texts(), std::vector<std::string>{msg::NoneHeldOnSource});
 }
+
+INSTANTIATE_TEST_SUITE_P(Ports, DownloadOutcomes, ::testing::Values("qt", "curl"));
 
 }  // namespace
 }  // namespace tessor::test

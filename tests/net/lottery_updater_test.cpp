@@ -1,4 +1,5 @@
-// The update procedures against a real HTTP server on 127.0.0.1 (update_server.py), through the Qt port.
+// The update procedures against a real HTTP server on 127.0.0.1 (update_server.py), through the network
+// ports of the windowed program (Qt) and of the command line (libcurl).
 
 #include "net/lottery_updater.h"
 
@@ -18,6 +19,7 @@
 #include "lottery/messages.h"
 #include "net/messages.h"
 #include "platform/bundled_source.h"
+#include "cli/net/curl_http_source.h"
 #include "platform/qt_http_source.h"
 #include "support/fake_ports.h"
 
@@ -26,6 +28,12 @@ namespace {
 
 namespace fs = std::filesystem;
 const fs::path kDemo = fs::path(TESSOR_SOURCE_DIR) / "data" / "updates";
+
+// Each download test runs through the windowed program's network port and through the command line's.
+std::unique_ptr<HttpSource> MakeHttpSource(const std::string& port, HttpOptions options) {
+    if (port == "curl") return std::make_unique<CurlHttpSource>(std::move(options));
+    return std::make_unique<QtHttpSource>(std::move(options));
+}
 
 QCoreApplication& App() {
     static int argc = 1;
@@ -104,7 +112,7 @@ struct FakeView final : UpdateView {
     void DownloadComplete(const UpdateResults& results) override { completes.push_back(results); }
 };
 
-class UpdaterTest : public ::testing::Test {
+class UpdaterTest : public ::testing::TestWithParam<const char*> {
   protected:
     static void SetUpTestSuite() {
         App();
@@ -148,7 +156,7 @@ class UpdaterTest : public ::testing::Test {
     fs::path Work() const { return s_root / "work"; }
     fs::path Served(const std::string& name) const { return s_root / "server" / "updates" / name; }
     LotteryUpdater& Updater() {
-        if (!http) http = std::make_unique<QtHttpSource>(HttpOptionsFrom(settings));
+        if (!http) http = MakeHttpSource(GetParam(), HttpOptionsFrom(settings));
         if (!updater) updater = std::make_unique<LotteryUpdater>(*ws, *http, view, "");
         return *updater;
     }
@@ -179,11 +187,11 @@ class UpdaterTest : public ::testing::Test {
     FixedClock clock;
     FakeView view;
     std::unique_ptr<Workspace> ws;
-    std::unique_ptr<QtHttpSource> http;
+    std::unique_ptr<HttpSource> http;
     std::unique_ptr<LotteryUpdater> updater;
 };
 
-TEST_F(UpdaterTest, CurrentLotteryGetsExactlyTheMissingDrawsOnce) {
+TEST_P(UpdaterTest, CurrentLotteryGetsExactlyTheMissingDrawsOnce) {
     HoldDemo649Without({0, 1, 2, 40});
     const std::size_t before = ws->History().Count();
     Updater().DownloadCurrentLottery();
@@ -202,7 +210,7 @@ TEST_F(UpdaterTest, CurrentLotteryGetsExactlyTheMissingDrawsOnce) {
     EXPECT_TRUE(prompt.shown.empty()) << prompt.Texts().front();
 }
 
-TEST_F(UpdaterTest, StoppingKeepsTheDrawsReadSoFar) {
+TEST_P(UpdaterTest, StoppingKeepsTheDrawsReadSoFar) {
     HoldDemo649Without({0, 1, 2, 3, 4, 5});
     view.stopAfterSteps = 3;
     Updater().DownloadCurrentLottery();
@@ -211,7 +219,7 @@ TEST_F(UpdaterTest, StoppingKeepsTheDrawsReadSoFar) {
     EXPECT_EQ(fs::file_size(Work() / "demo649.hst"), fs::file_size(Served("demo649.hst")) - 3 * 128);
 }
 
-TEST_F(UpdaterTest, ServerFailures) {
+TEST_P(UpdaterTest, ServerFailures) {
     HoldDemo649Without({0});
     const std::string index = "[paths]\nlottery2=updates\nhistory2=%s\n[loadlots]2217\ndemo649\n";
 
@@ -242,7 +250,7 @@ TEST_F(UpdaterTest, ServerFailures) {
     EXPECT_TRUE(prompt.shown.empty());
 }
 
-TEST_F(UpdaterTest, SilentServerAsksTheNoResponseQuestion) {
+TEST_P(UpdaterTest, SilentServerAsksTheNoResponseQuestion) {
     HoldDemo649Without({0, 1});
     // The body stops after one and a half records: the user waits once, then chooses to exit.
     WriteText(Served("updates.txt"),
@@ -263,7 +271,7 @@ TEST_F(UpdaterTest, SilentServerAsksTheNoResponseQuestion) {
     EXPECT_TRUE(Updater().ExitRequested());
 }
 
-TEST_F(UpdaterTest, TruncatedRecordEndsTheFile) {
+TEST_P(UpdaterTest, TruncatedRecordEndsTheFile) {
     HoldDemo649Without({0, 1});
     auto served = Bytes(Served("demo649.hst"));
     served.resize(128 + 100);  // the newest draw and part of the next
@@ -273,7 +281,7 @@ TEST_F(UpdaterTest, TruncatedRecordEndsTheFile) {
     EXPECT_TRUE(prompt.shown.empty());
 }
 
-TEST_F(UpdaterTest, NewLotteriesThenAllLotteries) {
+TEST_P(UpdaterTest, NewLotteriesThenAllLotteries) {
     Updater().DownloadNewLotteries();
     ASSERT_EQ(view.offered.size(), 1u);
     EXPECT_EQ(view.offered[0],
@@ -302,7 +310,7 @@ TEST_F(UpdaterTest, NewLotteriesThenAllLotteries) {
     EXPECT_EQ(Bytes(Work() / "demo535.hst"), newer);
 }
 
-TEST_F(UpdaterTest, OpeningGoesThroughTheUpdatePath) {
+TEST_P(UpdaterTest, OpeningGoesThroughTheUpdatePath) {
     // First start: no lottery named, nothing held. The lotteries on offer are fetched and one is chosen.
     ws->SetUpdates(&Updater());
     view.choices = {1};
@@ -328,7 +336,7 @@ TEST_F(UpdaterTest, OpeningGoesThroughTheUpdatePath) {
     EXPECT_EQ(view.offered.back().size(), 4u);
 }
 
-TEST_F(UpdaterTest, HostileIndexChangesNothingOutsideTheWorkingFolder) {
+TEST_P(UpdaterTest, HostileIndexChangesNothingOutsideTheWorkingFolder) {
     // A lottery whose definition names a history file in another folder.
     auto def = Bytes(kDemo / "demo649.lot");
     std::fill(def.begin() + 50, def.begin() + 64, 0);
@@ -385,7 +393,7 @@ DrawRecord HandAddedDraw() {
 // An update of a lottery that is not open goes through the history's lock and lays the new draws over
 // the file as it is then: a draw another program saved meanwhile stays, as does every record a load
 // does not take (a second record of one date, a date before 1960, a short last record).
-TEST_F(UpdaterTest, AnUpdateOfALotteryNotOpenKeepsWhatAnotherProgramSavedAndWhatNoLoadTakes) {
+TEST_P(UpdaterTest, AnUpdateOfALotteryNotOpenKeepsWhatAnotherProgramSavedAndWhatNoLoadTakes) {
     fs::copy_file(kDemo / "demo535.lot", Work() / "demo535.lot");
     const auto served = Bytes(Served("demo535.hst"));
     std::vector<std::uint8_t> local(served.begin() + 3 * 128, served.end());
@@ -422,7 +430,7 @@ TEST_F(UpdaterTest, AnUpdateOfALotteryNotOpenKeepsWhatAnotherProgramSavedAndWhat
 
 // A save that fails is no success: the draws are not reported as added, the update counts as failed and
 // the file stays as it was; for the open lottery as for any other.
-TEST_F(UpdaterTest, AnUpdateWhoseSaveFailsReportsNoDrawsAdded) {
+TEST_P(UpdaterTest, AnUpdateWhoseSaveFailsReportsNoDrawsAdded) {
     HoldDemo649Without({0, 1});
     fs::copy_file(kDemo / "demo535.lot", Work() / "demo535.lot");
     const auto served535 = Bytes(Served("demo535.hst"));
@@ -442,7 +450,7 @@ TEST_F(UpdaterTest, AnUpdateWhoseSaveFailsReportsNoDrawsAdded) {
     EXPECT_TRUE(Shown(".demo535.hst.lock: File error: Is a directory"));
 }
 
-TEST_F(UpdaterTest, AHistoryThatCannotBeFetchedIsAFailedUpdate) {
+TEST_P(UpdaterTest, AHistoryThatCannotBeFetchedIsAFailedUpdate) {
     HoldDemo649Without({0});
     WriteText(Served("updates.txt"), "[paths]\nlottery2=updates\nhistory2=nowhere\n[loadlots]2217\ndemo649\n");
     Updater().DownloadCurrentLottery();
@@ -455,7 +463,7 @@ TEST_F(UpdaterTest, AHistoryThatCannotBeFetchedIsAFailedUpdate) {
 }
 
 // However the server trickles, a file ends at its deadline, with a message, and the update has failed.
-TEST_F(UpdaterTest, ATricklingServerEndsAtTheDeadline) {
+TEST_P(UpdaterTest, ATricklingServerEndsAtTheDeadline) {
     HoldDemo649Without({0, 1});
     const auto before = Bytes(Work() / "demo649.hst");
     settings.SetInt("Settings", DownloadDeadlineKey, 1);
@@ -469,7 +477,7 @@ TEST_F(UpdaterTest, ATricklingServerEndsAtTheDeadline) {
     EXPECT_EQ(Bytes(Work() / "demo649.hst"), before);
 }
 
-TEST_F(UpdaterTest, ARedirectToAnotherHostIsNotFollowed) {
+TEST_P(UpdaterTest, ARedirectToAnotherHostIsNotFollowed) {
     HoldDemo649Without({0});
     const auto before = Bytes(Work() / "demo649.hst");
     WriteText(Served("updates.txt"), "[paths]\nlottery2=updates\nhistory2=offsite/updates\n[loadlots]2217\ndemo649\n");
@@ -481,11 +489,11 @@ TEST_F(UpdaterTest, ARedirectToAnotherHostIsNotFollowed) {
     EXPECT_EQ(Bytes(Work() / "demo649.hst"), before);
 }
 
-TEST_F(UpdaterTest, BundledSourceWorksWithoutNetwork) {
+TEST_P(UpdaterTest, BundledSourceWorksWithoutNetwork) {
     const std::string bundled = BundledUpdateSourceUrl();
     ASSERT_EQ(bundled.rfind("file:///", 0), 0u) << bundled;
     settings.SetString("Settings", LotteryUpdater::SourceKey, "");
-    http = std::make_unique<QtHttpSource>(HttpOptionsFrom(settings));
+    http = MakeHttpSource(GetParam(), HttpOptionsFrom(settings));
     updater = std::make_unique<LotteryUpdater>(*ws, *http, view, bundled);
     Updater().DownloadNewLotteries();
     ASSERT_EQ(view.offered.size(), 1u);
@@ -493,6 +501,8 @@ TEST_F(UpdaterTest, BundledSourceWorksWithoutNetwork) {
     EXPECT_EQ(Bytes(Work() / "demo659.hst"), Bytes(kDemo / "demo659.hst"));
     EXPECT_TRUE(prompt.shown.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Ports, UpdaterTest, ::testing::Values("qt", "curl"));
 
 }  // namespace
 }  // namespace tessor::test

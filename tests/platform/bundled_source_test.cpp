@@ -2,6 +2,7 @@
 // build tree, or where the Debian package puts it.
 
 #include "platform/bundled_source.h"
+#include "cli/ports/program_files.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,9 @@ TEST(BundledSource, FoundRelativeToTheProgramInTheDocumentedOrder) {
         ASSERT_TRUE(QDir().mkpath(program));
         for (const char* source : c.sources) MakeSource(base + u'/' + QLatin1String(source));
         EXPECT_EQ(FindBundledSource(program), RootUrl(base + u'/' + QLatin1String(c.expected))) << c.program;
+        // The command line finds the same one.
+        EXPECT_EQ(BundledSourceUrl(program.toStdString()), RootUrl(base + u'/' + QLatin1String(c.expected)))
+            << c.program;
     }
 
     // Folders without an index do not count; past them the Debian package's folder is the last resort.
