@@ -4204,6 +4204,26 @@ auf dem Papierschein fehlen. Geben Sie sie unter „Spielschein“ ein und druck
         <source>Dozens</source>
         <translation>Zwölfergruppen</translation>
     </message>
+    <message>
+        <source>&amp;Time allowed for each file:</source>
+        <translation>&amp;Zeitlimit je Datei:</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>The server did not send &quot;%s&quot; within %d seconds. Try again later.</source>
+        <translation>Der Server hat „%s“ nicht innerhalb von %d Sekunden gesendet. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>The server sent the request for &quot;%s&quot; on to &quot;%s&quot;, another server. It was not followed.</source>
+        <translation>Der Server hat die Anfrage nach „%s“ an „%s“ weitergeleitet, einen anderen Server. Dieser Weiterleitung wurde nicht gefolgt.</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is not an http, https or file location.</source>
+        <translation>„%s“ ist keine http-, https- oder Dateiadresse.</translation>
+    </message>
 </context>
 <context>
     <name>Uninstall</name>

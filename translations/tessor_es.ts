@@ -4204,6 +4204,26 @@ en el boleto de papel. Introdúzcalas en «Diseño del boleto» y vuelva a impri
         <source>Dozens</source>
         <translation>Docenas</translation>
     </message>
+    <message>
+        <source>&amp;Time allowed for each file:</source>
+        <translation>&amp;Tiempo permitido por archivo:</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>The server did not send &quot;%s&quot; within %d seconds. Try again later.</source>
+        <translation>El servidor no envió «%s» en %d segundos. Inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>The server sent the request for &quot;%s&quot; on to &quot;%s&quot;, another server. It was not followed.</source>
+        <translation>El servidor reenvió la solicitud de «%s» a «%s», otro servidor. No se siguió la redirección.</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is not an http, https or file location.</source>
+        <translation>«%s» no es una dirección http, https ni de archivo.</translation>
+    </message>
 </context>
 <context>
     <name>Uninstall</name>

@@ -4204,6 +4204,26 @@ sur le bulletin papier manquent. Saisissez-les dans « Disposition du bulletin �
         <source>Dozens</source>
         <translation>Douzaines</translation>
     </message>
+    <message>
+        <source>&amp;Time allowed for each file:</source>
+        <translation>&amp;Temps accordé par fichier :</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>The server did not send &quot;%s&quot; within %d seconds. Try again later.</source>
+        <translation>Le serveur n’a pas envoyé « %s » en %d secondes. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>The server sent the request for &quot;%s&quot; on to &quot;%s&quot;, another server. It was not followed.</source>
+        <translation>Le serveur a renvoyé la demande de « %s » vers « %s », un autre serveur. Ce renvoi n’a pas été suivi.</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is not an http, https or file location.</source>
+        <translation>« %s » n’est pas une adresse http, https ou de fichier.</translation>
+    </message>
 </context>
 <context>
     <name>Uninstall</name>

@@ -4204,6 +4204,26 @@ sulla schedina cartacea. Inseriscile in «Schedina», poi stampa di nuovo.</tran
         <source>Dozens</source>
         <translation>Dozzine</translation>
     </message>
+    <message>
+        <source>&amp;Time allowed for each file:</source>
+        <translation>&amp;Tempo consentito per file:</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondi</translation>
+    </message>
+    <message>
+        <source>The server did not send &quot;%s&quot; within %d seconds. Try again later.</source>
+        <translation>Il server non ha inviato «%s» entro %d secondi. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>The server sent the request for &quot;%s&quot; on to &quot;%s&quot;, another server. It was not followed.</source>
+        <translation>Il server ha inoltrato la richiesta di «%s» a «%s», un altro server. L’inoltro non è stato seguito.</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is not an http, https or file location.</source>
+        <translation>«%s» non è un indirizzo http, https o di file.</translation>
+    </message>
 </context>
 <context>
     <name>Uninstall</name>

@@ -4204,6 +4204,26 @@ na papierowym kuponie. Wprowadź je w „Układ kuponu”, a następnie drukuj p
         <source>Dozens</source>
         <translation>Tuziny</translation>
     </message>
+    <message>
+        <source>&amp;Time allowed for each file:</source>
+        <translation>&amp;Limit czasu na plik:</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>sekund</translation>
+    </message>
+    <message>
+        <source>The server did not send &quot;%s&quot; within %d seconds. Try again later.</source>
+        <translation>Serwer nie wysłał „%s” w ciągu %d sekund. Spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <source>The server sent the request for &quot;%s&quot; on to &quot;%s&quot;, another server. It was not followed.</source>
+        <translation>Serwer przekazał żądanie „%s” do „%s”, innego serwera. Przekierowanie nie zostało wykonane.</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is not an http, https or file location.</source>
+        <translation>„%s” nie jest adresem http, https ani pliku.</translation>
+    </message>
 </context>
 <context>
     <name>Uninstall</name>

@@ -4204,6 +4204,26 @@ no boletim em papel. Introduza-as em «Boletim» e volte a imprimir.</translatio
         <source>Dozens</source>
         <translation>Dúzias</translation>
     </message>
+    <message>
+        <source>&amp;Time allowed for each file:</source>
+        <translation>&amp;Tempo permitido por ficheiro:</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>The server did not send &quot;%s&quot; within %d seconds. Try again later.</source>
+        <translation>O servidor não enviou «%s» em %d segundos. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>The server sent the request for &quot;%s&quot; on to &quot;%s&quot;, another server. It was not followed.</source>
+        <translation>O servidor reencaminhou o pedido de «%s» para «%s», outro servidor. O reencaminhamento não foi seguido.</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is not an http, https or file location.</source>
+        <translation>«%s» não é um endereço http, https ou de ficheiro.</translation>
+    </message>
 </context>
 <context>
     <name>Uninstall</name>
