@@ -271,7 +271,9 @@ class TypicalReference {
             }
             return false;
         };
-        const auto accepted = [&](int c, int group) { return !used(c) || r.accept[std::size_t(c)][std::size_t(group)]; };
+        const auto accepted = [&](int c, int group) {
+            return !used(c) || r.accept[std::size_t(c)][std::size_t(group)];
+        };
         for (int c : {0, 1}) {
             Counted& q = counted[std::size_t(c)];
             const auto& flags = c == 0 ? t.odd : t.low;
@@ -280,23 +282,27 @@ class TypicalReference {
             for (int v = 0; v <= 6; ++v) {
                 for (int rest = 0; rest <= 6; ++rest) {
                     bool any = false;
-                    for (int more = 0; more <= rest && v + more <= 6; ++more) any |= q.ok[std::size_t(v + more)];
+                    for (int more = 0; more <= rest && v + more <= 6; ++more)
+                        any |= q.ok[std::size_t(v + more)];
                     q.reachable[std::size_t(v)][std::size_t(rest)] = any;
                 }
             }
         }
         for (int y = 0; y < 64; ++y)
-            signature[std::size_t(y)] = std::uint8_t(((counted[0].marked >> y) & 1) | (((counted[1].marked >> y) & 1) << 1));
+            signature[std::size_t(y)] =
+                std::uint8_t(((counted[0].marked >> y) & 1) | (((counted[1].marked >> y) & 1) << 1));
         int running = 0;
         for (int s = 0; s < 346; ++s) {
             const bool ok = accepted(5, t.sumGroup[std::size_t(s)]);
             sumsBelow[std::size_t(s)] = running;
             running += ok;
-            for (int x = 1; x <= n && s - x >= 0; ++x) lastBySum[std::size_t(s - x)] |= std::uint64_t(ok) << x;
+            for (int x = 1; x <= n && s - x >= 0; ++x)
+                lastBySum[std::size_t(s - x)] |= std::uint64_t(ok) << x;
         }
         sumsBelow[346] = running;
         for (int w = 0; w < 64; ++w) widthOk[std::size_t(w)] = accepted(4, t.widthGroup[std::size_t(w)]);
-        for (int w = 0; w < 64; ++w) widthBelow[std::size_t(w + 1)] = widthBelow[std::size_t(w)] + widthOk[std::size_t(w)];
+        for (int w = 0; w < 64; ++w)
+            widthBelow[std::size_t(w + 1)] = widthBelow[std::size_t(w)] + widthOk[std::size_t(w)];
         for (int first = 1; first <= n; ++first)
             for (int x = first + 1; x <= n; ++x)
                 lastByFirst[std::size_t(first)] |= std::uint64_t(widthOk[std::size_t(x - first)]) << x;
@@ -308,16 +314,20 @@ class TypicalReference {
                 consAny[std::size_t(m)][bits] = consAny[std::size_t(m + 1)][bits & ~(1u << (4 - m))] ||
                                                 consAny[std::size_t(m + 1)][bits | (1u << (4 - m))];
         for (int i = 0; i < 4; ++i)
-            for (int d = 0; d < 64; ++d) spacingOk[std::size_t(i)][std::size_t(d)] = accepted(15 + i, t.spacingGroup[std::size_t(d)]);
+            for (int d = 0; d < 64; ++d)
+                spacingOk[std::size_t(i)][std::size_t(d)] = accepted(15 + i, t.spacingGroup[std::size_t(d)]);
         for (int i = 0; i < 4; ++i)
-            for (int d = 1; d < 64; ++d) spacingMask[std::size_t(i)] |= std::uint64_t(spacingOk[std::size_t(i)][std::size_t(d)]) << d;
+            for (int d = 1; d < 64; ++d)
+                spacingMask[std::size_t(i)] |= std::uint64_t(spacingOk[std::size_t(i)][std::size_t(d)]) << d;
         for (int rest = 0; rest <= 5; ++rest) {
             for (int S = 0; S < 346; ++S) {
                 std::uint64_t m = 0;
                 for (int y = 1; y <= n; ++y) {
-                    const int low = S + y + rest * y + rest * (rest + 1) / 2, high = S + y + rest * n - rest * (rest - 1) / 2;
+                    const int low = S + y + rest * y + rest * (rest + 1) / 2,
+                              high = S + y + rest * n - rest * (rest - 1) / 2;
                     if (low > 345) break;
-                    if (sumsBelow[std::size_t(std::min(high, 345) + 1)] > sumsBelow[std::size_t(low)]) m |= 1ull << y;
+                    if (sumsBelow[std::size_t(std::min(high, 345) + 1)] > sumsBelow[std::size_t(low)])
+                        m |= 1ull << y;
                 }
                 sumAllows[std::size_t(rest)][std::size_t(S)] = m;
             }
@@ -328,7 +338,8 @@ class TypicalReference {
         }
         for (int y = 1; y + 5 <= n; ++y)
             if (widthBelow[std::size_t(n - y + 1)] > widthBelow[5]) widthFirst |= 1ull << y;
-        for (int d = 1; d < 64; ++d) lastSpacing |= std::uint64_t(accepted(19, t.spacingGroup[std::size_t(d)])) << d;
+        for (int d = 1; d < 64; ++d)
+            lastSpacing |= std::uint64_t(accepted(19, t.spacingGroup[std::size_t(d)])) << d;
         for (int i = 0; i < 2; ++i) {
             const int c = i == 0 ? 6 : 9, slot = PatternSlotOf(c);
             Pattern& q = patterns[std::size_t(i)];
@@ -340,29 +351,45 @@ class TypicalReference {
             // feasible[r][state]: r more numbers can lead to an accepted partition (p1, p2, p3 classes of at
             // least one, two, three); state = p1 * 16 + p2 * 4 + p3.
             std::array<std::array<bool, 128>, 7> feasible{};
-            for (int s = 0; s < 128; ++s) feasible[0][std::size_t(s)] = accepted(c, t.patternGroup[std::size_t(slot)][std::size_t(s)]);
+            for (int s = 0; s < 128; ++s)
+                feasible[0][std::size_t(s)] = accepted(c, t.patternGroup[std::size_t(slot)][std::size_t(s)]);
             for (int r = 1; r <= 6; ++r) {
                 for (int p1 = 0; p1 < 8; ++p1)
                     for (int p2 = 0; p2 < 4; ++p2)
                         for (int p3 = 0; p3 < 4; ++p3) {
-                            const auto f = [&](int a, int b, int d) { return a < 8 && b < 4 && d < 4 && feasible[std::size_t(r - 1)][std::size_t(a * 16 + b * 4 + d)]; };
-                            feasible[std::size_t(r)][std::size_t(p1 * 16 + p2 * 4 + p3)] = f(p1 + 1, p2, p3) || (p1 > p2 && f(p1, p2 + 1, p3)) || (p2 > p3 && f(p1, p2, p3 + 1)) || (p3 > 0 && f(p1, p2, p3));
+                            const auto f = [&](int a, int b, int d) {
+                                return a < 8 && b < 4 && d < 4 &&
+                                       feasible[std::size_t(r - 1)][std::size_t(a * 16 + b * 4 + d)];
+                            };
+                            feasible[std::size_t(r)][std::size_t(p1 * 16 + p2 * 4 + p3)] =
+                                f(p1 + 1, p2, p3) || (p1 > p2 && f(p1, p2 + 1, p3)) ||
+                                (p2 > p3 && f(p1, p2, p3 + 1)) || (p3 > 0 && f(p1, p2, p3));
                         }
             }
             for (int r = 0; r <= 6; ++r)
-                for (int s = 0; s < 128; ++s) q.feasible[std::size_t(r)][std::size_t(s)] = feasible[std::size_t(r)][std::size_t(s)];
+                for (int s = 0; s < 128; ++s)
+                    q.feasible[std::size_t(r)][std::size_t(s)] = feasible[std::size_t(r)][std::size_t(s)];
             for (int r = 0; r < 6; ++r) {
                 for (int s = 0; s < 128; ++s) {
-                    const auto f = [&](int a, int b, int d) { return a < 8 && b < 4 && d < 4 && feasible[std::size_t(r)][std::size_t(a * 16 + b * 4 + d)]; };
+                    const auto f = [&](int a, int b, int d) {
+                        return a < 8 && b < 4 && d < 4 &&
+                               feasible[std::size_t(r)][std::size_t(a * 16 + b * 4 + d)];
+                    };
                     const int p1 = s / 16, p2 = s / 4 % 4, p3 = s % 4;
-                    q.next[std::size_t(r)][std::size_t(s)] = std::uint8_t(f(p1 + 1, p2, p3) | f(p1, p2 + 1, p3) << 1 | f(p1, p2, p3 + 1) << 2 | f(p1, p2, p3) << 3);
+                    q.next[std::size_t(r)][std::size_t(s)] =
+                        std::uint8_t(f(p1 + 1, p2, p3) | f(p1, p2 + 1, p3) << 1 | f(p1, p2, p3 + 1) << 2 |
+                                     f(p1, p2, p3) << 3);
                 }
             }
-            // For the last number: whether it may open a class, join a class of one, of two, of three or more.
+            // For the last number: whether it may open a class, join a class of one, of two, of three or
+            // more.
             for (int s = 0; s < 128; ++s) {
-                const auto f = [&](int a, int b, int d) { return a < 8 && b < 4 && d < 4 && feasible[0][std::size_t(a * 16 + b * 4 + d)]; };
+                const auto f = [&](int a, int b, int d) {
+                    return a < 8 && b < 4 && d < 4 && feasible[0][std::size_t(a * 16 + b * 4 + d)];
+                };
                 const int p1 = s / 16, p2 = s / 4 % 4, p3 = s % 4;
-                q.last[std::size_t(s)] = std::uint8_t(f(p1 + 1, p2, p3) | f(p1, p2 + 1, p3) << 1 | f(p1, p2, p3 + 1) << 2 | f(p1, p2, p3) << 3);
+                q.last[std::size_t(s)] = std::uint8_t(f(p1 + 1, p2, p3) | f(p1, p2 + 1, p3) << 1 |
+                                                      f(p1, p2, p3 + 1) << 2 | f(p1, p2, p3) << 3);
             }
         }
     }
@@ -437,7 +464,8 @@ class TypicalReference {
         m &= spacingMask[std::size_t(j - 1)] << s.prev;
         const std::uint64_t follows = 2ull << s.prev;  // bit prev + 1
         const unsigned bit = 1u << (5 - j);
-        m &= (consAny[std::size_t(j)][s.cons | bit] ? follows : 0) | (consAny[std::size_t(j)][s.cons] ? ~follows : 0);
+        m &= (consAny[std::size_t(j)][s.cons | bit] ? follows : 0) |
+             (consAny[std::size_t(j)][s.cons] ? ~follows : 0);
         for (int i = 0; i < 2; ++i) {
             const PatternState& p = s.pat[std::size_t(i)];
             const unsigned f = patterns[std::size_t(i)].next[std::size_t(rest)][std::size_t(p.state)];
@@ -457,7 +485,8 @@ class TypicalReference {
             next.sum = s.sum + y;
             if (j == 0) next.first = y;
             if (j > 0) next.cons = s.cons | (unsigned(y == s.prev + 1) << (5 - j));
-            for (int i = 0; i < 2; ++i) next.c[std::size_t(i)] += int((counted[std::size_t(i)].marked >> y) & 1);
+            for (int i = 0; i < 2; ++i)
+                next.c[std::size_t(i)] += int((counted[std::size_t(i)].marked >> y) & 1);
             for (int i = 0; i < 2; ++i) Join(patterns[std::size_t(i)], next.pat[std::size_t(i)], y);
             found += Level(j + 1, next);
         }
@@ -510,9 +539,9 @@ class TypicalReference {
     std::array<std::uint64_t, 64> lastByFirst{};
     std::array<std::array<bool, 32>, 6> consAny{};
     std::array<std::array<bool, 64>, 4> spacingOk{};
-    std::uint64_t lastSpacing = 0;  // accepted differences of the last two numbers
+    std::uint64_t lastSpacing = 0;               // accepted differences of the last two numbers
     std::array<std::uint64_t, 4> spacingMask{};  // accepted differences by position
-    std::array<std::array<std::uint64_t, 346>, 6> sumAllows{};  // [numbers after y][sum before y]
+    std::array<std::array<std::uint64_t, 346>, 6> sumAllows{};   // [numbers after y][sum before y]
     std::array<std::array<std::uint64_t, 64>, 6> widthAllows{};  // [numbers after y][first number]
     std::uint64_t widthFirst = 0;
     std::array<Pattern, 2> patterns{};
@@ -662,9 +691,10 @@ const bool registered = [] {
     }
     for (int shape = 0; shape < 2; ++shape) {
         for (int threads : {0, 1, 2}) {
-            const std::string name =
-                fmt::format("TypicalCount/{}of{}/{}", Shapes[shape].k, Shapes[shape].n,
-                            threads == 0 ? "reference" : threads == 1 ? "engine-1-thread" : "engine");
+            const std::string name = fmt::format("TypicalCount/{}of{}/{}", Shapes[shape].k, Shapes[shape].n,
+                                                 threads == 0   ? "reference"
+                                                 : threads == 1 ? "engine-1-thread"
+                                                                : "engine");
             benchmark::RegisterBenchmark(name.c_str(), BM_TypicalCount, shape, threads)
                 ->Unit(benchmark::kMillisecond)
                 ->MeasureProcessCPUTime()
