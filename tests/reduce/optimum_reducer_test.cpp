@@ -1,7 +1,7 @@
 // Optimum reduction: for every target on small 6/25 and 5/30 lists the kept list holds its guarantee,
 // worked out here line by line from the bytes, and is never longer than the standard start; a stop at any
-// moment leaves a list that holds it; seeded runs with a step limit repeat; the holder ends as the standard
-// reduction does.
+// moment leaves a list that holds it; seeded runs with a step limit repeat, also through restarts and the
+// annealing of a whole lottery; the holder ends as the standard reduction does.
 
 #include "reduce/optimum_reducer.h"
 
@@ -193,6 +193,35 @@ TEST(OptimumReduction, RestartsKeepTheGuaranteeAndRepeat) {
             first = job.BestLines();
         else
             EXPECT_EQ(job.BestLines(), first);
+    }
+}
+
+// A whole lottery is searched by annealing (moves through lists that miss the guarantee) on both threads:
+// with one entry and with two needed, what is kept holds the guarantee, is verified, is shorter than the
+// standard start, only ever falls, and a seeded run with a step limit repeats after its restarts.
+TEST(OptimumReduction, AnnealingOnAWholeLotteryKeepsTheGuaranteeAndRepeats) {
+    const std::vector<Line> full = testing::AllLines(16, 6);
+    const LineList fullList = ToList(full);
+    const std::vector<int> available = PlainEntries(full, full, 3);
+    for (int entries : {1, 2}) {
+        SCOPED_TRACE(entries);
+        std::vector<Line> first;
+        for (int run = 0; run < 2; ++run) {
+            OptimumReductionJob job({3, entries, false, 4, 13}, fullList, Steps(100000), nullptr);
+            const std::atomic<bool> running{true};
+            Recorder rec;
+            job.Run(running, rec);
+            EXPECT_GT(job.Stats().restarts, 0);
+            EXPECT_TRUE(job.Stats().verified);
+            EXPECT_FALSE(job.Stats().fellBack);
+            EXPECT_LT(job.BestCount(), job.Stats().standardCount);
+            EXPECT_TRUE(HoldsGuarantee(full, available, job.BestLines(), 3, entries));
+            EXPECT_TRUE(std::is_sorted(rec.bests.rbegin(), rec.bests.rend()));
+            if (run == 0)
+                first = job.BestLines();
+            else
+                EXPECT_EQ(job.BestLines(), first);
+        }
     }
 }
 
