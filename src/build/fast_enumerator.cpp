@@ -554,6 +554,7 @@ class Walker {
     // of last numbers is worked out from the prefix before y, without a descent: what does not depend on
     // y is taken once, the rest per y.
     bool Kernel(int j, std::uint64_t range, std::uint64_t acc, const Sliced& dm, const Sliced& ds) {
+        if (M != Mode::Reject && !acc) return true;  // no number at k - 2: nothing to set up
         if (Lean && p.plainKernel) return KernelOf<false, 2, false, true>(j, range, acc, dm, ds);
         if (Lean || (!p.countMisses && !p.countSetFails))
             return KernelOf<false, 2, false>(j, range, acc, dm, ds);
