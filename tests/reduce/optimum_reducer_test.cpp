@@ -196,13 +196,23 @@ TEST(OptimumReduction, RestartsKeepTheGuaranteeAndRepeat) {
     }
 }
 
+// Every line of 6/16 and, for each, the lines of it sharing at least 3 numbers (worked out once).
+const std::vector<Line>& Whole16() {
+    static const std::vector<Line> full = testing::AllLines(16, 6);
+    return full;
+}
+const std::vector<int>& Whole16Entries() {
+    static const std::vector<int> entries = PlainEntries(Whole16(), Whole16(), 3);
+    return entries;
+}
+
 // A whole lottery is searched by annealing (moves through lists that miss the guarantee) on both threads:
 // with one entry and with two needed, what is kept holds the guarantee, is verified, is shorter than the
 // standard start, only ever falls, and a seeded run with a step limit repeats after its restarts.
 TEST(OptimumReduction, AnnealingOnAWholeLotteryKeepsTheGuaranteeAndRepeats) {
-    const std::vector<Line> full = testing::AllLines(16, 6);
+    const std::vector<Line>& full = Whole16();
     const LineList fullList = ToList(full);
-    const std::vector<int> available = PlainEntries(full, full, 3);
+    const std::vector<int>& available = Whole16Entries();
     for (int entries : {1, 2}) {
         SCOPED_TRACE(entries);
         std::vector<Line> first;
@@ -221,6 +231,29 @@ TEST(OptimumReduction, AnnealingOnAWholeLotteryKeepsTheGuaranteeAndRepeats) {
                 first = job.BestLines();
             else
                 EXPECT_EQ(job.BestLines(), first);
+        }
+    }
+}
+
+// Stopped while the annealing runs, a whole-lottery reduction keeps a verified list that holds the
+// guarantee.
+TEST(OptimumReduction, AStopDuringTheAnnealingKeepsAVerifiedList) {
+    const std::vector<Line>& full = Whole16();
+    const std::vector<int>& available = Whole16Entries();
+    for (int delayMs : {30, 300}) {
+        SCOPED_TRACE(delayMs);
+        OptimumReductionJob job({3, 1, false, 4, 5}, ToList(full), {30, 0}, nullptr);
+        std::atomic<bool> running{true};
+        Recorder rec;
+        std::thread worker([&] { job.Run(running, rec); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        running = false;
+        worker.join();
+        EXPECT_EQ(rec.done, 1);
+        const std::vector<Line> kept = job.BestLines();
+        if (!kept.empty()) {
+            EXPECT_TRUE(job.Stats().verified);
+            EXPECT_TRUE(HoldsGuarantee(full, available, kept, 3, 1));
         }
     }
 }
