@@ -463,14 +463,14 @@ struct LocalSearch {
     }
 };
 
-// Simulated annealing at a fixed size for dense full lists (every line of a lottery or most of them), on
-// the second thread: a move swaps a chosen line for one that differs from it in one number and serves a
-// random short line, or failing that for a line near the short one. The cost is the entries still
-// missing; a move that raises it is taken with the Boltzmann chance at the current temperature, so the
-// search passes through lists that miss the guarantee on its way out of a stall. The temperature falls
-// over a round of moves; a round that finds no shorter cover starts the next from the shortest cover,
-// one line less and a few random swaps away. Counts are kept per full-list line, with two bit maps (the
-// lines at or below their need, the lines below it), so a move is weighed a word at a time.
+// Simulated annealing at a fixed size for a whole lottery (a full list holding at least half of its
+// lines), on both threads: a move swaps a chosen line for one that differs from it in one number and
+// serves a random short line, or failing that for one holding k numbers of the short line. The cost is the
+// entries still missing; a move that raises it is taken with the Boltzmann chance at the current
+// temperature, so the search passes through lists that miss the guarantee on its way out of a stall. The
+// temperature falls over a round of moves; a round that finds no shorter cover starts the next from the
+// shortest cover less a random line. Counts are kept per full-list line, with two bit maps (the lines at
+// or below their need, the lines below it), so a move is weighed a word at a time.
 struct Annealing {
     Annealing(const std::vector<Line>& lines, const std::vector<std::uint64_t>& masks,
               const CoverageIndex& index, const std::vector<std::uint8_t>& need, int k, std::uint64_t seed,
@@ -937,20 +937,18 @@ void OptimumReductionJob::Run(const std::atomic<bool>& running, ReductionListene
             for (std::uint64_t m : m_masks) highest = std::max(highest, 63 - std::countl_zero(m | 1));
             std::atomic<int> done{0};
             std::int64_t stepsOf[2] = {0, 0}, restartsOf[2] = {0, 0};
-            // Dense: a line of the start list serves more full-list lines than can be listed at each step.
-            bool dense = false;
-            {
-                std::vector<std::uint64_t> bits(m_fullIndex.Words());
-                std::size_t served = 0;
-                for (std::uint32_t c : startPos) {
-                    m_fullIndex.AtLeastBits(m_lines[c], m_target.numbersCorrect, bits.data());
-                    for (std::uint64_t w : bits) served += std::size_t(std::popcount(w));
-                }
-                dense = served / startPos.size() > DenseNeighbours;
+            // A whole lottery (at least half of all its lines): the lines one number away from a chosen
+            // line are nearly all there, so both threads anneal.
+            bool whole = false;
+            if (!m_masks.empty()) {
+                const int drawn = std::popcount(m_masks[0]);
+                double all = 1;
+                for (int i = 0; i < drawn; ++i) all = all * double(highest - i) / double(i + 1);
+                whole = 2 * double(m_masks.size()) >= all;
             }
             const auto search = [&](int t) {
                 try {
-                    if (dense) {
+                    if (whole) {
                         Annealing state(m_lines, m_masks, m_fullIndex, m_need, m_target.numbersCorrect,
                                         std::uint64_t(seed) * 2 + std::uint64_t(t), lookup);
                         if (t == 0) {
