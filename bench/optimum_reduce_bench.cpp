@@ -1,7 +1,8 @@
 // Standard against optimum reduction on fixed lists: a filtered 6/49 list of 12,512 lines, a filtered 5/35
 // list and every line of 6/25. The standard runs its default 100 passes with five seeds and reports the
 // smallest, median and largest list; the optimum runs with its time limit (default 60 s, both cores) and
-// reports the list it kept, the standard start it shrank and its local search steps. Wall time.
+// reports the list it kept, the standard start it shrank and its local search steps (on every line of
+// 6/25 both threads anneal: their moves). Wall time.
 //
 //   optimum_reduce_bench --benchmark_filter='/list:0/k:3/N:1'    one target
 //   OPTIMUM_SECONDS=20 optimum_reduce_bench                        shorter optimum runs
@@ -150,7 +151,7 @@ void BM_Optimum(benchmark::State& state) {
 
 void Targets(benchmark::internal::Benchmark* b, bool seeds) {
     const long targets[][3] = {{0, 3, 1}, {0, 4, 1}, {0, 3, 2}, {0, 4, 3}, {0, 2, 1}, {1, 3, 1},
-                               {1, 3, 5}, {1, 4, 1}, {2, 3, 1}, {2, 4, 1}, {2, 3, 10}};
+                               {1, 3, 5}, {1, 4, 1}, {2, 3, 1}, {2, 4, 1}, {2, 3, 2}, {2, 3, 10}};
     for (const auto& t : targets) {
         if (seeds)
             b->Args({t[0], t[1], t[2], 1});

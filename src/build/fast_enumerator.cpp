@@ -189,10 +189,26 @@ struct FastEnumerator::Plan {
         // h (0, 1, 2, 3 or more) of y's class, whether the last number may open a class, join one of one,
         // of two, or of three or more (bits 4h..4h+3).
         std::vector<std::uint16_t> lastTwo;
+        // By partition ((p1 * 8 + p2) * 8 + p3) and numbers to come r ([partition * 6 + r]): whether a
+        // number may open a class, join one of one, of two, or of three or more (bits 0..3), so the mask of
+        // a position is four selections, not four look-ups of the partitions each move leads to.
+        std::vector<std::uint8_t> moves;
         bool F(int p1, int p2, int p3, int r) const {
             return p1 < 8 && p2 < 8 && p3 < 8 && feas[std::size_t(((p1 * 8 + p2) * 8 + p3) * 6 + r)];
         }
         void FillLastTwo() {
+            moves.assign(8 * 8 * 8 * 6, 0);
+            for (int p1 = 0; p1 < 8; ++p1) {
+                for (int p2 = 0; p2 < 8; ++p2) {
+                    for (int p3 = 0; p3 < 8; ++p3) {
+                        for (int r = 0; r < 6; ++r) {
+                            moves[std::size_t(((p1 * 8 + p2) * 8 + p3) * 6 + r)] = std::uint8_t(
+                                unsigned(F(p1 + 1, p2, p3, r)) | unsigned(F(p1, p2 + 1, p3, r)) << 1 |
+                                unsigned(F(p1, p2, p3 + 1, r)) << 2 | unsigned(F(p1, p2, p3, r)) << 3);
+                        }
+                    }
+                }
+            }
             lastTwo.assign(8 * 8 * 8, 0);
             for (int p1 = 0; p1 < 8; ++p1) {
                 for (int p2 = 0; p2 <= std::min(p1, 3); ++p2) {  // six numbers make at most three pairs
@@ -397,8 +413,19 @@ using Plan = FastEnumerator::Plan;
 
 struct PatState {
     std::uint64_t counters = 0, m1 = 0, m2 = 0, m3 = 0;
-    int p1 = 0, p2 = 0, p3 = 0;
+    // The partition ((p1 * 8 + p2) * 8 + p3: classes of at least one, two, three numbers); at most k + 1
+    // classes (a 5-number line's pad is one), so each stays below 8.
+    int partition = 0;
+    // The numbers the pattern still allows at the next position, kept as the walk descends.
+    std::uint64_t allow = 0;
 };
+
+// Of the numbers, those whose class holds none, one, two, three or more of the numbers chosen, as the
+// bits 0..3 of f pick them.
+inline std::uint64_t SelectClasses(unsigned f, const PatState& ps) {
+    const auto all = [f](int bit) { return std::uint64_t(0) - ((f >> bit) & 1); };
+    return (all(0) & ~ps.m1) | (all(1) & ps.m1 & ~ps.m2) | (all(2) & ps.m2 & ~ps.m3) | (all(3) & ps.m3);
+}
 struct ComboState {
     Sliced planes;
     int done = 0;  // combinations wholly among the numbers chosen
@@ -449,9 +476,11 @@ class Walker {
         if (!p.residual.empty()) m_record = std::make_unique<FilterRecord>(*p.record);
         for (int i = 0; i < np; ++i) {
             PatState& s = pat[std::size_t(i)];
-            s.counters = p.patterns[std::size_t(i)].rootCounters;
-            s.m1 = p.patterns[std::size_t(i)].rootM1;
-            s.p1 = p.patterns[std::size_t(i)].rootP1;
+            const auto& check = p.patterns[std::size_t(i)];
+            s.counters = check.rootCounters;
+            s.m1 = check.rootM1;
+            s.partition = check.rootP1 * 64;
+            s.allow = SelectClasses(check.moves[std::size_t(s.partition * 6 + p.k - 1)], s);
         }
         for (int i = 0; i < nco; ++i) combo[std::size_t(i)].planes = p.combos[std::size_t(i)].root;
         d[0].setFails = p.rootSetFails;
@@ -525,6 +554,7 @@ class Walker {
     // of last numbers is worked out from the prefix before y, without a descent: what does not depend on
     // y is taken once, the rest per y.
     bool Kernel(int j, std::uint64_t range, std::uint64_t acc, const Sliced& dm, const Sliced& ds) {
+        if (M != Mode::Reject && !acc) return true;  // no number at k - 2: nothing to set up
         if (Lean && p.plainKernel) return KernelOf<false, 2, false, true>(j, range, acc, dm, ds);
         if (Lean || (!p.countMisses && !p.countSetFails))
             return KernelOf<false, 2, false>(j, range, acc, dm, ds);
@@ -607,23 +637,12 @@ class Walker {
         // y for every other number (patternBase[h]), with y's class in or out (patternMoves bit h).
         for (int i = 0; i < np; ++i) {
             const PatState& ps = pat[std::size_t(j * np + i)];
-            const unsigned bits =
-                ps.p1 < 8 && ps.p2 < 8 && ps.p3 < 8
-                    ? p.patterns[std::size_t(i)].lastTwo[std::size_t((ps.p1 * 8 + ps.p2) * 8 + ps.p3)]
-                    : 0;
-            const std::uint64_t segment[4] = {~ps.m1, ps.m1 & ~ps.m2, ps.m2 & ~ps.m3, ps.m3};
-            unsigned moves = 0;
-            for (int h = 0; h < 4; ++h) {
-                const unsigned f = bits >> (4 * h);
-                std::uint64_t m = 0;
-                for (int q = 0; q < 4; ++q) m |= ((f >> q) & 1) ? segment[q] : 0;
-                patternBase[std::size_t(i * 4 + h)] = m;
-                if (h < 3)
-                    moves |= ((f >> (h + 1)) & 1) << h;
-                else
-                    moves |= ((f >> 3) & 1) << 3;
-            }
-            kernelPattern[std::size_t(i)] = moves;
+            const unsigned bits = p.patterns[std::size_t(i)].lastTwo[std::size_t(ps.partition)];
+            for (int h = 0; h < 4; ++h)
+                patternBase[std::size_t(i * 4 + h)] = SelectClasses((bits >> (4 * h)) & 15, ps);
+            // Whether the last number may share y's class, by what that class held before y.
+            kernelPattern[std::size_t(i)] =
+                ((bits >> 1) & 1) | ((bits >> 5) & 2) | ((bits >> 9) & 4) | ((bits >> 12) & 8);
         }
         const std::uint64_t* const sum0 = p.sums.size() > 0 ? p.sums[0].feas.data() + s.S : nullptr;
         const std::uint64_t* const sum1 = p.sums.size() > 1 ? p.sums[1].feas.data() + s.S : nullptr;
@@ -820,15 +839,8 @@ class Walker {
             }
             apply(m, check.effect);
         }
-        for (int i = 0; i < np; ++i) {
-            const auto& check = p.patterns[std::size_t(i)];
-            const PatState& ps = pat[std::size_t(j * np + i)];
-            const std::uint64_t m = (check.F(ps.p1 + 1, ps.p2, ps.p3, r) ? ~ps.m1 : 0) |
-                                    (check.F(ps.p1, ps.p2 + 1, ps.p3, r) ? ps.m1 & ~ps.m2 : 0) |
-                                    (check.F(ps.p1, ps.p2, ps.p3 + 1, r) ? ps.m2 & ~ps.m3 : 0) |
-                                    (check.F(ps.p1, ps.p2, ps.p3, r) ? ps.m3 : 0);
-            apply(m, check.effect);
-        }
+        for (int i = 0; i < np; ++i)
+            apply(pat[std::size_t(j * np + i)].allow, p.patterns[std::size_t(i)].effect);
         for (const auto& check : p.decided) {
             if (check.level != j) continue;
             const std::uint64_t m = check.shifted ? check.mask << s.prev : check.mask;
@@ -876,14 +888,7 @@ class Walker {
                        (check.feas[std::size_t(j)][s.cons] ? ~next : 0);
             }
         }
-        for (int i = 0; i < np; ++i) {
-            const auto& check = p.patterns[std::size_t(i)];
-            const PatState& ps = pat[std::size_t(j * np + i)];
-            acc &= (check.F(ps.p1 + 1, ps.p2, ps.p3, r) ? ~ps.m1 : 0) |
-                   (check.F(ps.p1, ps.p2 + 1, ps.p3, r) ? ps.m1 & ~ps.m2 : 0) |
-                   (check.F(ps.p1, ps.p2, ps.p3 + 1, r) ? ps.m2 & ~ps.m3 : 0) |
-                   (check.F(ps.p1, ps.p2, ps.p3, r) ? ps.m3 : 0);
-        }
+        for (int i = 0; i < np; ++i) acc &= pat[std::size_t(j * np + i)].allow;
         for (const auto& check : p.decided) {
             if (check.level == j) acc &= check.shifted ? check.mask << s.prev : check.mask;
         }
@@ -960,14 +965,16 @@ class Walker {
             ps.counters += 1ull << (4 * cls);
             if (had == 0) {
                 ps.m1 |= check.members[std::size_t(cls)];
-                ++ps.p1;
+                ps.partition += 64;
             } else if (had == 1) {
                 ps.m2 |= check.members[std::size_t(cls)];
-                ++ps.p2;
+                ps.partition += 8;
             } else if (had == 2) {
                 ps.m3 |= check.members[std::size_t(cls)];
-                ++ps.p3;
+                ps.partition += 1;
             }
+            ps.allow =
+                SelectClasses(check.moves[std::size_t(ps.partition * 6 + std::max(p.k - 2 - j, 0))], ps);
             pat[std::size_t((j + 1) * np + i)] = ps;
         }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <new>
@@ -454,11 +455,272 @@ struct LocalSearch {
         lastAdded = pick;
         for (std::uint32_t d : deficient) {
             ++weight[d];
-            ChangeLoss(d, 1);
+            // Only the chosen lines that serve d lose more by going; with none (always so when one entry
+            // is needed) there is nothing to look up.
+            if (slack[d] + std::int32_t(need[d]) > 0) ChangeLoss(d, 1);
         }
         ++step;
     }
 };
+
+// Simulated annealing at a fixed size for a whole lottery (a full list holding at least half of its
+// lines), on both threads: a move swaps a chosen line for one that differs from it in one number and
+// serves a random short line, or failing that for one holding k numbers of the short line. The cost is the
+// entries still missing; a move that raises it is taken with the Boltzmann chance at the current
+// temperature, so the search passes through lists that miss the guarantee on its way out of a stall. The
+// temperature falls over a round of moves; a round that finds no shorter cover starts the next from the
+// shortest cover less a random line. Counts are kept per full-list line, with two bit maps (the lines at
+// or below their need, the lines below it), so a move is weighed a word at a time.
+struct Annealing {
+    Annealing(const std::vector<Line>& lines, const std::vector<std::uint64_t>& masks,
+              const CoverageIndex& index, const std::vector<std::uint8_t>& need, int k, std::uint64_t seed,
+              const LineLookup& lookup)
+        : lines(lines), masks(masks), index(index), need(need), k(k), rng(seed), lookup(lookup) {
+        const std::size_t n = lines.size(), words = index.Words();
+        slack.resize(n);
+        atMost.assign(words, 0);
+        below.assign(words, 0);
+        deficitPos.assign(n, NotThere);
+        chosenPos.assign(n, NotThere);
+        outBits.assign(words, 0);
+        inBits.assign(words, 0);
+    }
+
+    const std::vector<Line>& lines;
+    const std::vector<std::uint64_t>& masks;
+    const CoverageIndex& index;
+    const std::vector<std::uint8_t>& need;
+    const int k;
+    std::mt19937_64 rng;
+    const LineLookup& lookup;
+
+    std::vector<std::int32_t> slack;                  // per full-list line: entries less the entries needed
+    std::vector<std::uint64_t> atMost, below;         // bit maps: slack <= 0, slack < 0
+    std::vector<std::int32_t> deficitPos, chosenPos;  // positions in deficient and chosen, or NotThere
+    std::vector<std::uint32_t> deficient, chosen;
+    std::vector<std::uint64_t> outBits, inBits;
+    std::int64_t cost = 0;  // entries missing, summed over the full list
+    std::vector<std::uint32_t> best;
+    std::int64_t restarts = 0;
+
+    // The schedule and the neighbourhood: the temperature falls from hot to cold over a round of
+    // roundMoves moves; one move in `wide` (0: never) fills k numbers of the short line up from c even when
+    // a one-number change would do.
+    double hot = 1.2, cold = 0.15;
+    std::int64_t roundMoves = 40000;
+    std::uint32_t wide = 0;
+
+    void SetSlack(std::uint32_t e, std::int32_t value) {
+        const std::int32_t old = slack[e];
+        slack[e] = value;
+        cost += std::int64_t(std::max(0, -value)) - std::max(0, -old);
+        const std::uint64_t bit = std::uint64_t{1} << (e % 64);
+        std::uint64_t& m0 = atMost[e / 64];
+        std::uint64_t& m1 = below[e / 64];
+        m0 = value <= 0 ? m0 | bit : m0 & ~bit;
+        m1 = value < 0 ? m1 | bit : m1 & ~bit;
+        if (value < 0 && deficitPos[e] == NotThere) {
+            deficitPos[e] = std::int32_t(deficient.size());
+            deficient.push_back(e);
+        } else if (value >= 0 && deficitPos[e] != NotThere) {
+            const std::uint32_t last = deficient.back();
+            deficient[std::size_t(deficitPos[e])] = last;
+            deficitPos[last] = deficitPos[e];
+            deficient.pop_back();
+            deficitPos[e] = NotThere;
+        }
+    }
+    // Every line of the words gets delta more entries.
+    void Change(const std::vector<std::uint64_t>& bitsOf, std::int32_t delta) {
+        for (std::size_t w = 0; w < bitsOf.size(); ++w)
+            for (std::uint64_t b = bitsOf[w]; b; b &= b - 1) {
+                const std::uint32_t e = std::uint32_t(w * 64 + std::size_t(std::countr_zero(b)));
+                SetSlack(e, slack[e] + delta);
+            }
+    }
+    void Take(std::uint32_t c) {
+        chosenPos[c] = std::int32_t(chosen.size());
+        chosen.push_back(c);
+    }
+    void Leave(std::uint32_t c) {
+        const std::uint32_t last = chosen.back();
+        chosen[std::size_t(chosenPos[c])] = last;
+        chosenPos[last] = chosenPos[c];
+        chosen.pop_back();
+        chosenPos[c] = NotThere;
+    }
+    void Add(std::uint32_t c) {
+        index.AtLeastBits(lines[c], k, inBits.data());
+        Change(inBits, 1);
+        Take(c);
+    }
+    void Remove(std::uint32_t c) {
+        index.AtLeastBits(lines[c], k, outBits.data());
+        Change(outBits, -1);
+        Leave(c);
+    }
+
+    // From a list (that need not hold the guarantee).
+    void Start(const std::vector<std::uint32_t>& from) {
+        std::fill(atMost.begin(), atMost.end(), 0);
+        std::fill(below.begin(), below.end(), 0);
+        for (std::uint32_t c : chosen) chosenPos[c] = NotThere;
+        for (std::uint32_t e : deficient) deficitPos[e] = NotThere;
+        chosen.clear();
+        deficient.clear();
+        cost = 0;
+        for (std::uint32_t e = 0; e < slack.size(); ++e) {
+            slack[e] = 0;
+            SetSlack(e, -std::int32_t(need[e]));
+        }
+        for (std::uint32_t c : from) Add(c);
+    }
+
+    // The change of cost if c left the list and d joined it; leaves the lines each serves in outBits and
+    // inBits.
+    std::int64_t Delta(std::uint32_t c, std::uint32_t d) {
+        index.AtLeastBits(lines[c], k, outBits.data());
+        index.AtLeastBits(lines[d], k, inBits.data());
+        std::int64_t delta = 0;
+        for (std::size_t w = 0; w < outBits.size(); ++w) {
+            const std::uint64_t out = outBits[w], in = inBits[w];
+            delta += std::popcount(out & ~in & atMost[w]) - std::popcount(in & ~out & below[w]);
+        }
+        return delta;
+    }
+    // Takes the swap Delta weighed last.
+    void Swap(std::uint32_t c, std::uint32_t d) {
+        for (std::size_t w = 0; w < outBits.size(); ++w) {
+            const std::uint64_t out = outBits[w], in = inBits[w];
+            outBits[w] = out & ~in;
+            inBits[w] = in & ~out;
+        }
+        Change(outBits, -1);
+        Change(inBits, 1);
+        Leave(c);
+        Take(d);
+    }
+
+    // A line to put in for c that serves the short line e: c with one number changed when c shares all but
+    // one of the numbers e needs, else k numbers of e filled up from c. -1 when there is none.
+    std::int64_t Replacement(std::uint32_t c, std::uint32_t e) {
+        const std::uint64_t mc = masks[c], me = masks[e];
+        const int drawn = std::popcount(mc);
+        std::uint64_t m;
+        if (std::popcount(mc & me) == k - 1 && (wide == 0 || rng() % wide != 0)) {
+            m = (mc & ~Pick(mc & ~me)) | Pick(me & ~mc);
+        } else {
+            m = 0;
+            std::uint64_t from = me;
+            for (int i = 0; i < k && from; ++i) {
+                const std::uint64_t b = Pick(from);
+                m |= b;
+                from &= ~b;
+            }
+            from = mc & ~m;
+            while (std::popcount(m) < drawn && from) {
+                const std::uint64_t b = Pick(from);
+                m |= b;
+                from &= ~b;
+            }
+        }
+        if (std::popcount(m) != drawn) return -1;
+        const std::int64_t d = lookup.Find(m);
+        if (d < 0 || chosenPos[std::size_t(d)] != NotThere) return -1;
+        return d;
+    }
+    // One set bit of m, at random.
+    std::uint64_t Pick(std::uint64_t m) {
+        if (!m) return 0;
+        int i = int(rng() % std::uint64_t(std::popcount(m)));
+        for (; i > 0; --i) m &= m - 1;
+        return m & (~m + 1);
+    }
+
+    double Uniform() { return double(rng() >> 11) * (1.0 / 9007199254740992.0); }
+
+    // The chosen line that leaves the fewest entries missing when it goes.
+    std::uint32_t Cheapest() {
+        std::uint32_t pick = chosen[0];
+        std::int64_t least = std::numeric_limits<std::int64_t>::max();
+        for (std::uint32_t c : chosen) {
+            index.AtLeastBits(lines[c], k, outBits.data());
+            std::int64_t l = 0;
+            for (std::size_t w = 0; w < outBits.size(); ++w) l += std::popcount(outBits[w] & atMost[w]);
+            if (l < least) {
+                least = l;
+                pick = c;
+            }
+        }
+        return pick;
+    }
+};
+
+template <class Publish>
+[[gnu::always_inline]] inline std::int64_t AnnealLoop(Annealing& s, const std::atomic<bool>& go,
+                                                      std::int64_t maxSteps,
+                                                      const std::atomic<std::int64_t>& globalBest,
+                                                      Publish& publish) {
+    std::int64_t steps = 0, roundStart = 0;
+    bool better = false;
+    const double fall = std::log(s.cold / s.hot) / double(s.roundMoves);
+    while (go.load(std::memory_order_relaxed) && (maxSteps == 0 || steps < maxSteps)) {
+        if (s.deficient.empty()) {
+            if (s.best.empty() || s.chosen.size() < s.best.size()) {
+                s.best = s.chosen;
+                better = true;
+                if (std::int64_t(s.best.size()) < globalBest.load(std::memory_order_relaxed)) publish(s.best);
+            }
+            if (s.chosen.size() <= 1) break;
+            s.Remove(s.Cheapest());
+            continue;
+        }
+        if (steps - roundStart >= s.roundMoves) {
+            // A fruitless round starts the next from the shortest cover, one line less and perturbed.
+            if (!better && s.best.size() > 2) {
+                s.Start(s.best);
+                s.Remove(s.chosen[std::size_t(s.rng() % s.chosen.size())]);
+                ++s.restarts;
+            }
+            better = false;
+            roundStart = steps;
+        }
+        ++steps;
+        const double temperature = s.hot * std::exp(fall * double(steps - roundStart));
+        const std::uint32_t e = s.deficient[std::size_t(s.rng() % s.deficient.size())];
+        // A chosen line one number short of serving e, if there is one: one of them at random.
+        std::uint32_t c = s.chosen[std::size_t(s.rng() % s.chosen.size())];
+        std::size_t seen = 0;
+        for (std::uint32_t x : s.chosen) {
+            if (std::popcount(s.masks[x] & s.masks[e]) == s.k - 1 && s.rng() % ++seen == 0) c = x;
+        }
+        const std::int64_t d = s.Replacement(c, e);
+        if (d < 0) continue;
+        const std::int64_t delta = s.Delta(c, std::uint32_t(d));
+        if (delta <= 0 || s.Uniform() < std::exp(-double(delta) / temperature)) s.Swap(c, std::uint32_t(d));
+    }
+    return steps;
+}
+
+template <class Publish>
+TESSOR_SEARCH_KERNEL std::int64_t AnnealFast(Annealing& s, const std::atomic<bool>& go, std::int64_t maxSteps,
+                                             const std::atomic<std::int64_t>& globalBest, Publish& publish) {
+    return AnnealLoop(s, go, maxSteps, globalBest, publish);
+}
+
+template <class Publish>
+[[gnu::noinline]] std::int64_t AnnealPortable(Annealing& s, const std::atomic<bool>& go,
+                                              std::int64_t maxSteps,
+                                              const std::atomic<std::int64_t>& globalBest, Publish& publish) {
+    return AnnealLoop(s, go, maxSteps, globalBest, publish);
+}
+
+template <class Publish>
+std::int64_t RunAnnealing(Annealing& s, const std::atomic<bool>& go, std::int64_t maxSteps,
+                          const std::atomic<std::int64_t>& globalBest, Publish&& publish) {
+    return PopcountInstruction() ? AnnealFast(s, go, maxSteps, globalBest, publish)
+                                 : AnnealPortable(s, go, maxSteps, globalBest, publish);
+}
 
 // Runs one search until go turns false or after maxSteps steps (0: no limit); its shortest cover is kept
 // in s.best, and publish receives every cover shorter than the shortest of all threads.
@@ -675,8 +937,37 @@ void OptimumReductionJob::Run(const std::atomic<bool>& running, ReductionListene
             for (std::uint64_t m : m_masks) highest = std::max(highest, 63 - std::countl_zero(m | 1));
             std::atomic<int> done{0};
             std::int64_t stepsOf[2] = {0, 0}, restartsOf[2] = {0, 0};
+            // A whole lottery (at least half of all its lines): the lines one number away from a chosen
+            // line are nearly all there, so both threads anneal.
+            bool whole = false;
+            if (!m_masks.empty()) {
+                const int drawn = std::popcount(m_masks[0]);
+                double all = 1;
+                for (int i = 0; i < drawn; ++i) all = all * double(highest - i) / double(i + 1);
+                whole = 2 * double(m_masks.size()) >= all;
+            }
             const auto search = [&](int t) {
                 try {
+                    if (whole) {
+                        Annealing state(m_lines, m_masks, m_fullIndex, m_need, m_target.numbersCorrect,
+                                        std::uint64_t(seed) * 2 + std::uint64_t(t), lookup);
+                        if (t == 0) {
+                            // The first thread cools more slowly and now and then takes a wider step.
+                            state.hot = 0.8;
+                            state.cold = 0.1;
+                            state.roundMoves = 80000;
+                            state.wide = 8;
+                        }
+                        state.Start(startPos);
+                        state.best = startPos;
+                        stepsOf[t] =
+                            RunAnnealing(state, go, m_effort.maxSteps, m_bestCount,
+                                         [&](const std::vector<std::uint32_t>& cover) { Publish(cover); });
+                        found[t] = std::move(state.best);
+                        restartsOf[t] = state.restarts;
+                        ++done;
+                        return;
+                    }
                     LocalSearch state(m_lines, m_masks, m_fullIndex, m_need, m_target.numbersCorrect,
                                       std::uint64_t(seed) * 2 + std::uint64_t(t));
                     if (state.Start(startPos) > DenseNeighbours) {

@@ -8,8 +8,12 @@
 // more. Entry counts per full-list line are kept up to date line by line, so a step costs the lines it
 // touches, never a full measure. A search that finds nothing shorter for a while starts again from its
 // shortest cover, perturbed; the second thread also keeps dropped lines out for a while and now and then
-// adds a random candidate. The best list that holds the guarantee is kept at every moment, and is
-// checked again from the lines themselves before it is offered.
+// adds a random candidate. On a whole lottery (a full list holding at least half of all its lines) both
+// threads anneal instead, each on its own schedule: a move swaps a chosen line for one differing from it
+// in a number that serves a short line, and may raise the entries missing, so the search passes through
+// lists that miss the guarantee; a fruitless round starts again from the shortest cover, one line less.
+// The best list that holds the guarantee is kept at every moment, and is checked again from the lines
+// themselves before it is offered.
 //
 // The guarantee: every line of the full list has at least min(N, what the full list can give it) lines of
 // the reduced list sharing at least k numbers with it (the same as the standard's completed candidates).

@@ -1,7 +1,7 @@
 // Optimum reduction: for every target on small 6/25 and 5/30 lists the kept list holds its guarantee,
 // worked out here line by line from the bytes, and is never longer than the standard start; a stop at any
-// moment leaves a list that holds it; seeded runs with a step limit repeat; the holder ends as the standard
-// reduction does.
+// moment leaves a list that holds it; seeded runs with a step limit repeat, also through restarts and the
+// annealing of a whole lottery; the holder ends as the standard reduction does.
 
 #include "reduce/optimum_reducer.h"
 
@@ -193,6 +193,68 @@ TEST(OptimumReduction, RestartsKeepTheGuaranteeAndRepeat) {
             first = job.BestLines();
         else
             EXPECT_EQ(job.BestLines(), first);
+    }
+}
+
+// Every line of 6/16 and, for each, the lines of it sharing at least 3 numbers (worked out once).
+const std::vector<Line>& Whole16() {
+    static const std::vector<Line> full = testing::AllLines(16, 6);
+    return full;
+}
+const std::vector<int>& Whole16Entries() {
+    static const std::vector<int> entries = PlainEntries(Whole16(), Whole16(), 3);
+    return entries;
+}
+
+// A whole lottery is searched by annealing (moves through lists that miss the guarantee) on both threads:
+// with one entry and with two needed, what is kept holds the guarantee, is verified, is shorter than the
+// standard start, only ever falls, and a seeded run with a step limit repeats after its restarts.
+TEST(OptimumReduction, AnnealingOnAWholeLotteryKeepsTheGuaranteeAndRepeats) {
+    const std::vector<Line>& full = Whole16();
+    const LineList fullList = ToList(full);
+    const std::vector<int>& available = Whole16Entries();
+    for (int entries : {1, 2}) {
+        SCOPED_TRACE(entries);
+        std::vector<Line> first;
+        for (int run = 0; run < 2; ++run) {
+            OptimumReductionJob job({3, entries, false, 4, 13}, fullList, Steps(100000), nullptr);
+            const std::atomic<bool> running{true};
+            Recorder rec;
+            job.Run(running, rec);
+            EXPECT_GT(job.Stats().restarts, 0);
+            EXPECT_TRUE(job.Stats().verified);
+            EXPECT_FALSE(job.Stats().fellBack);
+            EXPECT_LT(job.BestCount(), job.Stats().standardCount);
+            EXPECT_TRUE(HoldsGuarantee(full, available, job.BestLines(), 3, entries));
+            EXPECT_TRUE(std::is_sorted(rec.bests.rbegin(), rec.bests.rend()));
+            if (run == 0)
+                first = job.BestLines();
+            else
+                EXPECT_EQ(job.BestLines(), first);
+        }
+    }
+}
+
+// Stopped while the annealing runs, a whole-lottery reduction keeps a verified list that holds the
+// guarantee.
+TEST(OptimumReduction, AStopDuringTheAnnealingKeepsAVerifiedList) {
+    const std::vector<Line>& full = Whole16();
+    const std::vector<int>& available = Whole16Entries();
+    for (int delayMs : {30, 300}) {
+        SCOPED_TRACE(delayMs);
+        OptimumReductionJob job({3, 1, false, 4, 5}, ToList(full), {30, 0}, nullptr);
+        std::atomic<bool> running{true};
+        Recorder rec;
+        std::thread worker([&] { job.Run(running, rec); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        running = false;
+        worker.join();
+        EXPECT_EQ(rec.done, 1);
+        const std::vector<Line> kept = job.BestLines();
+        if (!kept.empty()) {
+            EXPECT_TRUE(job.Stats().verified);
+            EXPECT_TRUE(HoldsGuarantee(full, available, kept, 3, 1));
+        }
     }
 }
 
