@@ -229,13 +229,10 @@ WideCatalogue BuildWideCatalogue(const LotteryDef& def, bool tabled) {
     for (std::size_t i = 0; i < rules.layoutNames.size() && i < 6; ++i) t.exists[9 + i] = true;
     for (int c = 15; c <= std::min(19, 15 + k - 2); ++c) t.exists[std::size_t(c)] = true;
 
-    t.odd.assign(std::size_t(n + 1), 0);
-    t.low.assign(std::size_t(n + 1), 0);
-    t.outer.assign(std::size_t(n + 1), 0);
     for (int x = 1; x <= n; ++x) {
-        t.odd[std::size_t(x)] = x % 2;
-        t.low[std::size_t(x)] = IsLow(n, x);
-        t.outer[std::size_t(x)] = x <= 100 && def.Coupon.outerFlags[std::size_t(x)] != 0;
+        if (x % 2) t.odd.Set(x);
+        if (IsLow(n, x)) t.low.Set(x);
+        if (def.Coupon.outerFlags[std::size_t(x)] != 0) t.outer.Set(x);
     }
     t.widthGroup.assign(std::size_t(n), 0);
     for (int w = 0; w < n; ++w)
@@ -337,18 +334,14 @@ WideCatalogue BuildWideCatalogue(const LotteryDef& def, bool tabled) {
 int WideGroupOf(const WideCatalogue& t, int c, std::span<const int> numbers, std::span<const int> lastDraw) {
     const int k = int(numbers.size());
     if (t.highest == 0 || k != t.drawn || c < 0 || c >= 20 || !t.exists[std::size_t(c)]) return -1;
-    auto count = [&](const std::vector<std::uint8_t>& flags) {
-        int m = 0;
-        for (int x : numbers) m += flags[std::size_t(x)];
-        return m;
-    };
+    const NumberBits line = NumberBits::Of(numbers);
     switch (c) {
         case 0:
-            return count(t.odd);
+            return line.CommonCount(t.odd);
         case 1:
-            return count(t.low);
+            return line.CommonCount(t.low);
         case 2:
-            return count(t.outer);
+            return line.CommonCount(t.outer);
         case 3: {
             std::array<int, 8> runs{1};
             int r = 0;
@@ -367,11 +360,8 @@ int WideGroupOf(const WideCatalogue& t, int c, std::span<const int> numbers, std
             for (int x : numbers) s += x;
             return t.sumGroup[std::size_t(s)];
         }
-        case 8: {
-            int m = 0;
-            for (int x : numbers) m += std::find(lastDraw.begin(), lastDraw.end(), x) != lastDraw.end();
-            return m;
-        }
+        case 8:
+            return line.CommonCount(NumberBits::Of(lastDraw));
         case 15:
         case 16:
         case 17:

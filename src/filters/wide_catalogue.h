@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "lottery/lottery_def.h"
+#include "lottery/number_bits.h"
 
 namespace tessor {
 
@@ -46,8 +47,9 @@ struct WideCatalogue {
     std::array<std::array<std::int64_t, 11>, 20> expected{};
     std::int64_t total = 0;
 
-    // Classification tables, by number (0..N), by width and by sum.
-    std::vector<std::uint8_t> odd, low, outer;
+    // Classification tables: the numbers of the counting categories, and by number (0..N), by width and by
+    // sum.
+    NumberBits odd, low, outer;
     std::array<std::vector<int>, 8> classOf;  // the pattern categories 6, 7, 9..14 by PatternSlotOf
     std::array<int, 8> classCount{};
     std::vector<std::uint8_t> widthGroup, sumGroup;

@@ -222,6 +222,12 @@ bool LotteryDef::IsPlayableShape() const {
     return BonusBallsDrawn <= maxBonus && BonusSetSize >= BonusBallsDrawn && BonusSetSize <= shape::MaxBonusSetSize;
 }
 
+bool LotteryDef::IsOpenableShape() const {
+    // A classic lottery may have a separate bonus set of up to 100: it opens as it always did.
+    if (IsClassicShape()) return true;
+    return IsPlayableShape() && HighestNumber <= 60 && NumbersDrawn <= 6 && BonusBallsDrawn <= 2;
+}
+
 std::int32_t LotteryDef::OuterGroupSize(int k) const {
     if (k >= 0 && k <= 6) return Coupon.OuterGroupSizes[static_cast<std::size_t>(k)];
     return k == 7 ? Extension.outerGroupSize7 : 0;

@@ -133,6 +133,10 @@ struct LotteryDef {
     bool IsClassicShape() const;
     // Within the wider limits of namespace shape (classic shapes included).
     bool IsPlayableShape() const;
+    // The shapes every part of the program plays so far: highest numbers up to 60, 5 or 6 numbers, up to
+    // 2 bonus balls. A wider lottery is read and written, but is not opened until the generic paths of
+    // counting, building and the windows take it.
+    bool IsOpenableShape() const;
     // The files of this lottery are in the extended form.
     bool UsesExtendedForm() const { return !IsClassicShape(); }
     // Outer group size for k = 0..7 outer numbers.

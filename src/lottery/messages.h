@@ -13,6 +13,9 @@ inline constexpr const char* HistoryCorrupt = "The history file is corrupt.";
 inline constexpr const char* LotteryFileNewer =
     "The lottery file %s was written by a newer version of this program and cannot be read by this one.\n"
     "The file has been left as it is.";
+inline constexpr const char* LotteryNotPlayableYet =
+    "The lottery file %s describes a lottery of %d numbers from %d with %d bonus balls,\n"
+    "which this version of the program cannot play yet.\nThe file has been left as it is.";
 inline constexpr const char* HistoryFileNewer =
     "The history file %s was written by a newer version of this program and cannot be read by this one.\n"
     "The file has been left as it is.";

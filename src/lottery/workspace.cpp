@@ -141,6 +141,12 @@ bool Workspace::LoadLotteryDefinition(const std::string& fileName) {
     }
     const LotteryDef& def = file.def;
     if (!CheckLotteryDefinition(def, fileName, m_dir.string(), m_prompt)) return false;
+    if (!def.IsOpenableShape()) {
+        m_prompt.Tell(fmt::sprintf(msg::LotteryNotPlayableYet, fileName, def.NumbersDrawn, def.HighestNumber,
+                                   def.BonusBallsDrawn),
+                      Icon::Warning);
+        return false;
+    }
     // The history file name becomes a path: it must name a file beside the lottery file, and not the
     // lottery file itself, which a history save would overwrite.
     const std::string history = def.HistoryFileName.Text();

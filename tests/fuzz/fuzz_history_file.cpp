@@ -16,7 +16,7 @@ LotteryDef Shape(std::uint8_t pick) {
     LotteryDef d{};
     d.HistoryFileName.Set("fuzz.hst");
     d.PrizeFlags = 0x1FFFFFF;
-    switch (pick % 4) {
+    switch (pick % 6) {
         case 0:  // 6 from 49 with a bonus ball from the main set
             d.HighestNumber = 49, d.NumbersDrawn = 6, d.BonusBallsDrawn = 1;
             break;
@@ -27,8 +27,15 @@ LotteryDef Shape(std::uint8_t pick) {
             d.HighestNumber = 50, d.NumbersDrawn = 5, d.BonusBallsDrawn = 2, d.SeparateBonusSet = 1,
             d.BonusSetSize = 12;
             break;
-        default:  // 6 from 59, several draws a day
+        case 3:  // 6 from 59, several draws a day
             d.HighestNumber = 59, d.NumbersDrawn = 6, d.MultipleDailyDraws = 1;
+            break;
+        case 4:  // 7 from 47 with 3 supplementary numbers: the extended form
+            d.HighestNumber = 47, d.NumbersDrawn = 7, d.BonusBallsDrawn = 3;
+            break;
+        default:  // 5 from 69 and 1 from 26: the extended form
+            d.HighestNumber = 69, d.NumbersDrawn = 5, d.BonusBallsDrawn = 1, d.SeparateBonusSet = 1,
+            d.BonusSetSize = 26;
             break;
     }
     return d;
@@ -47,6 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<const std::uint8_t> bytes(data + 3, size - 3);
 
     HistoryReadResult first = ReadHistoryRecords(bytes, def, options);
+    // A file the lottery's form cannot read is read as nothing at all.
+    if ((first.newerVersion || first.foreign) && first.history.Count() != 0) std::abort();
     if (first.history.Count() > bytes.size() / 128) std::abort();
 
     // Range mode with the dates the lists offer.
@@ -68,7 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto& a = first.history.Entries()[i];
         const auto& b = again.history.Entries()[i];
         if (a.key != b.key || a.record.DateText() != b.record.DateText() ||
-            a.record.numbers != b.record.numbers || a.record.bonus != b.record.bonus)
+            a.record.numbers != b.record.numbers || a.record.bonus != b.record.bonus ||
+            a.record.Number(6) != b.record.Number(6) || a.record.Bonus(2) != b.record.Bonus(2))
             std::abort();
     }
     return 0;

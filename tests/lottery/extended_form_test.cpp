@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 #include <fmt/format.h>
 #include <fmt/printf.h>
@@ -164,7 +165,7 @@ class ExtendedWorkspaceTest : public test::WorkspaceTest {};
 DrawRecord WideDraw(const char* date, const LotteryDef& d, int seed);
 
 TEST_F(ExtendedWorkspaceTest, OpensAndSavesAnExtendedLotteryUnchanged) {
-    LotteryDef d = NoisyWideDef(kWideShapes[3]);  // 7 from 50
+    LotteryDef d = NoisyWideDef(kWideShapes[8]);  // 6 from 57 with 2 bonus balls from a separate 50
     d.DrawsInUse = d.WinningFilterDraws = 1;  // what opening it with its one draw sets
     d.DrawDays = 0;
     UserGroupRanges r;
@@ -176,14 +177,42 @@ TEST_F(ExtendedWorkspaceTest, OpensAndSavesAnExtendedLotteryUnchanged) {
     WriteBytes(File(d.HistoryFileName.Text()), WriteHistoryRecords(history, d, DateForm::DayFirst));
     settings.SetString("Settings", "CurrentLottery", d.LotteryFileName());
     ASSERT_TRUE(ws->LoadLotteryDefinition(d.LotteryFileName()));
-    EXPECT_EQ(ws->Def().NumbersDrawn, 7);
-    EXPECT_EQ(ws->Def().HighestNumber, 50);
+    EXPECT_EQ(ws->Def().NumbersDrawn, 6);
+    EXPECT_EQ(ws->Def().HighestNumber, 57);
     ASSERT_TRUE(ws->OpenLottery(false, nullptr, false));
     ASSERT_TRUE(ws->SaveLotteryFile());
     const std::vector<std::uint8_t> saved = ReadBytes(File(d.LotteryFileName()));
     ASSERT_EQ(saved.size(), bytes.size());
     for (std::size_t i = 0; i < bytes.size(); ++i) ASSERT_EQ(saved[i], bytes[i]) << "offset " << i;
     EXPECT_TRUE(prompt.shown.empty());
+}
+
+TEST_F(ExtendedWorkspaceTest, AShapeTheProgramCannotPlayYetIsNotOpenedAndLeftAsItIs) {
+    for (const Shape& s : kWideShapes) {
+        LotteryDef d = NoisyWideDef(s);
+        if (d.IsOpenableShape()) continue;
+        SCOPED_TRACE(s.history);
+        const std::vector<std::uint8_t> bytes = WriteLotteryFile(d, {});
+        WriteBytes(File(d.LotteryFileName()), bytes);
+        prompt.shown.clear();
+        EXPECT_FALSE(ws->LoadLotteryDefinition(d.LotteryFileName()));
+        ASSERT_EQ(prompt.shown.size(), 1u);
+        EXPECT_EQ(prompt.shown[0].text, fmt::sprintf(msg::LotteryNotPlayableYet, d.LotteryFileName(), s.drawn,
+                                                     s.highest, s.bonus));
+        EXPECT_EQ(ReadBytes(File(d.LotteryFileName())), bytes);
+        EXPECT_FALSE(ws->Def().IsOpen());
+    }
+}
+
+TEST(ExtendedLotteryFile, EveryClassicShapeStillOpens) {
+    // Including a separate bonus set larger than the wider shapes allow: the classic form knows no such limit.
+    for (int n : SupportedHighestNumbers)
+        for (int k : {5, 6})
+            for (const auto& [bonus, separate, size] : {std::tuple{0, false, 0}, {2, false, 0}, {2, true, 100}}) {
+                const LotteryDef d = SampleDef("c.hst", n, k, bonus, separate, size);
+                EXPECT_TRUE(d.IsOpenableShape()) << k << "/" << n;
+                EXPECT_FALSE(d.UsesExtendedForm());
+            }
 }
 
 TEST_F(ExtendedWorkspaceTest, ALaterVersionIsRefusedAndLeftAsItIs) {
@@ -278,28 +307,28 @@ TEST(ExtendedHistoryFile, RecordsOutsideTheShapeAreInvalid) {
 }
 
 TEST_F(ExtendedWorkspaceTest, AHistoryOfALaterVersionIsNeitherReadNorWrittenOver) {
-    LotteryDef d = SampleDef("e750.hst", 50, 7, 1);
+    LotteryDef d = SampleDef("e655.hst", 55, 6, 1);
     SetFileForm(d);
     WriteBytes(File(d.LotteryFileName()), WriteLotteryFile(d, {}));
     DrawHistory history;
     history.InsertDraw(WideDraw("05/03/2005", d, 1), DateForm::DayFirst);
     std::vector<std::uint8_t> bytes = WriteHistoryRecords(history, d, DateForm::DayFirst);
     bytes::PutI32(bytes, 8, 2);
-    WriteBytes(File("e750.hst"), bytes);
+    WriteBytes(File("e655.hst"), bytes);
     ASSERT_TRUE(ws->LoadLotteryDefinition(d.LotteryFileName()));
     ws->LoadHistory(false, false, true);
     EXPECT_EQ(ws->History().Count(), 0u);
     ASSERT_FALSE(prompt.shown.empty());
-    EXPECT_EQ(prompt.shown.back().text, fmt::sprintf(msg::HistoryFileNewer, "e750.hst"));
+    EXPECT_EQ(prompt.shown.back().text, fmt::sprintf(msg::HistoryFileNewer, "e655.hst"));
 
     prompt.shown.clear();
-    const bool written = WriteHistoryChange(File("e750.hst"), d, prompt, [](const HistoryFileContents&) {
+    const bool written = WriteHistoryChange(File("e655.hst"), d, prompt, [](const HistoryFileContents&) {
         return std::vector<std::uint8_t>{1, 2, 3};
     });
     EXPECT_FALSE(written);
-    EXPECT_EQ(ReadBytes(File("e750.hst")), bytes);
+    EXPECT_EQ(ReadBytes(File("e655.hst")), bytes);
     ASSERT_EQ(prompt.shown.size(), 1u);
-    EXPECT_EQ(prompt.shown[0].text, fmt::sprintf(msg::HistoryFileNewer, "e750.hst"));
+    EXPECT_EQ(prompt.shown[0].text, fmt::sprintf(msg::HistoryFileNewer, "e655.hst"));
 }
 
 TEST_F(ExtendedWorkspaceTest, DrawsAddedToANewExtendedHistoryKeepTheForm) {
