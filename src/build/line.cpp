@@ -1,5 +1,7 @@
 #include "build/line.h"
 
+#include <algorithm>
+
 #include "lottery/lottery_def.h"
 
 namespace tessor {
@@ -11,6 +13,7 @@ LineShape LineShape::Of(const LotteryDef& def) {
     shape.bonusBallsDrawn = def.BonusBallsDrawn;
     shape.separateBonusSet = def.SeparateBonusSet != 0;
     shape.bonusSetSize = def.BonusSetSize;
+    shape.extendedForm = def.UsesExtendedForm();
     return shape;
 }
 
@@ -31,7 +34,7 @@ void AppendNumber(std::string& out, unsigned v) {
 }
 
 int MainCount(const LineShape& shape) {
-    return shape.numbersDrawn == 5 ? 5 : 6;
+    return shape.MainCount();
 }
 
 bool IsSpace(char c) {
@@ -73,14 +76,15 @@ void AppendLineText(std::string& out, const Line& line, const LineShape& shape) 
         if (i > 0) out += '\t';
         AppendNumber(out, line[i]);
     }
-    if (line[7] > 0 && shape.bonusBallsDrawn == 2) {
+    const int b0 = shape.FirstBonusByte();
+    if (b0 == 6 && line[7] > 0 && shape.bonusBallsDrawn == 2) {
         out += "\t+";
         AppendNumber(out, line[6]);
         out += ',';
         AppendNumber(out, line[7]);
-    } else if (line[6] > 0 && shape.bonusBallsDrawn > 0) {
+    } else if (line[b0] > 0 && shape.bonusBallsDrawn > 0) {
         out += "\t+";
-        AppendNumber(out, line[6]);
+        AppendNumber(out, line[b0]);
     }
 }
 
@@ -125,12 +129,13 @@ Line ReadLineText(std::string_view text, const LineShape& shape) {
     c.SkipSpace();
     if (c.Peek() != '+') return line;
     ++c.at;
-    const int bonusCount = shape.bonusBallsDrawn < 2 ? shape.bonusBallsDrawn : 2;
+    const int b0 = shape.FirstBonusByte();
+    const int bonusCount = std::min({shape.bonusBallsDrawn, 2, 8 - b0});
     for (int b = 0; b < bonusCount; ++b) {
         c.SkipSpaceAndCommas();
         const long v = c.Number();
         if (v < 0) break;
-        if (v <= shape.MaxBonusNumber() && v <= 255) line[6 + b] = static_cast<std::uint8_t>(v);
+        if (v <= shape.MaxBonusNumber() && v <= 255) line[b0 + b] = static_cast<std::uint8_t>(v);
     }
     return line;
 }

@@ -15,7 +15,8 @@ namespace tessor {
 struct LotteryDef;
 
 // Bytes 0-5: the main numbers, strictly ascending (byte 5 is 0 in a 5-number lottery); bytes 6 and 7: the
-// bonus numbers, 0 when none. An aggregate of plain bytes, so chunks of lines can live in raw storage.
+// bonus numbers, 0 when none. A 7-number line holds its seventh number in byte 6 and its one bonus number
+// in byte 7. An aggregate of plain bytes, so chunks of lines can live in raw storage.
 struct Line {
     std::array<std::uint8_t, 8> bytes{};
 
@@ -49,8 +50,12 @@ struct LineShape {
     int bonusBallsDrawn = 0;
     bool separateBonusSet = false;
     int bonusSetSize = 0;
+    bool extendedForm = false;  // the lottery's files are in the extended form
 
     static LineShape Of(const LotteryDef& def);
+    // How many main numbers a line holds, and the byte of its first bonus number.
+    int MainCount() const { return numbersDrawn <= 5 ? 5 : numbersDrawn >= 7 ? 7 : 6; }
+    int FirstBonusByte() const { return numbersDrawn >= 7 ? 7 : 6; }
     // Bonus numbers may run up to this value.
     int MaxBonusNumber() const { return separateBonusSet ? bonusSetSize : highestNumber; }
 };

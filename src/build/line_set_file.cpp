@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -166,13 +167,21 @@ class SectionReader {
 // How many of the eight bytes take part in the sequence check: the main number places, plus the bonus
 // places the lottery draws.
 int SequenceFields(const LineShape& shape) {
-    if (shape.bonusBallsDrawn <= 0) return shape.numbersDrawn == 5 ? 5 : 6;
-    return shape.bonusBallsDrawn == 1 ? 7 : 8;
+    if (shape.bonusBallsDrawn <= 0) return shape.MainCount();
+    return std::min(8, shape.FirstBonusByte() + std::min(shape.bonusBallsDrawn, 2));
 }
 
 }  // namespace
 
 std::string LineSetFileName(const LotteryDef& def) {
+    // The extended form names the whole shape of a line, so that no classic reader and no lottery of
+    // another shape takes the file for its own.
+    if (def.UsesExtendedForm()) {
+        if (def.SeparateBonusSet && def.BonusBallsDrawn > 0)
+            return fmt::format("Lotlines.{}-{}+{}-{}", def.NumbersDrawn, def.HighestNumber, def.BonusBallsDrawn,
+                               def.BonusSetSize);
+        return fmt::format("Lotlines.{}-{}", def.NumbersDrawn, def.HighestNumber);
+    }
     return fmt::format("Lotlines.{}{}", def.SeparateBonusSet ? def.BonusBallsDrawn : def.NumbersDrawn,
                        def.HighestNumber);
 }
@@ -210,10 +219,39 @@ bool IsUsableLineSetTitle(std::string_view title) {
     return true;
 }
 
+ExtendedLineSetCheck CheckExtendedLineSetText(std::string_view text) {
+    if (text.empty()) return ExtendedLineSetCheck::Readable;
+    std::string_view first = text.substr(0, text.find('\n'));
+    if (!first.empty() && first.back() == '\r') first.remove_suffix(1);
+    const std::string_view prefix = ExtendedLineSetPrefix;
+    if (!first.starts_with(prefix)) return ExtendedLineSetCheck::Foreign;
+    const std::string_view number = first.substr(prefix.size());
+    int version = 0;
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), version);
+    if (ec != std::errc() || end != number.data() + number.size() || version < 1)
+        return ExtendedLineSetCheck::Foreign;
+    return version > ExtendedLineSetVersion ? ExtendedLineSetCheck::Newer : ExtendedLineSetCheck::Readable;
+}
+
+std::string ExtendedLineSetFirstLine() {
+    return fmt::format("{}{}", ExtendedLineSetPrefix, ExtendedLineSetVersion);
+}
+
 std::optional<std::string> LineSetFile::ReadText(FileError* error) const {
     auto bytes = ReadWholeFile(m_path, error);
     if (!bytes) return std::nullopt;
-    return std::string(bytes->begin(), bytes->end());
+    std::string text(bytes->begin(), bytes->end());
+    if (m_shape.extendedForm) {
+        // A file this program cannot read is neither read nor written over.
+        const ExtendedLineSetCheck check = CheckExtendedLineSetText(text);
+        if (check != ExtendedLineSetCheck::Readable) {
+            if (error)
+                *error = {check == ExtendedLineSetCheck::Newer ? msg::LineSetFileNewer : msg::LineSetFileForeign,
+                          m_path.filename().string()};
+            return std::nullopt;
+        }
+    }
+    return text;
 }
 
 std::optional<std::vector<std::string>> LineSetFile::Titles(FileError* error) const {
@@ -322,7 +360,8 @@ SaveStatus LineSetFile::SaveLocked(const std::string& title, const LineList& lin
         head = std::move(text);
         if (!head.empty() && head.back() != '\n') head += Crlf;
     }
-    if (head.empty()) head += Crlf;
+    // The extended form begins with its version line where the classic form has its empty line.
+    if (head.empty()) head += m_shape.extendedForm ? ExtendedLineSetFirstLine() + std::string(Crlf) : std::string(Crlf);
     head += '[';
     head += title;
     head += ']';
@@ -373,6 +412,10 @@ Line LineSetFile::AsWritten(const Line& line) const {
     // Only what the text shows: five or six numbers, and the bonus numbers the table of formats prints.
     Line shown = line;
     if (m_shape.numbersDrawn == 5) shown[5] = 0;
+    if (m_shape.FirstBonusByte() == 7) {
+        if (m_shape.bonusBallsDrawn <= 0) shown[7] = 0;
+        return shown;
+    }
     const bool two = line[7] > 0 && m_shape.bonusBallsDrawn == 2;
     const bool one = !two && line[6] > 0 && m_shape.bonusBallsDrawn > 0;
     if (!two) shown[7] = 0;
@@ -438,6 +481,13 @@ LoadResult LineSetFile::Load(const std::string& title, LineList& lines, Prompt& 
 LoadResult LineSetFile::LoadSet(const std::string& title, LineList& lines, Prompt& prompt) const {
     // Only the set's own section is read: a small set beside a large one loads as fast as alone.
     FileError error;
+    if (m_shape.extendedForm) {
+        // The version line is checked first; the whole text is small next to the lines a load builds.
+        if (!ReadText(&error)) {
+            ReportFileError(prompt, error);
+            return {};
+        }
+    }
     SectionReader reader(m_path);
     if (!reader.Open(&error)) {
         ReportFileError(prompt, error);

@@ -21,8 +21,17 @@ namespace tessor {
 class Prompt;
 struct LotteryDef;
 
-// "Lotlines." followed by BonusBallsDrawn (separate bonus set) or NumbersDrawn, then HighestNumber.
+// "Lotlines." followed by BonusBallsDrawn (separate bonus set) or NumbersDrawn, then HighestNumber. A
+// lottery of the extended form: "Lotlines.K-N" or, with a separate bonus set, "Lotlines.K-N+B-S".
 std::string LineSetFileName(const LotteryDef& def);
+
+// The extended form of the file begins with a version line (in place of the classic empty first line).
+// A reader refuses a file whose version it does not know, and one without the line.
+inline constexpr std::string_view ExtendedLineSetPrefix = "Tessor line sets, extended form ";
+inline constexpr int ExtendedLineSetVersion = 1;
+std::string ExtendedLineSetFirstLine();
+enum class ExtendedLineSetCheck { Readable, Newer, Foreign };
+ExtendedLineSetCheck CheckExtendedLineSetText(std::string_view text);
 
 // The title of a header line ("[" first and a "]" somewhere), or none.
 std::optional<std::string_view> LineSetHeaderTitle(std::string_view line);

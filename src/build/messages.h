@@ -6,6 +6,10 @@
 namespace tessor::msg {
 
 inline constexpr const char* TitleAlreadyUsed = "This title has already been used.";
+// Reasons shown as the file error of a line-set file of the extended form that cannot be read.
+inline constexpr const char* LineSetFileNewer =
+    "it was written by a newer version of this program and is left as it is";
+inline constexpr const char* LineSetFileForeign = "it does not begin with the version line of its form and is left as it is";
 inline constexpr const char* LineSetCorrupt = "Line set \"%s\" is corrupt (line %d).";
 inline constexpr const char* LineOutOfSequence = "An out of sequence line has been detected: %s";
 inline constexpr const char* DeleteLineSetQuestion = "Delete line set:  \"%s\"?";

@@ -74,6 +74,10 @@ inline constexpr const char* CategoryNames[28] = {"Odd - Even",
                                                   "Bonus Balls"};
 
 inline constexpr const char* LastDrawLabels[6] = {"None", "One", "Two", "Three", "Four", "Five"};
+// The wider shapes: "With Last Draw" of six correct in a 7-number line, and the two merged pattern groups
+// of seven numbers.
+inline constexpr const char* LastDrawSix = "Six";
+inline constexpr const char* SevenPatternMerged[2] = {"4-2-1 / 4-3", "5+"};
 inline constexpr const char* SpacingLabels[7] = {"0", "1", "2", "3 - 4", "5 - 6", "7 - 8", "9+"};
 
 // Filter sets and filter files.

@@ -81,6 +81,52 @@ std::array<std::uint8_t, DrawRecord::PackedSize> DrawRecord::ToPackedBytes() con
     return out;
 }
 
+int DrawRecord::Number(int i) const {
+    if (i >= 0 && i < 6) return numbers[static_cast<std::size_t>(i)];
+    return i == 6 ? seventhNumber : 0;
+}
+void DrawRecord::SetNumber(int i, int value) {
+    if (i >= 0 && i < 6) numbers[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(value);
+    if (i == 6) seventhNumber = static_cast<std::int16_t>(value);
+}
+int DrawRecord::Bonus(int i) const {
+    if (i >= 0 && i < 2) return bonus[static_cast<std::size_t>(i)];
+    return i == 2 ? thirdBonus : 0;
+}
+void DrawRecord::SetBonus(int i, int value) {
+    if (i >= 0 && i < 2) bonus[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(value);
+    if (i == 2) thirdBonus = static_cast<std::int16_t>(value);
+}
+
+DrawRecord DrawRecord::FromExtendedBytes(std::span<const std::uint8_t, ExtendedSize> bytes) {
+    std::span<const std::uint8_t> b = bytes;
+    DrawRecord r;
+    GetRaw(b, 0, r.date);
+    r.drawNumber = GetI32(b, 12);
+    for (int i = 0; i < 7; ++i) r.SetNumber(i, GetI16(b, 16 + 2 * i));
+    for (int i = 0; i < 3; ++i) r.SetBonus(i, GetI16(b, 30 + 2 * i));
+    for (int s = 0; s < AllTierSlots; ++s) r.tiers[s] = {GetI32(b, 36 + 8 * s), GetI32(b, 40 + 8 * s)};
+    r.jackpotWinners = GetI32(b, 284);
+    r.jackpotAmount = GetI32(b, 288);
+    return r;
+}
+
+std::array<std::uint8_t, DrawRecord::ExtendedSize> DrawRecord::ToExtendedBytes() const {
+    std::array<std::uint8_t, ExtendedSize> out{};
+    std::span<std::uint8_t> b = out;
+    PutRaw(b, 0, date);
+    PutI32(b, 12, drawNumber);
+    for (int i = 0; i < 7; ++i) PutI16(b, 16 + 2 * i, static_cast<std::int16_t>(Number(i)));
+    for (int i = 0; i < 3; ++i) PutI16(b, 30 + 2 * i, static_cast<std::int16_t>(Bonus(i)));
+    for (int s = 0; s < AllTierSlots; ++s) {
+        PutI32(b, 36 + 8 * s, tiers[s].winners);
+        PutI32(b, 40 + 8 * s, tiers[s].amount);
+    }
+    PutI32(b, 284, jackpotWinners);
+    PutI32(b, 288, jackpotAmount);
+    return out;
+}
+
 namespace {
 // Reads an optionally signed decimal integer at pos; advances pos. Saturates rather than overflowing.
 bool ReadInt(std::string_view text, std::size_t& pos, int& value) {
@@ -187,6 +233,21 @@ bool CheckDrawRecord(const DrawRecord& r, const LotteryDef& def) {
     if (d.month < 1 || d.month > 12) return false;
     const int maxDay = d.month == 2 ? 29 : DaysInMonth(d.month, 2001);
     if (d.day < 1 || d.day > maxDay) return false;
+    if (def.UsesExtendedForm()) {
+        // The wider shapes: every field a shape does not draw is 0, and no amount is negative.
+        const int m = def.HighestNumber, b = def.MaxBonusNumber();
+        for (int i = 0; i < 7; ++i) {
+            const int x = r.Number(i);
+            if (i < def.NumbersDrawn ? (x < 1 || x > m) : x != 0) return false;
+        }
+        for (int i = 0; i < 3; ++i) {
+            const int x = r.Bonus(i);
+            if (i < def.BonusBallsDrawn ? (x < 1 || x > b) : x != 0) return false;
+        }
+        for (const auto& t : r.tiers)
+            if (t.winners < 0 || t.amount < 0) return false;
+        return r.jackpotWinners >= 0 && r.jackpotAmount >= 0;
+    }
     // 2. Main numbers.
     const int m = def.HighestNumber;
     for (int i = 0; i < 5; ++i)
@@ -227,6 +288,16 @@ std::string DrawDateLabel(const DrawRecord& record, const LotteryDef& def) {
 
 bool IsRollover(const DrawRecord& draw, const LotteryDef& def) {
     if (draw.jackpotWinners != 0 || draw.jackpotAmount != 0) return false;
+    if (def.UsesExtendedForm()) {
+        // As in the classic rule: a paid tier of four or more correct numbers had winners with an amount.
+        for (int k = 4; k <= 7; ++k)
+            for (int b = 0; b <= 3; ++b) {
+                const int slot = prize::ExtendedTierSlot(k, b);
+                if (slot >= 0 && def.PaysTier(k, b) && draw.tiers[slot].winners > 0 && draw.tiers[slot].amount > 0)
+                    return true;
+            }
+        return false;
+    }
     struct Tier {
         int flag, slot;
     };
@@ -293,8 +364,59 @@ PrizeTier PrizeTierOf(int correct, bool first, bool second, const LotteryDef& de
     return p;
 }
 
+PrizeTier ExtendedPrizeTierOf(int correct, int bonusMatches, const LotteryDef& def) {
+    PrizeTier p;
+    for (int b = std::min(bonusMatches, 3); b >= 0; --b) {
+        const int slot = prize::ExtendedTierSlot(correct, b);
+        if (slot < 0) continue;
+        if (def.JackpotWonBy(correct, b)) {
+            p.result = slot;
+            p.jackpot = true;
+            return p;
+        }
+        if (def.PaysTier(correct, b)) {
+            p.result = slot;
+            return p;
+        }
+    }
+    return p;
+}
+
+namespace {
+
+// PrizeOf for a lottery of the extended form: bonus balls from the main set match the line's numbers,
+// those of a separate set the line's bonus numbers, each drawn ball at most once.
+PrizeTier ExtendedTierOfLine(std::span<const int> mainNumbers, std::span<const int> lineBonus,
+                             const DrawRecord& draw, const LotteryDef& def) {
+    const int drawn = std::clamp(def.NumbersDrawn, 0, 7);
+    auto holds = [](std::span<const int> list, int x) {
+        return x != 0 && std::find(list.begin(), list.end(), x) != list.end();
+    };
+    int n = 0;
+    for (int i = 0; i < drawn; ++i) n += holds(mainNumbers, draw.Number(i));
+    int matches = 0;
+    const int balls = std::clamp(def.BonusBallsDrawn, 0, 3);
+    for (int j = 0; j < balls; ++j) matches += holds(def.SeparateBonusSet ? lineBonus : mainNumbers, draw.Bonus(j));
+    return ExtendedPrizeTierOf(n, matches, def);
+}
+
+}  // namespace
+
 Prize PrizeOf(std::span<const int> mainNumbers, std::span<const int> lineBonus, const DrawRecord& draw,
               const LotteryDef& def) {
+    if (def.UsesExtendedForm()) {
+        const PrizeTier tier = ExtendedTierOfLine(mainNumbers, lineBonus, draw, def);
+        Prize p;
+        p.result = tier.result;
+        p.jackpot = tier.jackpot;
+        if (p.result < 0) return p;
+        const std::int32_t amount = p.jackpot ? draw.jackpotAmount : draw.tiers[p.result].amount;
+        if (amount != 0)
+            p.amountText = FormatMoney(def, amount, true);
+        else if (p.jackpot)
+            p.amountText = msg::Jackpot;
+        return p;
+    }
     const int drawn = std::clamp(def.NumbersDrawn, 0, 6);
     int n = 0;
     for (int i = 0; i < drawn; ++i) {

@@ -17,7 +17,9 @@ enum class DateForm { DayFirst = 1, MonthFirst = 2 };  // DD/MM/YYYY, MM/DD/YYYY
 struct DrawRecord {
     static constexpr std::size_t Size = 192;
     static constexpr std::size_t PackedSize = 128;
-    static constexpr int TierSlots = 19;
+    static constexpr int TierSlots = 19;       // the classic tiers
+    static constexpr int AllTierSlots = 31;    // with the tiers of the wider shapes (prize::ExtendedTierSlot)
+    static constexpr std::size_t ExtendedSize = 292;  // the record of the extended history form
     struct Tier {
         std::int32_t winners = 0, amount = 0;
         friend bool operator==(const Tier&, const Tier&) = default;
@@ -27,9 +29,18 @@ struct DrawRecord {
     std::int32_t drawNumber = 0;
     std::array<std::int16_t, 6> numbers{};
     std::array<std::int16_t, 2> bonus{};
-    std::array<Tier, TierSlots> tiers{};
+    std::array<Tier, AllTierSlots> tiers{};
     std::int32_t jackpotWinners = 0;
     std::int32_t jackpotAmount = 0;
+    // The seventh main number and the third bonus ball of the wider shapes; 0 in every classic lottery.
+    std::int16_t seventhNumber = 0;
+    std::int16_t thirdBonus = 0;
+
+    // Main number i (0..6) and bonus ball i (0..2), over the classic fields and the wider ones.
+    int Number(int i) const;
+    void SetNumber(int i, int value);
+    int Bonus(int i) const;
+    void SetBonus(int i, int value);
 
     std::string DateText() const;
     void SetDate(std::string_view text);
@@ -39,6 +50,9 @@ struct DrawRecord {
     // The 128-byte form: the "+2" slots and slots 17, 18 are not kept.
     static DrawRecord FromPackedBytes(std::span<const std::uint8_t, PackedSize> bytes);
     std::array<std::uint8_t, PackedSize> ToPackedBytes() const;
+    // The record of the extended history form: 7 numbers, 3 bonus balls and every tier slot.
+    static DrawRecord FromExtendedBytes(std::span<const std::uint8_t, ExtendedSize> bytes);
+    std::array<std::uint8_t, ExtendedSize> ToExtendedBytes() const;
 
     friend bool operator==(const DrawRecord&, const DrawRecord&) = default;
 };
@@ -85,6 +99,10 @@ struct PrizeTier {
     bool jackpot = false;
 };
 PrizeTier PrizeTierOf(int correct, bool first, bool second, const LotteryDef& def);
+// The same for a lottery of the extended form, where up to three bonus balls can match: the tier with the
+// most bonus matches (at most bonusMatches) that the lottery pays, a jackpot before a tier; the result is
+// the prize::ExtendedTierSlot of the tier.
+PrizeTier ExtendedPrizeTierOf(int correct, int bonusMatches, const LotteryDef& def);
 // mainNumbers: the line's main numbers (NumbersDrawn of them); lineBonus: the line's bonus numbers
 // (used only with a separate bonus set, 0 where absent).
 Prize PrizeOf(std::span<const int> mainNumbers, std::span<const int> lineBonus, const DrawRecord& draw,

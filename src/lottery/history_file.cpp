@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "lottery/byte_io.h"
+
 namespace tessor {
 
 namespace {
@@ -21,7 +23,38 @@ DateListEntry ListEntry(const DrawRecord& fileRecord, const LotteryDef& def, Dat
     return {std::move(label), key};
 }
 
+DrawRecord DecodeRecord(std::span<const std::uint8_t> raw, const HistoryLayout& layout) {
+    if (layout.extended) return DrawRecord::FromExtendedBytes(raw.first<DrawRecord::ExtendedSize>());
+    if (layout.recordSize == DrawRecord::Size) return DrawRecord::FromBytes(raw.first<DrawRecord::Size>());
+    return DrawRecord::FromPackedBytes(raw.first<DrawRecord::PackedSize>());
+}
+
 }  // namespace
+
+HistoryLayout HistoryLayoutOf(std::span<const std::uint8_t> bytes, const LotteryDef& def) {
+    HistoryLayout layout;
+    if (!def.UsesExtendedForm()) {
+        layout.recordSize = def.HistoryRecordSize();
+        return layout;
+    }
+    layout.extended = true;
+    layout.recordSize = DrawRecord::ExtendedSize;
+    layout.start = historyfile::HeaderSize;
+    if (bytes.empty()) return layout;  // a new history: nothing to read yet
+    if (bytes.size() < historyfile::HeaderSize ||
+        !std::equal(std::begin(historyfile::Magic), std::end(historyfile::Magic), bytes.begin())) {
+        layout.foreign = true;
+        return layout;
+    }
+    const int version = bytes::GetI32(bytes, 8);
+    if (version > historyfile::Version) {
+        layout.newerVersion = true;
+        return layout;
+    }
+    if (version < 1 || bytes::GetI32(bytes, 12) != static_cast<std::int32_t>(DrawRecord::ExtendedSize))
+        layout.foreign = true;
+    return layout;
+}
 
 int WeekDayOfDate(const std::string& date, DateForm form) {
     DateParts parts;
@@ -35,17 +68,18 @@ int WeekDayOfDate(const std::string& date, DateForm form) {
 HistoryReadResult ReadHistoryRecords(std::span<const std::uint8_t> bytes, const LotteryDef& def,
                                      const HistoryReadOptions& options) {
     HistoryReadResult result;
-    const std::size_t recordSize = def.HistoryRecordSize();
+    const HistoryLayout layout = HistoryLayoutOf(bytes, def);
+    result.newerVersion = layout.newerVersion;
+    result.foreign = layout.foreign;
+    if (!layout.Readable()) return result;
+    const std::size_t recordSize = layout.recordSize;
     const bool range = options.rangeMode;
     // In range mode the reading goes on past the first draw older than the range only to fill the
     // "Draws from" list, so the user can still widen the range in one step.
     bool loading = true;
     try {
-        for (std::size_t offset = 0; offset + recordSize <= bytes.size(); offset += recordSize) {
-            DrawRecord record =
-                recordSize == DrawRecord::Size
-                    ? DrawRecord::FromBytes(bytes.subspan(offset).first<DrawRecord::Size>())
-                    : DrawRecord::FromPackedBytes(bytes.subspan(offset).first<DrawRecord::PackedSize>());
+        for (std::size_t offset = layout.start; offset + recordSize <= bytes.size(); offset += recordSize) {
+            DrawRecord record = DecodeRecord(bytes.subspan(offset, recordSize), layout);
             const int key = DrawKeyOf(record.DateText(), record.drawNumber, DateForm::DayFirst);
 
             // A date that does not read as one has no place in the lists; the check below ends the load.
@@ -97,12 +131,24 @@ bool KeyAfter(const DrawHistory::Entry& a, const DrawHistory::Entry& b) {
 std::vector<std::uint8_t> WriteEntries(const std::vector<DrawHistory::Entry>& entries, const LotteryDef& def,
                                        DateForm form) {
     const bool full = def.HistoryRecordSize() == DrawRecord::Size;
+    const bool extended = def.UsesExtendedForm();
     std::vector<std::uint8_t> out;
-    out.reserve(entries.size() * (full ? DrawRecord::Size : DrawRecord::PackedSize));
+    if (extended) {
+        out.reserve(historyfile::HeaderSize + entries.size() * DrawRecord::ExtendedSize);
+        out.resize(historyfile::HeaderSize);
+        std::copy(std::begin(historyfile::Magic), std::end(historyfile::Magic), out.begin());
+        bytes::PutI32(out, 8, historyfile::Version);
+        bytes::PutI32(out, 12, static_cast<std::int32_t>(DrawRecord::ExtendedSize));
+    } else {
+        out.reserve(entries.size() * (full ? DrawRecord::Size : DrawRecord::PackedSize));
+    }
     for (const auto& entry : entries) {
         DrawRecord record = entry.record;
         if (form == DateForm::MonthFirst) record.SetDate(SwapDayMonth(record.DateText()));
-        if (full) {
+        if (extended) {
+            auto b = record.ToExtendedBytes();
+            out.insert(out.end(), b.begin(), b.end());
+        } else if (full) {
             auto b = record.ToBytes();
             out.insert(out.end(), b.begin(), b.end());
         } else {
@@ -117,18 +163,21 @@ std::vector<std::uint8_t> WriteEntries(const std::vector<DrawHistory::Entry>& en
 
 HistoryFileContents SplitHistoryFile(std::span<const std::uint8_t> bytes, const LotteryDef& def) {
     HistoryFileContents contents;
-    const std::size_t recordSize = def.HistoryRecordSize();
+    contents.layout = HistoryLayoutOf(bytes, def);
+    if (!contents.layout.Readable()) {
+        contents.kept.assign(bytes.begin(), bytes.end());
+        return contents;
+    }
+    const HistoryLayout& layout = contents.layout;
+    const std::size_t recordSize = layout.recordSize;
     struct Read {
         DrawHistory::Entry entry;
         std::size_t offset;
     };
     std::vector<Read> read;
-    std::size_t offset = 0;
+    std::size_t offset = layout.start;
     for (; offset + recordSize <= bytes.size(); offset += recordSize) {
-        const auto raw = bytes.subspan(offset, recordSize);
-        const DrawRecord record = recordSize == DrawRecord::Size
-                                      ? DrawRecord::FromBytes(raw.first<DrawRecord::Size>())
-                                      : DrawRecord::FromPackedBytes(raw.first<DrawRecord::PackedSize>());
+        const DrawRecord record = DecodeRecord(bytes.subspan(offset, recordSize), layout);
         if (!CheckDrawRecord(record, def)) break;
         read.push_back(
             {{record, DrawKeyOf(record.DateText(), record.drawNumber, DateForm::DayFirst)}, offset});
@@ -149,6 +198,7 @@ HistoryFileContents SplitHistoryFile(std::span<const std::uint8_t> bytes, const 
         const auto raw = bytes.subspan(at, recordSize);
         contents.kept.insert(contents.kept.end(), raw.begin(), raw.end());
     }
+    offset = std::min(offset, bytes.size());
     contents.kept.insert(contents.kept.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset),
                          bytes.end());
     return contents;

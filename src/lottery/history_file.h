@@ -14,6 +14,26 @@
 
 namespace tessor {
 
+// The extended form of the history file, for lotteries of the wider shapes: a 16-byte header (this magic,
+// the version, the record size) and then records of DrawRecord::ExtendedSize bytes. A classic reader takes
+// the header for a record whose date is no date and stops there.
+namespace historyfile {
+inline constexpr char Magic[8] = {'T', 'S', 'X', '-', 'H', 'S', 'T', '\0'};
+inline constexpr int Version = 1;
+inline constexpr std::size_t HeaderSize = 16;
+}  // namespace historyfile
+
+// Where the records of a history file lie and how big each is, by the lottery's form and the file's header.
+struct HistoryLayout {
+    std::size_t start = 0;       // the first record's offset
+    std::size_t recordSize = 0;  // 128, 192 or DrawRecord::ExtendedSize
+    bool extended = false;
+    bool newerVersion = false;   // an extended file of a later version: nothing is read or written
+    bool foreign = false;        // not an extended file, though the lottery needs one: likewise
+    bool Readable() const { return !newerVersion && !foreign; }
+};
+HistoryLayout HistoryLayoutOf(std::span<const std::uint8_t> bytes, const LotteryDef& def);
+
 struct HistoryReadOptions {
     DateForm form = DateForm::DayFirst;  // the form dates are held in memory
     bool allDays = false;                // ignore DrawDays
@@ -36,6 +56,8 @@ struct HistoryReadResult {
     int toSelected = -1;
     bool corrupt = false;      // reading ended at an invalid record
     bool outOfMemory = false;  // reading ended for want of memory
+    bool newerVersion = false; // nothing read: the file is of a later extended version
+    bool foreign = false;      // nothing read: the lottery needs the extended form and the file is not in it
 };
 
 // Reads the records of a history file (128 or 192 bytes each, as the definition says) until the bytes run
@@ -54,6 +76,8 @@ std::vector<std::uint8_t> WriteHistoryRecords(const DrawHistory& history, const 
 struct HistoryFileContents {
     std::vector<DrawHistory::Entry> draws;  // key descending
     std::vector<std::uint8_t> kept;
+    HistoryLayout layout;  // when not Readable(), draws is empty, kept holds the whole file and no
+                           // change may be written over it
 };
 HistoryFileContents SplitHistoryFile(std::span<const std::uint8_t> bytes, const LotteryDef& def);
 

@@ -3,6 +3,8 @@
 #include <new>
 #include <system_error>
 
+#include <fmt/printf.h>
+
 #include "lottery/file_io.h"
 #include "lottery/messages.h"
 
@@ -24,7 +26,16 @@ bool WriteHistoryChange(const fs::path& path, const LotteryDef& def, Prompt& pro
             ReportFileError(prompt, error);
             return false;
         }
-        const std::vector<std::uint8_t> out = change(SplitHistoryFile(bytes, def));
+        const HistoryFileContents contents = SplitHistoryFile(bytes, def);
+        // A history this program cannot read is never written over.
+        if (!contents.layout.Readable()) {
+            const std::string name = path.filename().string();
+            prompt.Tell(fmt::sprintf(contents.layout.newerVersion ? msg::HistoryFileNewer : msg::HistoryFileForeign,
+                                     name),
+                        Icon::Warning);
+            return false;
+        }
+        const std::vector<std::uint8_t> out = change(contents);
         if (!WriteFileAtomically(path, out, &error)) {
             ReportFileError(prompt, error);
             return false;

@@ -35,6 +35,23 @@ int TierSlot(int k, int b) {
     if (k == 6) return b == 2 ? -1 : 17 + b;
     return 2 + 3 * (k - 1) + b;
 }
+int ExtendedTierSlot(int k, int b) {
+    if (k < 0 || k > 7 || b < 0 || b > 3) return -1;
+    if (b == 3) return 23 + k;
+    if (k == 7) return 20 + b;
+    if (k == 6 && b == 2) return 19;
+    return TierSlot(k, b);
+}
+bool TierOfSlot(int slot, int* k, int* b) {
+    for (int kk = 0; kk <= 7; ++kk)
+        for (int bb = 0; bb <= 3; ++bb)
+            if (ExtendedTierSlot(kk, bb) == slot) {
+                *k = kk;
+                *b = bb;
+                return true;
+            }
+    return false;
+}
 }  // namespace prize
 
 bool CouponLayout::HasOuterInnerData() const {
@@ -190,6 +207,46 @@ std::array<std::uint8_t, UserGroupRanges::Size> UserGroupRanges::ToBytes() const
     return out;
 }
 
+bool LotteryDef::IsClassicShape() const {
+    return IsSupportedHighestNumber(HighestNumber) && (NumbersDrawn == 5 || NumbersDrawn == 6) &&
+           BonusBallsDrawn >= 0 && BonusBallsDrawn <= 2;
+}
+
+bool LotteryDef::IsPlayableShape() const {
+    if (HighestNumber < shape::MinHighest || HighestNumber > shape::MaxHighest) return false;
+    if (NumbersDrawn < shape::MinDrawn || NumbersDrawn > shape::MaxDrawn) return false;
+    if (BonusBallsDrawn < 0) return false;
+    if (SeparateBonusSet == 0 || BonusBallsDrawn == 0) return BonusBallsDrawn <= shape::MaxBonusFromMain;
+    // A line holds 8 numbers: 7 main numbers leave room for one bonus number.
+    const int maxBonus = NumbersDrawn == 7 ? 1 : shape::MaxSeparateBonus;
+    return BonusBallsDrawn <= maxBonus && BonusSetSize >= BonusBallsDrawn && BonusSetSize <= shape::MaxBonusSetSize;
+}
+
+bool LotteryDef::IsOpenableShape() const {
+    // A classic lottery may have a separate bonus set of up to 100: it opens as it always did.
+    if (IsClassicShape()) return true;
+    return IsPlayableShape() && HighestNumber <= 60 && NumbersDrawn <= 6 && BonusBallsDrawn <= 2;
+}
+
+std::int32_t LotteryDef::OuterGroupSize(int k) const {
+    if (k >= 0 && k <= 6) return Coupon.OuterGroupSizes[static_cast<std::size_t>(k)];
+    return k == 7 ? Extension.outerGroupSize7 : 0;
+}
+
+bool LotteryDef::PaysTier(int k, int b) const {
+    if (UsesExtendedForm()) return (Extension.tierMask & prize::MaskBit(k, b)) != 0;
+    return (PrizeFlags & prize::TierFlag(k, b)) != 0;
+}
+
+bool LotteryDef::JackpotWonBy(int k, int b) const {
+    if (UsesExtendedForm()) return (Extension.jackpotMask & prize::MaskBit(k, b)) != 0;
+    using namespace prize;
+    int flag = 0;
+    if (k == 5) flag = b == 0 ? Jackpot5p0 : b == 1 ? Jackpot5p1 : b == 2 ? Jackpot5p2 : 0;
+    if (k == 6) flag = b == 0 ? Jackpot6p0 : b == 1 ? Jackpot6p1 : b == 2 ? Jackpot6p2 : 0;
+    return (PrizeFlags & flag) != 0;
+}
+
 std::int64_t Combinations(int k, int n) {
     if (k < 0 || n < 0 || n < k) return 0;
     // Each partial product is itself a binomial coefficient, so every division is exact.
@@ -233,13 +290,18 @@ bool CheckLotteryDefinition(const LotteryDef& def, const std::string& fileName) 
     if (!def.Name.IsTerminated() || !def.HistoryFileName.IsTerminated() || def.HistoryFileName.Text().size() >= 13 ||
         !def.FilterFileName.IsTerminated() || def.FilterFileName.Text().size() >= 13)
         return false;
-    if (!IsSupportedHighestNumber(def.HighestNumber)) return false;
-    // Every part of the program relies on the shape: a definition outside it is as corrupt as a bad name.
-    if (def.NumbersDrawn != 5 && def.NumbersDrawn != 6) return false;
-    if (def.BonusBallsDrawn < 0 || def.BonusBallsDrawn > 2) return false;
-    if (def.SeparateBonusSet != 0 && def.BonusBallsDrawn > 0 &&
-        (def.BonusSetSize < def.BonusBallsDrawn || def.BonusSetSize > 100))
+    if (def.Extension.formVersion == 0) {
+        // The classic form holds the classic shapes only.
+        if (!IsSupportedHighestNumber(def.HighestNumber)) return false;
+        // Every part of the program relies on the shape: a definition outside it is as corrupt as a bad name.
+        if (def.NumbersDrawn != 5 && def.NumbersDrawn != 6) return false;
+        if (def.BonusBallsDrawn < 0 || def.BonusBallsDrawn > 2) return false;
+        if (def.SeparateBonusSet != 0 && def.BonusBallsDrawn > 0 &&
+            (def.BonusSetSize < def.BonusBallsDrawn || def.BonusSetSize > 100))
+            return false;
+    } else if (!def.IsPlayableShape()) {
         return false;
+    }
     std::size_t len = fileName.size();
     if (fileName.find('.') != std::string::npos) len = len >= 4 ? len - 4 : 0;
     const std::string history = def.HistoryFileName.Text();

@@ -16,6 +16,15 @@ inline constexpr std::array<int, 30> SupportedHighestNumbers = {
     43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 56, 59, 60};
 bool IsSupportedHighestNumber(int highest);
 
+// The wider shapes this program plays beyond those: every highest number from 25 to 90, up to 7 numbers
+// drawn, up to 3 bonus balls from the main set or up to 2 from a separate set of up to 50 (one with 7
+// numbers drawn, so that a line still fits its 8 bytes). Such lotteries live in the extended file form.
+namespace shape {
+inline constexpr int MinHighest = 25, MaxHighest = 90;
+inline constexpr int MinDrawn = 5, MaxDrawn = 7;
+inline constexpr int MaxBonusFromMain = 3, MaxSeparateBonus = 2, MaxBonusSetSize = 50;
+}  // namespace shape
+
 // PrizeFlags bits.
 namespace prize {
 inline constexpr int Tier0p1 = 0x1, Tier1p0 = 0x2, Tier1p1 = 0x4, Tier2p0 = 0x8, Tier2p1 = 0x10,
@@ -28,6 +37,15 @@ inline constexpr int Tier0p1 = 0x1, Tier1p0 = 0x2, Tier1p1 = 0x4, Tier2p0 = 0x8,
 int TierFlag(int k, int b);
 // The DrawRecord slot of the tier k + b, -1 when there is none.
 int TierSlot(int k, int b);
+// The same over every tier of the wider shapes: the classic slots 0..18, then 19 = 6+2,
+// 20..22 = 7+0..7+2, 23..30 = 0+3..7+3. (Slot 19 doubles as the classic result of a 6+2 jackpot.)
+int ExtendedTierSlot(int k, int b);
+// The tier k + b of a slot; false for a slot that is none.
+bool TierOfSlot(int slot, int* k, int* b);
+// Bit 4k + b of the extended form's tier and jackpot masks.
+inline constexpr std::uint32_t MaskBit(int k, int b) {
+    return (k < 0 || k > 7 || b < 0 || b > 3) ? 0u : std::uint32_t{1} << (4 * k + b);
+}
 }  // namespace prize
 
 struct BoardLayout {
@@ -63,6 +81,19 @@ struct TextField {
     bool IsTerminated() const;  // a zero byte lies within the field
 };
 
+// What the extended file form holds beyond the classic record (zero for a lottery of the classic form).
+struct LotteryExtension {
+    static constexpr std::size_t Size = 256;  // the extension block of the extended form
+    std::int32_t formVersion = 0;             // 0: the classic form
+    // The classic HighestNumber field of the extended form: a classic value, so that readers that know
+    // only the classic form see a lottery they can name and refuse it. Kept as read.
+    std::int32_t legacyHighestNumber = 0;
+    std::uint32_t tierMask = 0;     // prize::MaskBit(k, b): the lottery pays the tier k + b
+    std::uint32_t jackpotMask = 0;  // prize::MaskBit(k, b): k + b wins the jackpot
+    std::int32_t outerGroupSize7 = 0;  // lines with 7 outer numbers (OuterGroupSizes stops at 6)
+    std::array<std::uint8_t, 224> reserved{};
+};
+
 struct LotteryDef {
     static constexpr std::size_t Size = 3312;
 
@@ -86,7 +117,9 @@ struct LotteryDef {
     std::array<std::uint8_t, 40> reserved2{};
     std::int32_t DrawDays = 0;
     std::array<std::uint8_t, 4> reserved3{};
+    LotteryExtension Extension;
 
+    // The classic record only: the extension is the lottery file's business (lottery_file.h).
     static LotteryDef FromBytes(std::span<const std::uint8_t, Size> bytes);
     std::array<std::uint8_t, Size> ToBytes() const;
 
@@ -94,8 +127,23 @@ struct LotteryDef {
     // "skr645.hst" -> "skr645.lot"
     std::string LotteryFileName() const;
     int MaxBonusNumber() const { return SeparateBonusSet ? BonusSetSize : HighestNumber; }
-    // 128 bytes, or 192 for a separate set of two bonus balls.
+    // 128 bytes, or 192 for a separate set of two bonus balls (classic form).
     std::size_t HistoryRecordSize() const;
+    // One of the classic shapes: its files keep the classic form.
+    bool IsClassicShape() const;
+    // Within the wider limits of namespace shape (classic shapes included).
+    bool IsPlayableShape() const;
+    // The shapes every part of the program plays so far: highest numbers up to 60, 5 or 6 numbers, up to
+    // 2 bonus balls. A wider lottery is read and written, but is not opened until the generic paths of
+    // counting, building and the windows take it.
+    bool IsOpenableShape() const;
+    // The files of this lottery are in the extended form.
+    bool UsesExtendedForm() const { return !IsClassicShape(); }
+    // Outer group size for k = 0..7 outer numbers.
+    std::int32_t OuterGroupSize(int k) const;
+    // The lottery pays the tier k + b; k + b wins its jackpot (either form).
+    bool PaysTier(int k, int b) const;
+    bool JackpotWonBy(int k, int b) const;
 };
 
 struct UserGroupRanges {

@@ -9,6 +9,19 @@ inline constexpr const char* LotteryFileCorrupt =
     "be obtained by selecting\n'Update Results', 'All Lotteries'\nin the File menu.";
 inline constexpr const char* CannotSaveLottery = "Could not open file %s to save lottery data.";
 inline constexpr const char* HistoryCorrupt = "The history file is corrupt.";
+// Files in a later version of the extended form than this program reads.
+inline constexpr const char* LotteryFileNewer =
+    "The lottery file %s was written by a newer version of this program and cannot be read by this one.\n"
+    "The file has been left as it is.";
+inline constexpr const char* LotteryNotPlayableYet =
+    "The lottery file %s describes a lottery of %d numbers from %d with %d bonus balls,\n"
+    "which this version of the program cannot play yet.\nThe file has been left as it is.";
+inline constexpr const char* HistoryFileNewer =
+    "The history file %s was written by a newer version of this program and cannot be read by this one.\n"
+    "The file has been left as it is.";
+inline constexpr const char* HistoryFileForeign =
+    "The history file %s is not in the form this lottery's history is kept in.\n"
+    "The file has been left as it is.";
 inline constexpr const char* OutOfMemory = "Out of memory.";
 inline constexpr const char* FileErrorWithName = "%s: File error: %s";
 inline constexpr const char* FileErrorNoName = "File error: %s";

@@ -11,6 +11,7 @@
 
 #include "lottery/bad_lottery_file.h"
 #include "lottery/history_store.h"
+#include "lottery/lottery_file.h"
 #include "lottery/messages.h"
 
 namespace tessor {
@@ -117,7 +118,7 @@ bool Workspace::LoadLotteryDefinition(const std::string& fileName) {
     m_def = LotteryDef{};
     if (!CheckBareName(fileName)) return false;
     FileError error;
-    auto bytes = ReadFilePart(PathOf(fileName), 0, LotteryDef::Size, &error);
+    auto bytes = ReadFilePart(PathOf(fileName), 0, lotteryfile::ExtendedFileSize, &error);
     // A file that is there but cannot be read is a file error, never a reason to delete it.
     if (!bytes && MayExist(PathOf(fileName))) {
         ReportFileError(m_prompt, error);
@@ -126,15 +127,26 @@ bool Workspace::LoadLotteryDefinition(const std::string& fileName) {
     // A missing file leaves the definition zero-filled without a word: the open that follows fetches the
     // lottery afresh. A short file leaves a partly read definition, which the check rejects.
     if (!bytes) return false;
-    std::array<std::uint8_t, LotteryDef::Size> block{};
-    std::copy(bytes->begin(), bytes->end(), block.begin());
-    LotteryDef def = LotteryDef::FromBytes(block);
-    // A file cut short holds no whole definition, whatever its first bytes say.
-    if (bytes->size() < LotteryDef::Size) {
-        SetAsideBadLotteryFile(def, fileName, m_dir.string(), m_prompt, true);
+    const LotteryFileContents file = ReadLotteryFile(*bytes);
+    if (file.status == LotteryFileStatus::NewerVersion) {
+        m_prompt.Tell(fmt::sprintf(msg::LotteryFileNewer, fileName), Icon::Warning);
         return false;
     }
+    // A file cut short holds no whole definition, whatever its first bytes say.
+    if (file.status == LotteryFileStatus::Short || file.status == LotteryFileStatus::Damaged) {
+        std::array<std::uint8_t, LotteryDef::Size> block{};
+        std::copy_n(bytes->begin(), std::min(bytes->size(), block.size()), block.begin());
+        SetAsideBadLotteryFile(LotteryDef::FromBytes(block), fileName, m_dir.string(), m_prompt, true);
+        return false;
+    }
+    const LotteryDef& def = file.def;
     if (!CheckLotteryDefinition(def, fileName, m_dir.string(), m_prompt)) return false;
+    if (!def.IsOpenableShape()) {
+        m_prompt.Tell(fmt::sprintf(msg::LotteryNotPlayableYet, fileName, def.NumbersDrawn, def.HighestNumber,
+                                   def.BonusBallsDrawn),
+                      Icon::Warning);
+        return false;
+    }
     // The history file name becomes a path: it must name a file beside the lottery file, and not the
     // lottery file itself, which a history save would overwrite.
     const std::string history = def.HistoryFileName.Text();
@@ -167,12 +179,7 @@ bool Workspace::SaveLotteryFile() {
     if (!CheckBareName(name)) return false;
     m_def.DrawsInUse = m_drawsInUse;
     m_def.WinningFilterDraws = m_winningFilterDraws;
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(LotteryFileSize);
-    const auto def = m_def.ToBytes();
-    const auto ranges = m_ranges.ToBytes();
-    bytes.insert(bytes.end(), def.begin(), def.end());
-    bytes.insert(bytes.end(), ranges.begin(), ranges.end());
+    const std::vector<std::uint8_t> bytes = WriteLotteryFile(m_def, m_ranges);
     FileError error;
     auto lock = LockForChange(PathOf(name), m_prompt);
     if (!lock) return false;
@@ -237,8 +244,12 @@ void Workspace::LoadHistory(bool rangeMode, bool allDays, bool reportCorrupt) {
         read = HistoryReadResult{};
         read.outOfMemory = true;
     }
-    m_historyReadFailed = !readable || read.outOfMemory;
+    m_historyReadFailed = !readable || read.outOfMemory || read.newerVersion || read.foreign;
     if (read.corrupt && reportCorrupt) m_prompt.Tell(msg::HistoryCorrupt, Icon::Warning);
+    if ((read.newerVersion || read.foreign) && reportCorrupt)
+        m_prompt.Tell(fmt::sprintf(read.newerVersion ? msg::HistoryFileNewer : msg::HistoryFileForeign,
+                                   m_def.HistoryFileName.Text()),
+                      Icon::Warning);
     if (read.outOfMemory) m_prompt.Tell(msg::OutOfMemory, Icon::Warning);
     m_history = std::move(read.history);
     m_baseline = FileFormEntries();

@@ -13,7 +13,7 @@ using namespace tessor;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 3) return 0;
-    LotteryDef def = fuzz::Shape(data[0]);
+    LotteryDef def = fuzz::Shape(data[0], fuzz::ShapesWithExtended);
     const std::uint8_t flags = data[1];
     def.DrawDays = (flags & 1) ? data[2] : 0;
     HistoryReadOptions options;
@@ -22,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<const std::uint8_t> bytes(data + 3, size - 3);
 
     HistoryReadResult first = ReadHistoryRecords(bytes, def, options);
+    // A file the lottery's form cannot read is read as nothing at all.
+    if ((first.newerVersion || first.foreign) && first.history.Count() != 0) std::abort();
     if (first.history.Count() > bytes.size() / 128) std::abort();
 
     // Range mode with the dates the lists offer.
@@ -43,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto& a = first.history.Entries()[i];
         const auto& b = again.history.Entries()[i];
         if (a.key != b.key || a.record.DateText() != b.record.DateText() ||
-            a.record.numbers != b.record.numbers || a.record.bonus != b.record.bonus)
+            a.record.numbers != b.record.numbers || a.record.bonus != b.record.bonus ||
+            a.record.Number(6) != b.record.Number(6) || a.record.Bonus(2) != b.record.Bonus(2))
             std::abort();
     }
     return 0;

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "lottery/lottery_def.h"
+#include "lottery/lottery_file.h"
 
 using namespace tessor;
 
@@ -23,6 +24,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::copy_n(data + LotteryDef::Size, rangeBytes.size(), rangeBytes.begin());
         const UserGroupRanges ranges = UserGroupRanges::FromBytes(rangeBytes);
         if (ranges.ToBytes() != rangeBytes) std::abort();
+    }
+
+    // The whole file as the loader reads it: an extended file of this version writes back the bytes it was
+    // read from, unless its shape is a classic one (written in the classic form) or its classic
+    // highest-number field holds no classic value (made one on writing).
+    const LotteryFileContents file = ReadLotteryFile(std::span<const std::uint8_t>(data, size));
+    if (file.status == LotteryFileStatus::Extended) {
+        const auto written = WriteLotteryFile(file.def, file.ranges);
+        if (written.size() != lotteryfile::ExtendedFileSize) std::abort();
+        if (!file.def.IsClassicShape() && IsSupportedHighestNumber(file.def.Extension.legacyHighestNumber) &&
+            !std::equal(written.begin(), written.end(), data))
+            std::abort();
+        if (CheckLotteryDefinition(file.def, file.def.LotteryFileName())) (void)DeriveValues(file.def);
     }
 
     const bool valid = CheckLotteryDefinition(def, def.LotteryFileName());

@@ -17,13 +17,18 @@
 namespace tessor::fuzz {
 
 // The lottery shapes the readers are fuzzed with, picked by an input byte: 6/49 with a bonus ball from the
-// main set, 5/35, 5/50 with 2 from 12 (192-byte history records), 6/59 with several draws a day.
-inline LotteryDef Shape(std::uint8_t pick) {
+// main set, 5/35, 5/50 with 2 from 12 (192-byte history records), 6/59 with several draws a day; with
+// `ShapesWithExtended`, also two shapes of the extended files: 7/47 with 3 supplementary numbers and
+// 5/69 with 1 from 26.
+inline constexpr int ClassicShapes = 4;
+inline constexpr int ShapesWithExtended = 6;
+
+inline LotteryDef Shape(std::uint8_t pick, int shapes = ClassicShapes) {
     LotteryDef d{};
     d.Name.Set("Fuzz");
     d.HistoryFileName.Set("fuzz.hst");
     d.PrizeFlags = 0x1FFFFFF;
-    switch (pick % 4) {
+    switch (pick % shapes) {
         case 0:
             d.HighestNumber = 49, d.NumbersDrawn = 6, d.BonusBallsDrawn = 1;
             break;
@@ -34,8 +39,15 @@ inline LotteryDef Shape(std::uint8_t pick) {
             d.HighestNumber = 50, d.NumbersDrawn = 5, d.BonusBallsDrawn = 2, d.SeparateBonusSet = 1,
             d.BonusSetSize = 12;
             break;
-        default:
+        case 3:
             d.HighestNumber = 59, d.NumbersDrawn = 6, d.MultipleDailyDraws = 1;
+            break;
+        case 4:
+            d.HighestNumber = 47, d.NumbersDrawn = 7, d.BonusBallsDrawn = 3;
+            break;
+        default:
+            d.HighestNumber = 69, d.NumbersDrawn = 5, d.BonusBallsDrawn = 1, d.SeparateBonusSet = 1,
+            d.BonusSetSize = 26;
             break;
     }
     return d;
