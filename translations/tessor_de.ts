@@ -4224,6 +4224,40 @@ auf dem Papierschein fehlen. Geben Sie sie unter „Spielschein“ ein und druck
         <source>&quot;%s&quot; is not an http, https or file location.</source>
         <translation>„%s“ ist keine http-, https- oder Dateiadresse.</translation>
     </message>
+    <message>
+        <source>The lottery file %s was written by a newer version of this program and cannot be read by this one.
+The file has been left as it is.</source>
+        <translation>Die Lotteriedatei %s wurde von einer neueren Version dieses Programms geschrieben und kann von dieser Version nicht gelesen werden.
+Die Datei wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>The lottery file %s describes a lottery of %d numbers from %d with %d bonus balls,
+which this version of the program cannot play yet.
+The file has been left as it is.</source>
+        <translation>Die Lotteriedatei %s beschreibt eine Lotterie mit %d Zahlen aus %d und %d Zusatzzahlen,
+die diese Version des Programms noch nicht spielen kann.
+Die Datei wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>The history file %s was written by a newer version of this program and cannot be read by this one.
+The file has been left as it is.</source>
+        <translation>Die Archivdatei %s wurde von einer neueren Version dieses Programms geschrieben und kann von dieser Version nicht gelesen werden.
+Die Datei wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>The history file %s is not in the form this lottery&apos;s history is kept in.
+The file has been left as it is.</source>
+        <translation>Die Archivdatei %s hat nicht die Form, in der die Ziehungen dieser Lotterie gespeichert werden.
+Die Datei wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of this program and is left as it is</source>
+        <translation>er wurde von einer neueren Version dieses Programms geschrieben und bleibt unverändert</translation>
+    </message>
+    <message>
+        <source>it does not begin with the version line of its form and is left as it is</source>
+        <translation>er beginnt nicht mit der Versionszeile seiner Form und bleibt unverändert</translation>
+    </message>
 </context>
 <context>
     <name>Uninstall</name>

@@ -4224,6 +4224,40 @@ en el boleto de papel. Introdúzcalas en «Diseño del boleto» y vuelva a impri
         <source>&quot;%s&quot; is not an http, https or file location.</source>
         <translation>«%s» no es una dirección http, https ni de archivo.</translation>
     </message>
+    <message>
+        <source>The lottery file %s was written by a newer version of this program and cannot be read by this one.
+The file has been left as it is.</source>
+        <translation>El archivo de lotería %s fue escrito por una versión más reciente de este programa y esta versión no puede leerlo.
+El archivo se ha dejado como estaba.</translation>
+    </message>
+    <message>
+        <source>The lottery file %s describes a lottery of %d numbers from %d with %d bonus balls,
+which this version of the program cannot play yet.
+The file has been left as it is.</source>
+        <translation>El archivo de lotería %s describe una lotería de %d números de %d con %d complementarios,
+que esta versión del programa aún no puede jugar.
+El archivo se ha dejado como estaba.</translation>
+    </message>
+    <message>
+        <source>The history file %s was written by a newer version of this program and cannot be read by this one.
+The file has been left as it is.</source>
+        <translation>El archivo de historial %s fue escrito por una versión más reciente de este programa y esta versión no puede leerlo.
+El archivo se ha dejado como estaba.</translation>
+    </message>
+    <message>
+        <source>The history file %s is not in the form this lottery&apos;s history is kept in.
+The file has been left as it is.</source>
+        <translation>El archivo de historial %s no tiene la forma en que se guarda el historial de esta lotería.
+El archivo se ha dejado como estaba.</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of this program and is left as it is</source>
+        <translation>fue escrito por una versión más reciente de este programa y se deja como está</translation>
+    </message>
+    <message>
+        <source>it does not begin with the version line of its form and is left as it is</source>
+        <translation>no empieza con la línea de versión de su forma y se deja como está</translation>
+    </message>
 </context>
 <context>
     <name>Uninstall</name>

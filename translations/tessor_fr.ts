@@ -4224,6 +4224,40 @@ sur le bulletin papier manquent. Saisissez-les dans « Disposition du bulletin �
         <source>&quot;%s&quot; is not an http, https or file location.</source>
         <translation>« %s » n’est pas une adresse http, https ou de fichier.</translation>
     </message>
+    <message>
+        <source>The lottery file %s was written by a newer version of this program and cannot be read by this one.
+The file has been left as it is.</source>
+        <translation>Le fichier de loterie %s a été écrit par une version plus récente de ce programme et ne peut pas être lu par celle-ci.
+Le fichier a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The lottery file %s describes a lottery of %d numbers from %d with %d bonus balls,
+which this version of the program cannot play yet.
+The file has been left as it is.</source>
+        <translation>Le fichier de loterie %s décrit une loterie de %d numéros sur %d avec %d numéros complémentaires,
+que cette version du programme ne sait pas encore jouer.
+Le fichier a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The history file %s was written by a newer version of this program and cannot be read by this one.
+The file has been left as it is.</source>
+        <translation>Le fichier d&apos;historique %s a été écrit par une version plus récente de ce programme et ne peut pas être lu par celle-ci.
+Le fichier a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The history file %s is not in the form this lottery&apos;s history is kept in.
+The file has been left as it is.</source>
+        <translation>Le fichier d&apos;historique %s n&apos;a pas la forme dans laquelle l&apos;historique de cette loterie est conservé.
+Le fichier a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of this program and is left as it is</source>
+        <translation>il a été écrit par une version plus récente de ce programme et reste tel quel</translation>
+    </message>
+    <message>
+        <source>it does not begin with the version line of its form and is left as it is</source>
+        <translation>il ne commence pas par la ligne de version de sa forme et reste tel quel</translation>
+    </message>
 </context>
 <context>
     <name>Uninstall</name>

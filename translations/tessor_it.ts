@@ -4224,6 +4224,40 @@ sulla schedina cartacea. Inseriscile in «Schedina», poi stampa di nuovo.</tran
         <source>&quot;%s&quot; is not an http, https or file location.</source>
         <translation>«%s» non è un indirizzo http, https o di file.</translation>
     </message>
+    <message>
+        <source>The lottery file %s was written by a newer version of this program and cannot be read by this one.
+The file has been left as it is.</source>
+        <translation>Il file della lotteria %s è stato scritto da una versione più recente di questo programma e non può essere letto da questa.
+Il file è stato lasciato com&apos;era.</translation>
+    </message>
+    <message>
+        <source>The lottery file %s describes a lottery of %d numbers from %d with %d bonus balls,
+which this version of the program cannot play yet.
+The file has been left as it is.</source>
+        <translation>Il file della lotteria %s descrive una lotteria di %d numeri su %d con %d numeri jolly,
+che questa versione del programma non può ancora giocare.
+Il file è stato lasciato com&apos;era.</translation>
+    </message>
+    <message>
+        <source>The history file %s was written by a newer version of this program and cannot be read by this one.
+The file has been left as it is.</source>
+        <translation>Il file archivio %s è stato scritto da una versione più recente di questo programma e non può essere letto da questa.
+Il file è stato lasciato com&apos;era.</translation>
+    </message>
+    <message>
+        <source>The history file %s is not in the form this lottery&apos;s history is kept in.
+The file has been left as it is.</source>
+        <translation>Il file archivio %s non ha la forma in cui è conservato l’archivio di questa lotteria.
+Il file è stato lasciato com&apos;era.</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of this program and is left as it is</source>
+        <translation>è stato scritto da una versione più recente di questo programma e viene lasciato com&apos;è</translation>
+    </message>
+    <message>
+        <source>it does not begin with the version line of its form and is left as it is</source>
+        <translation>non inizia con la riga di versione della sua forma e viene lasciato com&apos;è</translation>
+    </message>
 </context>
 <context>
     <name>Uninstall</name>

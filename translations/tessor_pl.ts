@@ -4224,6 +4224,40 @@ na papierowym kuponie. Wprowadź je w „Układ kuponu”, a następnie drukuj p
         <source>&quot;%s&quot; is not an http, https or file location.</source>
         <translation>„%s” nie jest adresem http, https ani pliku.</translation>
     </message>
+    <message>
+        <source>The lottery file %s was written by a newer version of this program and cannot be read by this one.
+The file has been left as it is.</source>
+        <translation>Plik loterii %s został zapisany przez nowszą wersję tego programu i ta wersja nie może go odczytać.
+Plik pozostawiono bez zmian.</translation>
+    </message>
+    <message>
+        <source>The lottery file %s describes a lottery of %d numbers from %d with %d bonus balls,
+which this version of the program cannot play yet.
+The file has been left as it is.</source>
+        <translation>Plik loterii %s opisuje loterię %d liczb z %d z %d liczbami dodatkowymi,
+której ta wersja programu jeszcze nie obsługuje.
+Plik pozostawiono bez zmian.</translation>
+    </message>
+    <message>
+        <source>The history file %s was written by a newer version of this program and cannot be read by this one.
+The file has been left as it is.</source>
+        <translation>Plik historii %s został zapisany przez nowszą wersję tego programu i ta wersja nie może go odczytać.
+Plik pozostawiono bez zmian.</translation>
+    </message>
+    <message>
+        <source>The history file %s is not in the form this lottery&apos;s history is kept in.
+The file has been left as it is.</source>
+        <translation>Plik historii %s nie ma postaci, w której przechowywana jest historia tej loterii.
+Plik pozostawiono bez zmian.</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of this program and is left as it is</source>
+        <translation>został zapisany przez nowszą wersję tego programu i pozostaje bez zmian</translation>
+    </message>
+    <message>
+        <source>it does not begin with the version line of its form and is left as it is</source>
+        <translation>nie zaczyna się od wiersza wersji swojej postaci i pozostaje bez zmian</translation>
+    </message>
 </context>
 <context>
     <name>Uninstall</name>

@@ -4224,6 +4224,40 @@ no boletim em papel. Introduza-as em «Boletim» e volte a imprimir.</translatio
         <source>&quot;%s&quot; is not an http, https or file location.</source>
         <translation>«%s» não é um endereço http, https ou de ficheiro.</translation>
     </message>
+    <message>
+        <source>The lottery file %s was written by a newer version of this program and cannot be read by this one.
+The file has been left as it is.</source>
+        <translation>O ficheiro de lotaria %s foi escrito por uma versão mais recente deste programa e não pode ser lido por esta.
+O ficheiro foi deixado como estava.</translation>
+    </message>
+    <message>
+        <source>The lottery file %s describes a lottery of %d numbers from %d with %d bonus balls,
+which this version of the program cannot play yet.
+The file has been left as it is.</source>
+        <translation>O ficheiro de lotaria %s descreve uma lotaria de %d números em %d com %d números da sorte,
+que esta versão do programa ainda não consegue jogar.
+O ficheiro foi deixado como estava.</translation>
+    </message>
+    <message>
+        <source>The history file %s was written by a newer version of this program and cannot be read by this one.
+The file has been left as it is.</source>
+        <translation>O ficheiro de histórico %s foi escrito por uma versão mais recente deste programa e não pode ser lido por esta.
+O ficheiro foi deixado como estava.</translation>
+    </message>
+    <message>
+        <source>The history file %s is not in the form this lottery&apos;s history is kept in.
+The file has been left as it is.</source>
+        <translation>O ficheiro de histórico %s não tem a forma em que o histórico desta lotaria é guardado.
+O ficheiro foi deixado como estava.</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of this program and is left as it is</source>
+        <translation>foi escrito por uma versão mais recente deste programa e fica como está</translation>
+    </message>
+    <message>
+        <source>it does not begin with the version line of its form and is left as it is</source>
+        <translation>não começa com a linha de versão da sua forma e fica como está</translation>
+    </message>
 </context>
 <context>
     <name>Uninstall</name>
