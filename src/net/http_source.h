@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace tessor {
 
@@ -32,6 +33,24 @@ class HttpRequest {
     virtual HttpWait Read(std::span<std::uint8_t> into, std::size_t* count) = 0;
     // Abandons the request; a wait in progress returns at once and the body ends.
     virtual void Cancel() = 0;
+};
+
+// A request that failed before anything was sent (a location no source can fetch): ready at once, with
+// status 0, the reason as its failure and no body.
+class FailedHttpRequest final : public HttpRequest {
+  public:
+    explicit FailedHttpRequest(std::string text) : m_text(std::move(text)) {}
+    HttpWait WaitForStatus() override { return HttpWait::Ready; }
+    int Status() const override { return 0; }
+    HttpFailure Failure() const override { return {HttpFailure::Kind::Other, m_text}; }
+    HttpWait Read(std::span<std::uint8_t>, std::size_t* count) override {
+        *count = 0;
+        return HttpWait::Ready;
+    }
+    void Cancel() override {}
+
+  private:
+    std::string m_text;
 };
 
 class HttpSource {

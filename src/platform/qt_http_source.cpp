@@ -231,22 +231,6 @@ class FileRequest final : public HttpRequest {
     HttpFailure m_failure;
 };
 
-class FailedRequest final : public HttpRequest {
-  public:
-    explicit FailedRequest(std::string text) : m_text(std::move(text)) {}
-    HttpWait WaitForStatus() override { return HttpWait::Ready; }
-    int Status() const override { return 0; }
-    HttpFailure Failure() const override { return {HttpFailure::Kind::Other, m_text}; }
-    HttpWait Read(std::span<std::uint8_t>, std::size_t* count) override {
-        *count = 0;
-        return HttpWait::Ready;
-    }
-    void Cancel() override {}
-
-  private:
-    std::string m_text;
-};
-
 }  // namespace
 
 QtHttpSource::QtHttpSource(HttpOptions options) : m_options(std::move(options)) {}
@@ -261,7 +245,7 @@ std::unique_ptr<HttpRequest> QtHttpSource::Get(const std::string& location) {
     if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
         !url.host().isEmpty())
         return std::make_unique<NetworkRequest>(m_manager, url, m_options);
-    return std::make_unique<FailedRequest>(
+    return std::make_unique<FailedHttpRequest>(
         QCoreApplication::translate("Tessor", "\"%1\" is not an http, https or file location.")
             .arg(QString::fromStdString(location))
             .toStdString());

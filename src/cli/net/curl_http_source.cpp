@@ -351,22 +351,6 @@ class FileRequest final : public HttpRequest {
     HttpFailure m_failure;
 };
 
-class FailedRequest final : public HttpRequest {
-  public:
-    explicit FailedRequest(std::string text) : m_text(std::move(text)) {}
-    HttpWait WaitForStatus() override { return HttpWait::Ready; }
-    int Status() const override { return 0; }
-    HttpFailure Failure() const override { return {HttpFailure::Kind::Other, m_text}; }
-    HttpWait Read(std::span<std::uint8_t>, std::size_t* count) override {
-        *count = 0;
-        return HttpWait::Ready;
-    }
-    void Cancel() override {}
-
-  private:
-    std::string m_text;
-};
-
 }  // namespace
 
 CurlHttpSource::CurlHttpSource(HttpOptions options) : m_options(std::move(options)) {
@@ -381,7 +365,7 @@ std::unique_ptr<HttpRequest> CurlHttpSource::Get(const std::string& location) {
         return std::make_unique<FileRequest>(url.path, m_options);
     if (url.valid && (url.scheme == "http" || url.scheme == "https") && !url.host.empty())
         return std::make_unique<CurlRequest>(location, m_options);
-    return std::make_unique<FailedRequest>(fmt::sprintf(msg::NotADownloadLocation, location));
+    return std::make_unique<FailedHttpRequest>(fmt::sprintf(msg::NotADownloadLocation, location));
 }
 
 }  // namespace tessor
