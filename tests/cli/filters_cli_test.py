@@ -8,31 +8,15 @@ usage: filters_cli_test.py TESSOR_CLI
 import itertools
 import os
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
 import unittest
 
+# The same small 5/26 lottery files the count and build tests make.
+from count_build_test import draw_bytes, lottery_bytes
+
 CLI = None
-
-
-def lottery_bytes(history, highest, drawn):
-    d = bytearray(3312)
-    d[0:5] = b"Test\0"
-    d[50:50 + len(history) + 1] = history.encode() + b"\0"
-    struct.pack_into("<iii", d, 64, 0x2000, highest, drawn)
-    filter_file = "tessor.f%02d" % highest
-    d[2424:2424 + len(filter_file) + 1] = filter_file.encode() + b"\0"
-    return bytes(d) + bytes(16560)
-
-
-def draw_bytes(date, numbers):
-    r = bytearray(128)
-    r[0:11] = date.encode() + b"\0"
-    struct.pack_into("<i6h2h", r, 12, 0, *(list(numbers) + [0] * (6 - len(numbers))), 0, 0)
-    return bytes(r)
-
 
 ALL = list(itertools.combinations(range(1, 27), 5))
 KEPT = "[Kept]5.2.0\r\nCategory 0, group 2\r\n\r\n"
